@@ -1,0 +1,98 @@
+#include "platform/device.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cctype>
+#include <random>
+#include <utility>
+
+#include "engine/log.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+
+namespace gorvik {
+namespace {
+
+constexpr size_t kIdLength = 16;
+
+// The ISO codes, and the game's own where they differ.
+constexpr std::pair<std::string_view, SystemLanguage> kLanguages[] = {
+    {"en", SystemLanguage::English},     {"ko", SystemLanguage::Korean},
+    {"ja", SystemLanguage::Japanese},    {"jp", SystemLanguage::Japanese},
+    {"es", SystemLanguage::Spanish},     {"pt", SystemLanguage::Portuguese},
+    {"th", SystemLanguage::Thai},        {"vi", SystemLanguage::Vietnamese},
+    {"id", SystemLanguage::Indonesian},  {"idn", SystemLanguage::Indonesian},
+    {"ru", SystemLanguage::Russian},     {"tr", SystemLanguage::Turkish},
+    {"hi", SystemLanguage::Hindi},       {"de", SystemLanguage::German},
+    {"zh", SystemLanguage::ChineseSimplified},
+};
+
+std::string DesktopLocale() {
+  SDL_Locale* locales = SDL_GetPreferredLocales();
+  std::string name = "en";
+  if (locales && locales->language) {
+    name = locales->language;
+    if (locales->country) name.append("_").append(locales->country);
+  }
+  SDL_free(locales);
+  return name;
+}
+
+SystemLanguage LanguageOf(std::string_view code, std::string_view variant) {
+  const bool traditional = variant == "HANT" || variant == "TW" || variant == "HK" || variant == "MO";
+  if (code == "zh" && traditional) return SystemLanguage::ChineseTraditional;
+  for (const auto& [name, language] : kLanguages) {
+    if (name == code) return language;
+  }
+  return SystemLanguage::Other;
+}
+
+}  // namespace
+
+Device::Device(const Clock& clock, Files& files, std::string_view locale, bool headless)
+    : uniqueId(LoadOrCreateId(files, "DeviceId.txt")), clock_(clock), headless_(headless) {
+  const std::string name = !locale.empty() ? std::string(locale) : headless ? "en" : DesktopLocale();
+  const size_t separator = name.find_first_of("_-");
+  std::string variant = separator == std::string::npos ? "" : name.substr(separator + 1);
+  std::ranges::transform(variant, variant.begin(), [](unsigned char letter) { return std::toupper(letter); });
+  language = LanguageOf(name.substr(0, separator), variant);
+  if (variant.size() == 2) region = variant;
+}
+
+DateTime Device::UtcNow() const { return clock_.UtcNow().AddSeconds(clockError); }
+DateTime Device::LocalNow() const { return UtcNow().AddSeconds(clock_.ZoneOffset()); }
+
+Battery Device::ReadBattery() const {
+  if (headless_) return {};
+  int percent = -1;
+  const SDL_PowerState state = SDL_GetPowerInfo(nullptr, &percent);
+  if (percent < 0) return {};
+  return {.level = static_cast<float>(percent) / 100, .charging = state != SDL_POWERSTATE_ON_BATTERY};
+}
+
+void Device::CopyToClipboard(const std::string& text) {
+  lastCopiedText_ = text;
+  if (!headless_ && SDL_SetClipboardText(text.c_str()) != 0) LogWarning(SDL_GetError());
+}
+
+void Device::OpenLink(const std::string& url) {
+  lastOpenedLink_ = url;
+  if (!headless_ && SDL_OpenURL(url.c_str()) != 0) LogWarning(SDL_GetError());
+}
+
+std::string Device::AppVersion() { return GORVIK_APP_VERSION; }
+
+std::string LoadOrCreateId(Files& files, const std::string& fileName) {
+  std::string id = files.Read(fileName).value_or("");
+  const auto isDigit = [](unsigned char letter) { return std::isxdigit(letter) != 0; };
+  if (id.size() == kIdLength && std::ranges::all_of(id, isDigit)) return id;
+
+  std::random_device source;
+  id = fmt::format("{:08x}{:08x}", source(), source());
+  files.Write(fileName, id);
+  return id;
+}
+
+}  // namespace gorvik

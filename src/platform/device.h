@@ -1,0 +1,73 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/date_time.h"
+
+namespace gorvik {
+
+class Clock;
+class Files;
+
+enum class SystemLanguage {
+  English,
+  Korean,
+  Japanese,
+  Spanish,
+  Portuguese,
+  ChineseTraditional,
+  ChineseSimplified,
+  Thai,
+  Vietnamese,
+  Indonesian,
+  Russian,
+  Turkish,
+  Hindi,
+  German,
+  Other,
+};
+
+struct Battery {
+  // From 0 to 1. A machine without a battery reads as full and charging.
+  float level = 1;
+  bool charging = true;
+};
+
+// The machine that the game runs on. A headless one leaves the desktop alone: it speaks English, has a
+// clipboard of its own and only notes the links that it is asked to open.
+class Device {
+ public:
+  // `locale` is "ko", "pt_BR", "zh_hant" or the like; an empty one asks the desktop.
+  Device(const Clock& clock, Files& files, std::string_view locale, bool headless);
+
+  DateTime UtcNow() const;
+  DateTime LocalNow() const;
+  Battery ReadBattery() const;
+
+  void CopyToClipboard(const std::string& text);
+  void OpenLink(const std::string& url);
+  const std::string& LastCopiedText() const { return lastCopiedText_; }
+  const std::string& LastOpenedLink() const { return lastOpenedLink_; }
+
+  static std::string AppVersion();
+
+  SystemLanguage language = SystemLanguage::English;
+  // Two capital letters, or empty when the locale names no region.
+  std::string region;
+  std::string uniqueId;
+  bool internetReachable = true;
+  // How many seconds fast the player has set this machine's clock.
+  double clockError = 0;
+
+ private:
+  const Clock& clock_;
+  bool headless_;
+  std::string lastCopiedText_;
+  std::string lastOpenedLink_;
+};
+
+// The random id kept in this file of the data folder, made the first time it is asked for.
+std::string LoadOrCreateId(Files& files, const std::string& fileName);
+
+}  // namespace gorvik

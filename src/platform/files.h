@@ -1,0 +1,46 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gorvik {
+
+class FileSystem;
+
+// The player's data folder. Files are named relative to it, and a change returns whether it worked.
+class Files {
+ public:
+  // Creates and locks the folder. Throws std::runtime_error, with a line for the player, if it cannot be
+  // written or another game is using it.
+  Files(std::filesystem::path folder, std::shared_ptr<FileSystem> system);
+  ~Files();
+  Files(const Files&) = delete;
+  Files& operator=(const Files&) = delete;
+
+  // Where the desktop keeps this user's data for the game.
+  static std::filesystem::path DefaultFolder();
+
+  const std::filesystem::path& Folder() const { return folder_; }
+  bool Exists(const std::string& name) const;
+  std::optional<std::string> Read(const std::string& name) const;
+  // The files in a subfolder, sorted, each named as Read expects.
+  std::vector<std::string> List(const std::string& subfolder) const;
+
+  // Atomic: whenever the machine stops, the file holds all of its old content or all of the new.
+  bool Write(const std::string& name, std::string_view content);
+  // Adds to a journal. One that has outgrown `maxBytes` first becomes "<name>.old", replacing the last.
+  bool AppendLine(const std::string& name, const std::string& line, size_t maxBytes);
+  bool Rename(const std::string& from, const std::string& to);
+  bool Remove(const std::string& name);
+
+ private:
+  std::filesystem::path folder_;
+  std::shared_ptr<FileSystem> system_;
+  int lock_ = -1;
+};
+
+}  // namespace gorvik

@@ -1,0 +1,62 @@
+#include "platform/preferences.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/log.h"
+#include "engine/numbers.h"
+#include "platform/files.h"
+#include "platform/json_text.h"
+
+namespace gorvik {
+
+Preferences::Preferences(Files& files) : files_(files) {
+  const auto stored = nlohmann::json::parse(files.Read(kFileName).value_or("{}"), nullptr, false);
+  if (!stored.is_object()) {
+    LogWarning("the preferences are damaged and start afresh");
+    return;
+  }
+  for (const auto& item : stored.items()) {
+    const nlohmann::json& value = item.value();
+    if (value.is_number_integer()) values_[item.key()] = ToInt(value.get<double>());
+    if (value.is_number_float()) values_[item.key()] = value.get<float>();
+    if (value.is_string()) values_[item.key()] = value.get<std::string>();
+  }
+}
+
+template <typename T>
+T Preferences::Get(const std::string& key, const T& fallback) const {
+  const auto found = values_.find(key);
+  const T* value = found == values_.end() ? nullptr : std::get_if<T>(&found->second);
+  return value ? *value : fallback;
+}
+
+int Preferences::GetInt(const std::string& key, int fallback) const { return Get(key, fallback); }
+float Preferences::GetFloat(const std::string& key, float fallback) const { return Get(key, fallback); }
+std::string Preferences::GetString(const std::string& key, const std::string& fallback) const { return Get(key, fallback); }
+
+void Preferences::Set(const std::string& key, Value value) {
+  if (HasKey(key) && values_[key] == value) return;
+  values_[key] = std::move(value);
+  changed_ = true;
+}
+
+void Preferences::DeleteKey(const std::string& key) {
+  if (values_.erase(key) > 0) changed_ = true;
+}
+
+void Preferences::DeleteAll() {
+  values_.clear();
+  changed_ = true;
+}
+
+bool Preferences::Flush() {
+  if (!changed_) return true;
+  auto stored = nlohmann::json::object();
+  for (const auto& entry : values_) {
+    std::visit([&](const auto& value) { stored[entry.first] = value; }, entry.second);
+  }
+  changed_ = !files_.Write(kFileName, ToJsonText(stored));
+  return !changed_;
+}
+
+}  // namespace gorvik

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace gorvik {
+
+struct Services {};
+
+}  // namespace gorvik

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "platform/platform.h"
+#include "support/temp_folder.h"
+
+namespace gorvik {
+
+// A disk that can be made to die, as if the machine had lost power or run out of space.
+class FaultyFileSystem : public FileSystem {
+ public:
+  // Lets this many more changes through. The next one fails, a write halfway, and so do all after it.
+  void StopAfter(int changes) { changesLeft_ = changes; }
+  void Recover() { changesLeft_.reset(); }
+  bool HasStopped() const { return changesLeft_ && *changesLeft_ < 0; }
+
+  bool Write(const Path& path, std::string_view content) override {
+    if (changesLeft_ == 0) FileSystem::Write(path, content.substr(0, content.size() / 2));
+    return Allows() && FileSystem::Write(path, content);
+  }
+  bool Append(const Path& path, std::string_view content) override { return Allows() && FileSystem::Append(path, content); }
+  bool Sync(const Path& /*path*/) override { return Allows(); }
+  bool Rename(const Path& from, const Path& to) override { return Allows() && FileSystem::Rename(from, to); }
+  bool Remove(const Path& path) override { return Allows() && FileSystem::Remove(path); }
+
+ private:
+  bool Allows() { return !changesLeft_ || --*changesLeft_ >= 0; }
+
+  std::optional<int> changesLeft_;
+};
+
+// The current Platform for the length of a test: the shipped settings, a temporary data folder and a
+// virtual clock that starts on a Wednesday.
+class TestPlatform {
+ public:
+  TestPlatform() {
+    options.dataFolder = folder.path;
+    options.settings = Settings::Load(GORVIK_SOURCE_ASSETS "/settings.json");
+    options.clock = std::make_shared<Clock>(DateTime(2025, 3, 5, 3, 0, 0));
+    options.fileSystem = disk;
+    Restart();
+  }
+
+  // Quits, and starts again on the same folder and clock, with `options` as they are now and a sound disk.
+  void Restart() {
+    platform_.reset();
+    disk->Recover();
+    platform_.emplace(options);
+  }
+
+  Platform* operator->() { return &*platform_; }
+
+  TempFolder folder;
+  std::shared_ptr<FaultyFileSystem> disk = std::make_shared<FaultyFileSystem>();
+  PlatformOptions options;
+
+ private:
+  std::optional<Platform> platform_;
+};
+
+}  // namespace gorvik

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <sys/utsname.h>
 
 #include <algorithm>
 #include <cctype>
@@ -19,13 +20,20 @@ constexpr size_t kIdLength = 16;
 
 // The ISO codes, and the game's own where they differ.
 constexpr std::pair<std::string_view, SystemLanguage> kLanguages[] = {
-    {"en", SystemLanguage::English},     {"ko", SystemLanguage::Korean},
-    {"ja", SystemLanguage::Japanese},    {"jp", SystemLanguage::Japanese},
-    {"es", SystemLanguage::Spanish},     {"pt", SystemLanguage::Portuguese},
-    {"th", SystemLanguage::Thai},        {"vi", SystemLanguage::Vietnamese},
-    {"id", SystemLanguage::Indonesian},  {"idn", SystemLanguage::Indonesian},
-    {"ru", SystemLanguage::Russian},     {"tr", SystemLanguage::Turkish},
-    {"hi", SystemLanguage::Hindi},       {"de", SystemLanguage::German},
+    {"en", SystemLanguage::English},
+    {"ko", SystemLanguage::Korean},
+    {"ja", SystemLanguage::Japanese},
+    {"jp", SystemLanguage::Japanese},
+    {"es", SystemLanguage::Spanish},
+    {"pt", SystemLanguage::Portuguese},
+    {"th", SystemLanguage::Thai},
+    {"vi", SystemLanguage::Vietnamese},
+    {"id", SystemLanguage::Indonesian},
+    {"idn", SystemLanguage::Indonesian},
+    {"ru", SystemLanguage::Russian},
+    {"tr", SystemLanguage::Turkish},
+    {"hi", SystemLanguage::Hindi},
+    {"de", SystemLanguage::German},
     {"zh", SystemLanguage::ChineseSimplified},
 };
 
@@ -38,6 +46,12 @@ std::string DesktopLocale() {
   }
   SDL_free(locales);
   return name;
+}
+
+utsname SystemNames() {
+  utsname names{};
+  uname(&names);
+  return names;
 }
 
 SystemLanguage LanguageOf(std::string_view code, std::string_view variant) {
@@ -61,8 +75,12 @@ Device::Device(const Clock& clock, Files& files, std::string_view locale, bool h
   if (variant.size() == 2) region = variant;
 }
 
-DateTime Device::UtcNow() const { return clock_.UtcNow().AddSeconds(clockError); }
-DateTime Device::LocalNow() const { return UtcNow().AddSeconds(clock_.ZoneOffset()); }
+DateTime Device::UtcNow() const {
+  return clock_.UtcNow().AddSeconds(clockError);
+}
+DateTime Device::LocalNow() const {
+  return UtcNow().AddSeconds(clock_.ZoneOffset());
+}
 
 Battery Device::ReadBattery() const {
   if (headless_) return {};
@@ -82,7 +100,15 @@ void Device::OpenLink(const std::string& url) {
   if (!headless_ && SDL_OpenURL(url.c_str()) != 0) LogWarning(SDL_GetError());
 }
 
-std::string Device::AppVersion() { return GORVIK_APP_VERSION; }
+std::string Device::AppVersion() {
+  return GORVIK_APP_VERSION;
+}
+std::string Device::Model() {
+  return fmt::format("PC ({})", SystemNames().machine);
+}
+std::string Device::OperatingSystem() {
+  return fmt::format("{} {}", SystemNames().sysname, SystemNames().release);
+}
 
 std::string LoadOrCreateId(Files& files, const std::string& fileName) {
   std::string id = files.Read(fileName).value_or("");

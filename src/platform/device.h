@@ -51,6 +51,9 @@ class Device {
   const std::string& LastOpenedLink() const { return lastOpenedLink_; }
 
   static std::string AppVersion();
+  // The kind of machine and its operating system, for a support mail.
+  static std::string Model();
+  static std::string OperatingSystem();
 
   SystemLanguage language = SystemLanguage::English;
   // Two capital letters, or empty when the locale names no region.

@@ -28,8 +28,12 @@ std::optional<std::string> FileSystem::Read(const Path& path) {
   return std::move(content).str();
 }
 
-bool FileSystem::Write(const Path& path, std::string_view content) { return Store(path, content, std::ios::trunc); }
-bool FileSystem::Append(const Path& path, std::string_view content) { return Store(path, content, std::ios::app); }
+bool FileSystem::Write(const Path& path, std::string_view content) {
+  return Store(path, content, std::ios::trunc);
+}
+bool FileSystem::Append(const Path& path, std::string_view content) {
+  return Store(path, content, std::ios::app);
+}
 
 bool FileSystem::Sync(const Path& path) {
   const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);

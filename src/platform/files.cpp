@@ -15,7 +15,8 @@ namespace gorvik {
 
 namespace fs = std::filesystem;
 
-Files::Files(fs::path folder, std::shared_ptr<FileSystem> system) : folder_(std::move(folder)), system_(std::move(system)) {
+Files::Files(fs::path folder, std::shared_ptr<FileSystem> system)
+    : folder_(std::move(folder)), system_(std::move(system)) {
   std::error_code error;
   fs::create_directories(folder_, error);
   if (access(folder_.c_str(), W_OK) == 0) {
@@ -28,7 +29,9 @@ Files::Files(fs::path folder, std::shared_ptr<FileSystem> system) : folder_(std:
   }
 }
 
-Files::~Files() { close(lock_); }
+Files::~Files() {
+  close(lock_);
+}
 
 fs::path Files::DefaultFolder() {
   const char* data = std::getenv("XDG_DATA_HOME");
@@ -42,7 +45,9 @@ bool Files::Exists(const std::string& name) const {
   return fs::exists(folder_ / name, error);
 }
 
-std::optional<std::string> Files::Read(const std::string& name) const { return system_->Read(folder_ / name); }
+std::optional<std::string> Files::Read(const std::string& name) const {
+  return system_->Read(folder_ / name);
+}
 
 std::vector<std::string> Files::List(const std::string& subfolder) const {
   std::vector<std::string> names;
@@ -56,7 +61,8 @@ std::vector<std::string> Files::List(const std::string& subfolder) const {
 
 bool Files::Write(const std::string& name, std::string_view content) {
   const fs::path draft = folder_ / (name + ".tmp");
-  if (system_->Write(draft, content) && system_->Sync(draft) && system_->Rename(draft, folder_ / name)) return true;
+  if (system_->Write(draft, content) && system_->Sync(draft) && system_->Rename(draft, folder_ / name))
+    return true;
   LogError("cannot write " + (folder_ / name).string());
   system_->Remove(draft);
   return false;
@@ -69,7 +75,11 @@ bool Files::AppendLine(const std::string& name, const std::string& line, size_t 
   return system_->Append(folder_ / name, line + "\n");
 }
 
-bool Files::Rename(const std::string& from, const std::string& to) { return system_->Rename(folder_ / from, folder_ / to); }
-bool Files::Remove(const std::string& name) { return system_->Remove(folder_ / name); }
+bool Files::Rename(const std::string& from, const std::string& to) {
+  return system_->Rename(folder_ / from, folder_ / to);
+}
+bool Files::Remove(const std::string& name) {
+  return system_->Remove(folder_ / name);
+}
 
 }  // namespace gorvik

@@ -63,7 +63,8 @@ struct Http::Transfers {
     while (const CURLMsg* message = curl_multi_info_read(multi, &count)) {
       CURL* handle = message->easy_handle;
       const CURLcode result = message->data.result;
-      const auto request = std::ranges::find_if(running, [&](const Request& r) { return r.handle.get() == handle; });
+      const auto request =
+          std::ranges::find_if(running, [&](const Request& r) { return r.handle.get() == handle; });
       long status = 0;
       curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
       request->reply.ok = result == CURLE_OK && status / 100 == 2;

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "platform/services.h"
+#include "platform/stand_ins/stand_ins.h"
 
 namespace gorvik {
 
@@ -14,7 +14,8 @@ Platform::Platform(PlatformOptions options)
       files(std::move(options.dataFolder), std::move(options.fileSystem)),
       preferences(files),
       device(*clock, files, options.language, clock->IsVirtual()),
-      services(std::make_unique<Services>()) {
+      standIns(std::make_unique<StandIns>(*this)),
+      services(standIns->services) {
   if (instance) throw std::logic_error("only one Platform may live at a time");
   instance = this;
   device.internetReachable = !options.offline;
@@ -31,6 +32,9 @@ Platform& Platform::current() {
   return *instance;
 }
 
-void Platform::Pump() { http.Pump(); }
+void Platform::Pump() {
+  http.Pump();
+  standIns->Pump();
+}
 
 }  // namespace gorvik

@@ -15,6 +15,7 @@
 namespace gorvik {
 
 struct Services;
+class StandIns;
 
 struct PlatformOptions {
   std::filesystem::path dataFolder;
@@ -47,8 +48,10 @@ class Platform {
   Preferences preferences;
   Device device;
   Http http;
+  // What fills the services on a desktop. Only their screens, the driver and tests look in here.
+  const std::unique_ptr<StandIns> standIns;
   // Ads, analytics and the like: see platform/services.h.
-  const std::unique_ptr<Services> services;
+  const Services& services;
 
  private:
   static Platform* instance;

@@ -30,9 +30,15 @@ T Preferences::Get(const std::string& key, const T& fallback) const {
   return value ? *value : fallback;
 }
 
-int Preferences::GetInt(const std::string& key, int fallback) const { return Get(key, fallback); }
-float Preferences::GetFloat(const std::string& key, float fallback) const { return Get(key, fallback); }
-std::string Preferences::GetString(const std::string& key, const std::string& fallback) const { return Get(key, fallback); }
+int Preferences::GetInt(const std::string& key, int fallback) const {
+  return Get(key, fallback);
+}
+float Preferences::GetFloat(const std::string& key, float fallback) const {
+  return Get(key, fallback);
+}
+std::string Preferences::GetString(const std::string& key, const std::string& fallback) const {
+  return Get(key, fallback);
+}
 
 void Preferences::Set(const std::string& key, Value value) {
   if (HasKey(key) && values_[key] == value) return;

@@ -25,7 +25,8 @@ Settings Settings::Load(const std::filesystem::path& file) {
   const auto text = FileSystem().Read(file);
   if (!text) throw std::runtime_error("cannot read the settings file " + file.string());
   const auto root = nlohmann::json::parse(*text, nullptr, false);
-  if (!root.is_object()) throw std::runtime_error("the settings file " + file.string() + " is not a JSON object");
+  if (!root.is_object())
+    throw std::runtime_error("the settings file " + file.string() + " is not a JSON object");
   Settings settings;
   // A file that forgets the switch must not hand out the developers' buttons.
   settings.Set("liveMode", "true");

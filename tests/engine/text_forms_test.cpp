@@ -44,7 +44,8 @@ TEST(DateTime, KeepsTheCalendar) {
   EXPECT_EQ(DateTime::TryParse("2024-02-28 23:59:30"), leapDay);
   EXPECT_EQ(DateTime().AddDays(-1).ToText(), "01/01/0001 00:00:00");
   EXPECT_EQ(leapDay.AddSeconds(1e300).ToText(), "12/31/9999 23:59:59");
-  for (const char* text : {"", "0", "02/30/2024", "13/01/2024 00:00:00", "01/01/2024 24:00:00", "01/01/99999"}) {
+  for (const char* text :
+       {"", "0", "02/30/2024", "13/01/2024 00:00:00", "01/01/2024 24:00:00", "01/01/99999"}) {
     EXPECT_FALSE(DateTime::TryParse(text)) << text;
   }
 }

@@ -20,7 +20,9 @@ class FaultyFileSystem : public FileSystem {
     if (changesLeft_ == 0) FileSystem::Write(path, content.substr(0, content.size() / 2));
     return Allows() && FileSystem::Write(path, content);
   }
-  bool Append(const Path& path, std::string_view content) override { return Allows() && FileSystem::Append(path, content); }
+  bool Append(const Path& path, std::string_view content) override {
+    return Allows() && FileSystem::Append(path, content);
+  }
   bool Sync(const Path& /*path*/) override { return Allows(); }
   bool Rename(const Path& from, const Path& to) override { return Allows() && FileSystem::Rename(from, to); }
   bool Remove(const Path& path) override { return Allows() && FileSystem::Remove(path); }

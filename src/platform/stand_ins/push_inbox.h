@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/date_time.h"
+#include "platform/app_services.h"
+#include "platform/stand_ins/stand_in.h"
+
+namespace gorvik {
+
+// A push message is a file such as "Inbox/gift.json" in the data folder, holding {"201": "50"}. It is
+// delivered once and removed. A file that is not a JSON object is left alone: it may be half written.
+class PushInbox : public StandIn, public PushMessaging {
+ public:
+  static constexpr const char* kFolder = "Inbox";
+
+  explicit PushInbox(Platform& platform);
+
+  void SetHandler(Handler handler) override { handler_ = std::move(handler); }
+
+  // Looks into the folder, at most once a second.
+  void Poll();
+
+ private:
+  void Deliver(const std::string& file);
+
+  Handler handler_;
+  DateTime polledAt_;
+};
+
+}  // namespace gorvik

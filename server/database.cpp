@@ -1,0 +1,82 @@
+#include "server/database.h"
+
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+#include "engine/log.h"
+
+namespace gorvik {
+namespace {
+
+int Bind(sqlite3_stmt* statement, int index, int value) {
+  return sqlite3_bind_int(statement, index, value);
+}
+
+int Bind(sqlite3_stmt* statement, int index, const std::string& value) {
+  return sqlite3_bind_text64(statement, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+Database::Row ReadRow(sqlite3_stmt* statement) {
+  Database::Row row;
+  for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+    const auto* text = sqlite3_column_text(statement, column);
+    row.emplace_back(text, text + sqlite3_column_bytes(statement, column));
+  }
+  return row;
+}
+
+}  // namespace
+
+Database::Database(const std::filesystem::path& file) : connection_(nullptr, sqlite3_close) {
+  sqlite3* connection = nullptr;
+  const int status = sqlite3_open(file.c_str(), &connection);
+  connection_.reset(connection);
+  if (status != SQLITE_OK) throw std::runtime_error("cannot open the server's database " + file.string());
+  Run("PRAGMA journal_mode = WAL");
+  Run("PRAGMA synchronous = NORMAL");
+}
+
+std::vector<Database::Row> Database::Run(const char* sql, std::initializer_list<Parameter> parameters) {
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(connection_.get(), sql, -1, &statement, nullptr) != SQLITE_OK) Fail();
+  const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> owner(statement, sqlite3_finalize);
+
+  int index = 0;
+  for (const Parameter& parameter : parameters) {
+    ++index;
+    if (std::visit([&](const auto& value) { return Bind(statement, index, value); }, parameter) != SQLITE_OK)
+      Fail();
+  }
+
+  std::vector<Row> rows;
+  int status = SQLITE_OK;
+  while ((status = sqlite3_step(statement)) == SQLITE_ROW) rows.push_back(ReadRow(statement));
+  if (status != SQLITE_DONE) Fail();
+  return rows;
+}
+
+void Database::Fail() const {
+  throw std::runtime_error(std::string("the server's database ") +
+                           sqlite3_db_filename(connection_.get(), "main") + ": " +
+                           sqlite3_errmsg(connection_.get()));
+}
+
+Transaction::Transaction(Database& database) : database_(database) {
+  database_.Run("BEGIN");
+}
+
+Transaction::~Transaction() {
+  try {
+    if (!committed_) database_.Run("ROLLBACK");
+  } catch (const std::runtime_error& error) {
+    LogError(error.what());
+  }
+}
+
+void Transaction::Commit() {
+  database_.Run("COMMIT");
+  committed_ = true;
+}
+
+}  // namespace gorvik

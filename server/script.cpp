@@ -1,0 +1,211 @@
+#include "server/script.h"
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <tuple>
+
+#include "engine/numbers.h"
+
+namespace gorvik {
+namespace {
+
+enum Command {
+  kCoupon = 1,
+  kListMail = 2,
+  kTakeMail = 3,
+  kTakeAllMail = 4,
+  kHandshake = 5,
+  kDownload = 9,
+  kUpload = 10
+};
+enum Outcome { kSuccess = 1, kFailure = 0, kUnknownCoupon = -1, kCouponUsed = -2, kCouponExpired = -3 };
+
+// Every player who is not signed in shares this id, so nothing may be kept under it.
+constexpr const char* kNotLoggedIn = "NotLoggedIn";
+constexpr size_t kMaxUserIdLength = 128;
+// The game reads a mail's date on its calendar, which runs ahead of UTC.
+constexpr int kCalendarHoursAheadOfUtc = 9;
+
+constexpr int kNoCap = 1'000'000;
+constexpr const char* kCapNames[] = {"theme_order",
+                                     "cluster_id",
+                                     "foot_order",
+                                     "guardian_order",
+                                     "vehicle_order",
+                                     "collectiontrash_set_group",
+                                     "collectionbin_set_group",
+                                     "mission_id"};
+
+constexpr const char* kSchema[] = {
+    "CREATE TABLE IF NOT EXISTS players (user TEXT PRIMARY KEY, record TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS redemptions (user TEXT, coupon TEXT, PRIMARY KEY (user, coupon))",
+    "CREATE TABLE IF NOT EXISTS mail (idx INTEGER PRIMARY KEY AUTOINCREMENT, user TEXT NOT NULL,"
+    " item INTEGER NOT NULL, count TEXT NOT NULL, message TEXT NOT NULL, sent TEXT NOT NULL,"
+    " listed INTEGER NOT NULL DEFAULT 0)",
+};
+
+const std::string& Field(const Script::Fields& form, const std::string& name) {
+  const auto found = form.find(name);
+  if (found == form.end()) throw BadRequest("the field " + name + " is missing");
+  return found->second;
+}
+
+int NumberField(const Script::Fields& form, const std::string& name) {
+  const auto number = TryParseInt(Field(form, name));
+  if (!number) throw BadRequest("the field " + name + " is not a number");
+  return *number;
+}
+
+// How far on a record is: by its bins, then its level, then its guide missions.
+std::tuple<size_t, double, double> ProgressOf(const std::string& text) {
+  const auto record = nlohmann::json::parse(text, nullptr, false);
+  const auto number = [&](const char* name) {
+    return record.contains(name) && record[name].is_number() ? record[name].get<double>() : 0;
+  };
+  if (number("level") < 1) throw BadRequest("the field data is not a saved game");
+  const size_t bins = record.contains("unlocked_Bin") ? record["unlocked_Bin"].size() : 0;
+  return {bins, number("level"), number("missionClearCount")};
+}
+
+// "1.10.0" as {1, 10}, which compares as versions do.
+std::vector<int> VersionOf(const std::string& text) {
+  std::vector<int> numbers;
+  std::istringstream pieces(text);
+  for (std::string piece; std::getline(pieces, piece, '.');) numbers.push_back(ParseInt(piece));
+  while (!numbers.empty() && numbers.back() == 0) numbers.pop_back();
+  return numbers;
+}
+
+nlohmann::json Reply(Outcome outcome) {
+  return {{"result", outcome}};
+}
+
+}  // namespace
+
+Script::Script(const std::filesystem::path& databaseFile, ServerSettings settings,
+               std::function<DateTime()> now)
+    : database_(databaseFile), settings_(std::move(settings)), now_(std::move(now)) {
+  for (const char* statement : kSchema) database_.Run(statement);
+}
+
+std::string Script::Answer(const Fields& form) {
+  const std::scoped_lock lock(mutex_);
+  Transaction transaction(database_);
+  std::string reply = Dispatch(form).dump();
+  transaction.Commit();
+  return reply;
+}
+
+Script::Json Script::Dispatch(const Fields& form) {
+  const std::string& user = Field(form, "user_id");
+  if (user.empty() || user.size() > kMaxUserIdLength)
+    throw BadRequest("the field user_id is not a player id");
+  switch (NumberField(form, "cmd")) {
+    case kCoupon: return RedeemCoupon(user, form);
+    case kListMail: return ListMail(user);
+    case kTakeMail: return TakeMail(user, form);
+    case kTakeAllMail: return TakeAllMail(user);
+    case kHandshake: return Handshake(user, form);
+    case kDownload: return Download(user);
+    case kUpload: return Upload(user, form);
+    default: throw BadRequest("there is no such command");
+  }
+}
+
+Script::Json Script::Handshake(const std::string& user, const Fields& form) {
+  const std::string& record = Field(form, "data");
+  const auto progress = ProgressOf(record);
+  const std::optional<std::string> stored = StoredRecord(user);
+  const bool storedIsFurther = stored && ProgressOf(*stored) > progress;
+
+  if (user != kNotLoggedIn && !storedIsFurther) StoreRecord(user, record);
+  if (user != kNotLoggedIn && !stored) {
+    for (const Gift& gift : settings_.welcomeMail) SendMail(user, gift, Field(form, "language"));
+  }
+
+  Json reply = Reply(kSuccess);
+  reply["servertime"] = now_().ToText();
+  reply["is_update"] = VersionOf(Field(form, "version")) < VersionOf(settings_.minimumVersion) ? 1 : 0;
+  reply["is_newUser"] = stored ? 0 : 1;
+  reply["is_userdata"] = storedIsFurther ? 1 : 0;
+  reply["data"] = storedIsFurther ? *stored : "";
+  for (const char* name : kCapNames) {
+    reply[name] = settings_.contentCaps.contains(name) ? settings_.contentCaps.at(name) : kNoCap;
+  }
+  return reply;
+}
+
+// Unlike a handshake, this replaces a further copy too: the player has turned it down and played on.
+Script::Json Script::Upload(const std::string& user, const Fields& form) {
+  const std::string& record = Field(form, "data");
+  ProgressOf(record);
+  if (user == kNotLoggedIn) return Reply(kFailure);
+  StoreRecord(user, record);
+  return Reply(kSuccess);
+}
+
+Script::Json Script::Download(const std::string& user) {
+  const std::optional<std::string> stored = StoredRecord(user);
+  Json reply = Reply(stored ? kSuccess : kFailure);
+  reply["data"] = stored.value_or("");
+  return reply;
+}
+
+Script::Json Script::RedeemCoupon(const std::string& user, const Fields& form) {
+  const std::string code = CouponCode(Field(form, "coupon_id"));
+  if (user == kNotLoggedIn) return Reply(kFailure);
+  const auto found = settings_.coupons.find(code);
+  if (found == settings_.coupons.end()) return Reply(kUnknownCoupon);
+  const Coupon& coupon = found->second;
+  if (coupon.expires && now_() >= *coupon.expires) return Reply(kCouponExpired);
+  if (database_.Run("INSERT OR IGNORE INTO redemptions VALUES (?, ?) RETURNING 1", {user, code}).empty()) {
+    return Reply(kCouponUsed);
+  }
+  SendMail(user, coupon.gift, Field(form, "language"));
+  return Reply(kSuccess);
+}
+
+Script::Json Script::ListMail(const std::string& user) {
+  database_.Run("UPDATE mail SET listed = 1 WHERE user = ?", {user});
+  Json reply = Reply(kSuccess);
+  reply["maillist"] = Json::array();
+  for (const auto& row : database_.Run(
+           "SELECT idx, item, count, message, sent FROM mail WHERE user = ? ORDER BY idx", {user})) {
+    reply["maillist"].push_back({{"idx", ParseInt(row[0])},
+                                 {"item_id", ParseInt(row[1])},
+                                 {"count", row[2]},
+                                 {"message", row[3]},
+                                 {"send_date", row[4]}});
+  }
+  return reply;
+}
+
+Script::Json Script::TakeMail(const std::string& user, const Fields& form) {
+  const auto taken = database_.Run("DELETE FROM mail WHERE user = ? AND idx = ? RETURNING 1",
+                                   {user, NumberField(form, "idx")});
+  return Reply(taken.empty() ? kFailure : kSuccess);
+}
+
+// The game has granted the mails of its last list. One that came after that is still owed.
+Script::Json Script::TakeAllMail(const std::string& user) {
+  database_.Run("DELETE FROM mail WHERE user = ? AND listed = 1", {user});
+  return Reply(kSuccess);
+}
+
+std::optional<std::string> Script::StoredRecord(const std::string& user) {
+  const auto rows = database_.Run("SELECT record FROM players WHERE user = ?", {user});
+  if (rows.empty()) return std::nullopt;
+  return rows.front().front();
+}
+
+void Script::StoreRecord(const std::string& user, const std::string& record) {
+  database_.Run("INSERT OR REPLACE INTO players VALUES (?, ?)", {user, record});
+}
+
+void Script::SendMail(const std::string& user, const Gift& gift, const std::string& language) {
+  database_.Run("INSERT INTO mail (user, item, count, message, sent) VALUES (?, ?, ?, ?, ?)",
+                {user, gift.itemId, gift.count, gift.MessageIn(language),
+                 now_().AddHours(kCalendarHoursAheadOfUtc).ToText()});
+}
+
+}  // namespace gorvik

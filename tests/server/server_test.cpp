@@ -1,0 +1,164 @@
+#include "server/server.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "support/test_platform.h"
+
+namespace gorvik {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr const char* kSettings = R"({
+  "minimumVersion": "1.9", "contentCaps": {"theme_order": 3},
+  "welcomeMail": [{"item_id": 201, "count": "100", "message": {"en": "Hello", "ko": "안녕"}}],
+  "coupons": {"GIFT": {"item_id": 101, "count": "5", "message": {"en": "Gift"}},
+              "OLD": {"item_id": 101, "count": "5", "message": {}, "expires": "01/01/2020"}}})";
+
+// Padded far past the size at which the HTTP library would refuse a form.
+std::string Record(int level) {
+  return Json{{"level", level}, {"notes", "a&b=c+d%e 한글" + std::string(100'000, 'x')}}.dump();
+}
+
+class ServerTest : public testing::Test {
+ protected:
+  ServerTest() {
+    platform->files.Write("server.json", kSettings);
+    Start();
+  }
+
+  void Start() {
+    server.reset();
+    server.emplace(ServerOptions{.dataFolder = platform.folder.path / "Server",
+                                 .settingsFile = platform.folder.path / "server.json",
+                                 .now = [clock = platform->clock] { return clock->UtcNow(); }});
+  }
+
+  HttpReply Post(const Form& form) {
+    std::optional<HttpReply> reply;
+    platform->http.Post(server->Url() + "/gorvik/_function_gorvik.php", form,
+                        [&](const HttpReply& r) { reply = r; });
+    while (!reply) platform->Pump();
+    return *reply;
+  }
+
+  Json Ask(int command, const std::string& user, Form form = {}) {
+    form.insert(form.begin(), {{"cmd", std::to_string(command)}, {"user_id", user}});
+    const HttpReply reply = Post(form);
+    EXPECT_TRUE(reply.ok) << reply.body;
+    return Json::parse(reply.body);
+  }
+
+  Json Handshake(const std::string& user, int level, const std::string& version = "1.10") {
+    return Ask(5, user, {{"data", Record(level)}, {"version", version}, {"language", "ko"}});
+  }
+  int Redeem(const std::string& user, const std::string& code) {
+    return Ask(1, user, {{"coupon_id", code}, {"language", "de"}})["result"];
+  }
+  Json Mail(const std::string& user) { return Ask(2, user)["maillist"]; }
+
+  TestPlatform platform;
+  std::optional<Server> server;
+};
+
+TEST_F(ServerTest, HandshakeGivesTheTimeTheCapsAndTheUpdateDemand) {
+  Json reply = Handshake("ann", 1);
+  EXPECT_EQ(reply["servertime"], platform->clock->UtcNow().ToText());
+  EXPECT_EQ(reply["is_newUser"], 1);
+  EXPECT_EQ(reply["is_update"], 0);
+  EXPECT_EQ(reply["theme_order"], 3);
+  EXPECT_GT(reply["mission_id"], 10'000);
+
+  reply = Handshake("ann", 1, "1.8.5");
+  EXPECT_EQ(reply["is_newUser"], 0);
+  EXPECT_EQ(reply["is_update"], 1);
+}
+
+TEST_F(ServerTest, OffersOnlyAFurtherCopyAndKeepsItThroughHandshakes) {
+  Handshake("ann", 5);
+  EXPECT_EQ(Handshake("ann", 5)["is_userdata"], 0);
+  EXPECT_EQ(Handshake("ann", 9)["is_userdata"], 0);
+  Start();
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const Json reply = Handshake("ann", 1);
+    EXPECT_EQ(reply["is_userdata"], 1);
+    EXPECT_TRUE(reply["data"] == Record(9));
+  }
+  EXPECT_EQ(Handshake("bob", 1)["is_userdata"], 0);
+
+  Ask(10, "ann", {{"data", Record(2)}});
+  EXPECT_TRUE(Ask(9, "ann")["data"] == Record(2));
+}
+
+TEST_F(ServerTest, KeepsNothingForAPlayerWhoIsNotSignedIn) {
+  EXPECT_EQ(Handshake("NotLoggedIn", 9)["result"], 1);
+  EXPECT_EQ(Ask(10, "NotLoggedIn", {{"data", Record(9)}})["result"], 0);
+  EXPECT_EQ(Redeem("NotLoggedIn", "GIFT"), 0);
+  EXPECT_EQ(Handshake("NotLoggedIn", 1)["is_userdata"], 0);
+  EXPECT_TRUE(Mail("NotLoggedIn").empty());
+}
+
+TEST_F(ServerTest, MailIsSentOnceAndTakenOnlyByItsOwner) {
+  Handshake("ann", 1);
+  Handshake("ann", 1);
+  const Json welcome = Mail("ann");
+  ASSERT_EQ(welcome.size(), 1u);
+  EXPECT_EQ(welcome[0]["message"], "안녕");
+
+  const Form key = {{"idx", welcome[0]["idx"].dump()}};
+  EXPECT_EQ(Ask(3, "bob", key)["result"], 0);
+  EXPECT_EQ(Ask(3, "ann", key)["result"], 1);
+  EXPECT_TRUE(Mail("ann").empty());
+}
+
+TEST_F(ServerTest, TakingAllSparesAMailThatWasNeverListed) {
+  Handshake("ann", 1);
+  Mail("ann");
+  Redeem("ann", "GIFT");
+  Ask(4, "ann");
+  const Json left = Mail("ann");
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_EQ(left[0]["message"], "Gift");
+}
+
+TEST_F(ServerTest, ACouponPaysOncePerPlayer) {
+  EXPECT_EQ(Redeem("ann", " gift "), 1);
+  EXPECT_EQ(Redeem("ann", "GIFT"), -2);
+  EXPECT_EQ(Redeem("bob", "GIFT"), 1);
+  EXPECT_EQ(Redeem("ann", "OLD"), -3);
+  for (const std::string& code :
+       {std::string(), std::string("%"), std::string("' OR '1'='1"), std::string("\"; DROP TABLE mail; --"),
+        std::string("GIFT\0x", 6), std::string("\xff\xfe"), std::string(10'000, 'A')}) {
+    EXPECT_EQ(Redeem("cat", code), -1);
+  }
+  EXPECT_EQ(Mail("ann").size(), 1u);
+  EXPECT_TRUE(Mail("' OR '1'='1").empty());
+}
+
+TEST_F(ServerTest, RefusesBadFormsAndKeepsRunning) {
+  Handshake("ann", 7);
+  const auto upload = [](const std::string& data) {
+    return Form{{"cmd", "10"}, {"user_id", "ann"}, {"data", data}};
+  };
+  const Form forms[] = {
+      {},
+      {{"cmd", "5"}},
+      {{"cmd", "77"}, {"user_id", "ann"}},
+      {{"cmd", "2; DELETE FROM players"}, {"user_id", "ann"}},
+      {{"cmd", "2"}, {"user_id", std::string(5000, 'u')}},
+      {{"cmd", "3"}, {"user_id", "ann"}, {"idx", "1 OR 1=1"}},
+      {{"cmd", "5"}, {"user_id", "ann"}, {"data", Record(8)}},
+      upload("{\"level\": 9"),
+      upload("{\"level\": \"high\"}"),
+      upload("{\"level\": 9, \"name\": \"\xff\"}"),
+      upload(std::string(100'000, '[') + std::string(100'000, ']')),
+      upload("{\"level\": 9}" + std::string(2'000'000, ' ')),
+  };
+  for (const Form& form : forms) EXPECT_FALSE(Post(form).ok) << &form - forms;
+  EXPECT_TRUE(Ask(9, "ann")["data"] == Record(7));
+}
+
+}  // namespace
+}  // namespace gorvik

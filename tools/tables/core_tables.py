@@ -87,13 +87,14 @@ def challenge_goal(stage, world):
         return 0
     if stage.index == 1:
         return knobs.TUTORIAL_CHALLENGE_ITEMS * knobs.FIRST_TRASH_GRAMS
-    return world.stages[stage.index - 1].challenge_load * knobs.CHALLENGE_SHARE
+    before = world.stages[stage.index - 1]
+    return before.challenge_load * knobs.CHALLENGE_SHARE[before.place]
 
 
 def fever_coins(stage):
-    """The game multiplies this by the guardian and, twice over, by the coin artifact."""
+    """The game multiplies this by the guardian, who is about the root of the weight bonus."""
     item_price = stage.full_load**SELLING_EXPONENT / stage.items_held
-    return item_price / stage.expected(knobs.WEIGHT_BONUS) * knobs.FEVER_COIN_SHARE
+    return item_price / stage.expected(knobs.WEIGHT_BONUS) ** 0.5 * knobs.FEVER_COIN_SHARE
 
 
 def bin_row(stage, world):
@@ -120,7 +121,7 @@ def bin_row(stage, world):
         "u_initial_price": whole_text(price),
         "u_multiplier_price": ten_thousandths(knobs.BIN_PRICE_GROWTH),
         "fever_trash_coin": whole_text(fever_coins(stage), 2),
-        "required_level": max(1, player_level - knobs.REQUIRED_LEVEL_SLACK),
+        "required_level": player_level - knobs.REQUIRED_LEVEL_SLACK if stage.index > 1 else 1,
         "default_height": text(height),
         "plus_heiight": text(height * (1 / knobs.FILL_LINE_START - 1) / levels, 2),
     }

@@ -8,34 +8,35 @@ a thirteenth for the end of the game, and the bins in between are interpolated.
 # Pace
 
 # Minutes of the reference player's income that the purchases of one bin cost, by theme.
-MINUTES_PER_BIN = [2.5, 3.5, 6, 8, 10, 11, 12, 13, 14, 15, 16, 17]
-# A challenge asks for this share of the best load that the reference player can pile up.
-CHALLENGE_SHARE = 0.9
+MINUTES_PER_BIN = [2, 3.5, 7, 11, 15, 20, 26, 32, 38, 43, 48, 52]
+# A challenge asks for this share of the best load that the reference player can pile up, by the
+# place of the bin in its theme. A shrewd player beats the reference, so it can be above 1.
+CHALLENGE_SHARE = [1, 0.95, 1.1, 1.1, 1.2, 1.15, 1.05, 1.2, 1.1, 1.1]
 # The tutorial's challenge asks for this many unimproved items, so that it cannot be failed.
 TUTORIAL_CHALLENGE_ITEMS = 12
 PLAYER_LEVELS_PER_BIN = 3
 # A challenge opens this many player levels before the reference player takes it.
-REQUIRED_LEVEL_SLACK = 5
+REQUIRED_LEVEL_SLACK = 1
 
 # What the reference player has gathered, at each theme
 
 # Guardian, artifact, talisman, research and collections together.
-WEIGHT_BONUS = [1, 1.3, 2.6, 5, 9, 15, 24, 36, 52, 72, 96, 125, 160]
+WEIGHT_BONUS = [1, 1.2, 5, 9.5, 16, 26, 40, 58, 84, 112, 140, 165, 190]
 # The coin artifact and talisman, and the coin boost while it runs.
-COIN_BONUS = [1, 1.3, 2, 2.4, 2.8, 3.2, 3.6, 4, 4.4, 4.8, 5.2, 5.6, 6]
-PRESS_DAMAGE = [10, 20, 70, 170, 380, 750, 1400, 2400, 4000, 6000, 9000, 13000, 18000]
+COIN_BONUS = [1.5, 2.2, 2.9, 3.2, 3.5, 4.4, 5.2, 5.8, 6.3, 6.8, 7.2, 7.6, 8]
+PRESS_DAMAGE = [10, 25, 150, 330, 600, 1100, 2200, 4000, 7500, 14000, 26000, 45000, 70000]
 # How much faster than the table says trash falls, through taps and bonuses.
-DROP_SPEED = [1.3, 1.3, 1.35, 1.4, 1.5, 1.6, 1.7, 1.8, 1.9, 2, 2.1, 2.2, 2.3]
+DROP_SPEED = [1.3, 1.3, 1.35, 1.4, 1.4, 1.45, 1.5, 1.7, 1.9, 2, 2.1, 2.2, 2.3]
 # How far the press has squashed the average item of a load: 0 not at all, 1 to its limit.
 SQUASH_REACHED = 0.7
 
 # Trash
 
 FIRST_TRASH_GRAMS = 10
-# The place, within its theme, of the bin at which the reference player opens each kind.
-FIRST_THEME_KIND_OPENS_AT = [0, 0, 1, 1, 2, 2]
-KIND_OPENS_AT = [0, 0, 1, 2, 3, 5, 6, 8]
-KIND_WEIGHT_STEP = 1.6
+# For each kind of a theme: the place of the bin at which the reference player opens it, and its
+# weight against the first kind's. A new kind must outweigh the upgraded ones that it crowds out.
+FIRST_THEME_KINDS = [(0, 1), (0, 1.6), (1, 5), (1, 9), (2, 25), (2, 45)]
+KINDS = [(0, 1), (0, 2.5), (1, 7), (2, 20), (3, 55), (5, 160), (6, 380), (8, 950)]
 # A new theme's first kind alone brings this many times the weight per second of the last theme.
 THEME_WEIGHT_STEP = 1.2
 FIRST_KIND_INTERVAL = 1.4
@@ -82,7 +83,7 @@ VEHICLE_HEADROOM = 1.4
 # The first vehicle must carry whatever piles up while the tutorial talks.
 FIRST_VEHICLE_GRAMS = 2000
 # What a landing pays during fever, as a share of what the item sells for.
-FEVER_COIN_SHARE = 0.5
+FEVER_COIN_SHARE = 0.7
 
 # Equipment
 
@@ -94,8 +95,8 @@ FOOT_CHARGE_SECONDS = (9, 5)
 PIECES_PER_MERGE = 4
 # In ten-thousandths, the best tier first.
 GACHA_RATES = [5, 25, 90, 330, 950, 2600, 6000]
-GACHA_FIRST_LEVEL_DRAWS = 30
-GACHA_LEVEL_DRAWS_STEP = 10
+GACHA_FIRST_LEVEL_DRAWS = 40
+GACHA_LEVEL_DRAWS_STEP = 3
 
 # Real estate and research
 
@@ -105,18 +106,18 @@ BUILDING_MAX_LEVEL = 10
 BUILDING_LEVEL_GROWTH = 1.15
 BUILDING_PRICE_GROWTH = 1.25
 # Minutes of the estate's production that the first and the last building cost with all levels.
-BUILDING_MINUTES = (8, 70)
+BUILDING_MINUTES = (8, 160)
 CHEW_STORE = 3000
 # For each tier of the tree: the first level's seconds, its price in metal, and the number of
 # buildings whose production over RESEARCH_CHEW_MINUTES is its price in chew.
 RESEARCH_TIERS = [
     (20, 60, 1),
     (60, 150, 5),
-    (120, 300, 11),
-    (200, 500, 18),
-    (300, 800, 25),
-    (420, 1200, 32),
-    (600, 1800, 39),
+    (150, 400, 11),
+    (300, 800, 18),
+    (500, 1400, 25),
+    (800, 2200, 32),
+    (1200, 3200, 39),
 ]
 RESEARCH_CHEW_MINUTES = 3
 RESEARCH_PRICE_GROWTH = 1.3

@@ -136,19 +136,19 @@ def lay_out(index, previous):
         first_stage = previous.stages[-1].index + 1
         first_kind = previous.kinds[-1].id + 1
         grams = previous.stages[-1].flow()[1] * knobs.THEME_WEIGHT_STEP * knobs.FIRST_KIND_INTERVAL
-        bins, opens_at = THEME_BINS, knobs.KIND_OPENS_AT
+        bins, kinds = THEME_BINS, knobs.KINDS
     else:
         first_stage, first_kind, grams = 0, ids.FIRST_TRASH, knobs.FIRST_TRASH_GRAMS
-        bins, opens_at = FIRST_THEME_BINS, knobs.FIRST_THEME_KIND_OPENS_AT
+        bins, kinds = FIRST_THEME_BINS, knobs.FIRST_THEME_KINDS
     theme.stages = [Stage(first_stage + place, place, theme) for place in range(bins)]
     theme.kinds = [
         Kind(
             id=first_kind + n,
-            grams=rounded(grams * knobs.KIND_WEIGHT_STEP**n),
+            grams=rounded(grams * weight),
             interval=knobs.FIRST_KIND_INTERVAL + knobs.KIND_INTERVAL_STEP * n,
             opens_at=theme.stages[place],
         )
-        for n, place in enumerate(opens_at)
+        for n, (place, weight) in enumerate(kinds)
     ]
     return theme
 

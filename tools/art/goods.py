@@ -123,8 +123,8 @@ def bolt():
     return polygon([(76, 6), (24, 72), (58, 72), (48, 122), (104, 52), (70, 52)], gradient(YELLOW, ORANGE))
 
 
-def small_boot(colour):
-    return path("M-15-19H6V-2Q21 1 21 12V18H-15Z", colour, stroke=colour, stroke_width=2)
+def small_boot(colour, **more):
+    return path("M-15-20H7V-14H5V-3Q22 0 22 12V19H-1V16H-5V19H-15V8Q-12 0-13-14H-15Z", colour, **more)
 
 
 def boost(colour, emblem):
@@ -154,12 +154,12 @@ def icons():
         "magnet": magnet(), "heart": heart(), "toothpaste": toothpaste(), "phone": phone(), "rice": rice(),
         "book": book(),
         "ticket_guardian": ticket(ORANGE, paw(WHITE)),
-        "ticket_foot": ticket(BLUE, small_boot(WHITE)),
+        "ticket_foot": ticket(BLUE, flat(small_boot(WHITE))),
         "ticket_artifact": ticket(PURPLE, twinkle(-3, 0, 22) + twinkle(19, -11, 8)),
         "token_star": token(PURPLE, star(64, 66, 30, soft(GOLD), stroke_width=3.5)),
         "token_snake": token(TEAL, small_snake()),
         "token_book": token(ORANGE, place(book(), 33, 33, .48)),
-        "icon_power_1": boost(RED, place(small_boot(INK), 57, 60, 1.8) + place(small_boot(CREAM), 57, 60, 1.55)),
+        "icon_power_1": boost(RED, place(small_boot(CREAM, stroke_width=2.5), 55, 60, 1.7)),
         "icon_power_2": boost(TEAL, small(coin())),
         "icon_power_3": boost(ORANGE, place(paw(WHITE), 60, 60, 1.6)),
         "icon_auto_2": boost(BLUE, cycle() + small(coin(), .27)),

@@ -119,7 +119,8 @@ class Engine {
   std::unique_ptr<Node> world_;
   std::unique_ptr<Node> canvas_;
   Camera* camera_ = nullptr;
-  std::vector<std::unique_ptr<Node>> destroyed_;
+  // Holds the destroyed nodes, switched off, until the frame ends.
+  std::unique_ptr<Node> graveyard_;
 
   std::int64_t frame_ = 0;
   std::int64_t fixedSteps_ = 0;

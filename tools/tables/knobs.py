@@ -11,7 +11,7 @@ a thirteenth for the end of the game, and the bins in between are interpolated.
 MINUTES_PER_BIN = [2, 3.5, 7, 11, 15, 20, 26, 32, 38, 43, 48, 52]
 # A challenge asks for this share of the best load that the reference player can pile up, by the
 # place of the bin in its theme. A shrewd player beats the reference, so it can be above 1.
-CHALLENGE_SHARE = [1, 0.95, 1.1, 1.1, 1.2, 1.15, 1.05, 1.2, 1.1, 1.1]
+CHALLENGE_SHARE = [0.95, 0.9, 1, 1, 1.1, 1.05, 1, 1.1, 1.05, 1.05]
 # The tutorial's challenge asks for this many unimproved items, so that it cannot be failed.
 TUTORIAL_CHALLENGE_ITEMS = 12
 PLAYER_LEVELS_PER_BIN = 3

@@ -1,8 +1,7 @@
-"""The icons of the press skills, the artifacts and the talismans. Each hints at what it improves."""
+"""The icons of the press skills, the artifacts and the talismans."""
 
-from goods import bolt, coin, gum, small_boot, twinkle
+from goods import bolt, coin, gum, small_boot, ticket, twinkle
 from svg import *
-from symbols import weight
 
 SIZE = 128
 
@@ -45,22 +44,20 @@ def piggy_bank():
             + rect(98, 64, 22, 25, soft(ORANGE), 9) + flat(circle(87, 66, 4.5, INK)) + line("M48 49H70") + shine(34, 62, 11, 5, -45))
 
 
-def gauntlet():
-    knuckles = "".join(rect(x, 16, 21, 42, soft(RED), 10) for x in (24, 44, 64, 84))
-    return (rect(24, 36, 81, 60, soft(RED), 20) + knuckles + rect(16, 54, 52, 22, soft(RED), 11)
-            + rect(32, 92, 66, 28, soft(GOLD), 8) + circle(65, 106, 8, MINT, stroke_width=3))
+def hammer():
+    head = rect(-38, -50, 76, 38, soft(STEEL), 8) + flat(circle(-22, -24, 7, BROWN), circle(-10, -20, 4, BROWN), circle(24, -38, 6, BROWN))
+    return place(rect(-9, -20, 18, 78, soft(WOOD), 7) + rect(-11, 26, 22, 33, soft(RED), 8) + head + shine(-8, -42, 14, 3), 60, 68, angle=35)
 
 
-def stone_idol():
-    return (path("M30 118L24 40Q24 10 64 10T104 40L98 118Z", soft(STEEL)) + rect(22, 38, 84, 13, soft(SLATE), 6)
-            + mirrored(ellipse(43, 61, 8, 6, MINT, stroke_width=3), 64) + path("M59 51L53 86H75L69 51Z", SILVER, stroke_width=3.5)
-            + line("M48 99H80") + rect(16, 110, 96, 12, soft(GREEN), 6) + shine(46, 23, 11, 4, -20))
+def anchor():
+    flukes = mirrored(polygon([(16, 62), (38, 82), (10, 92)], soft(TEAL)), 64)
+    return (tube("M64 10A11 11 0 0 1 64 32A11 11 0 0 1 64 10", GOLD, 6) + tube("M64 38V108M42 52H86M23 84Q32 110 64 110T105 84", TEAL, 12)
+            + flukes + line("M62 62V94", light(TEAL, .6), 3))
 
 
-def price_tag():
-    percent = (line("M-14 30L14-8", WHITE, 6) + circle(-12, -3, 6, "none", stroke=WHITE) + circle(12, 25, 6, "none", stroke=WHITE))
-    return place(path("M0-56L32-26V44Q32 52 24 52H-24Q-32 52-32 44V-26Z", soft(GREEN)) + circle(0, -30, 7, CREAM, stroke_width=3.5) + percent,
-                 64, 63, angle=28)
+def coupon():
+    percent = line("M-12 15L12-15", WHITE, 6) + circle(-13, -9, 6, "none", stroke=WHITE) + circle(13, 9, 6, "none", stroke=WHITE)
+    return ticket(GREEN, percent) + twinkle(104, 104, 15, YELLOW)
 
 
 def hourglass():
@@ -89,14 +86,22 @@ def moon():
     return path("M68 53A24 24 0 1 0 87 86A20 20 0 0 1 68 53Z", soft(GOLD), stroke_width=3) + twinkle(80, 68, 9, NAVY)
 
 
-def lorry():
-    return group(rect(39, 60, 32, 27, ORANGE, 3), path("M71 68H82L90 78V87H71Z", SKY), circle(51, 89, 6, SLATE), circle(79, 89, 6, SLATE),
-                 stroke_width=3)
+def mountain():
+    return group(polygon([(66, 94), (78, 68), (91, 94)], LIME), polygon([(38, 94), (60, 54), (82, 94)], GREEN),
+                 polygon([(51, 70), (60, 54), (69, 70), (60, 74)], WHITE), stroke_width=3)
+
+
+def sun():
+    return star(64, 77, 29, ORANGE, 10, .68, stroke_width=3) + circle(64, 77, 15, soft(YELLOW), stroke_width=3)
+
+
+def wind():
+    return line("M42 70H66A8 8 0 1 0 58 61M39 80H80A8 8 0 1 0 74 67M46 90H66A7 7 0 1 1 60 99", BLUE, 5)
 
 
 def generate():
-    artifacts = (piggy_bank(), gauntlet(), stone_idol(), price_tag(), hourglass(), battery(), dumbbell())
-    talismans = (talisman(PINK, emblem(gum(), 64, 77, .52)), talisman(RED, boot(62, 76, 1, BROWN)), talisman(NAVY, moon()),
-                 talisman(GREEN, emblem(weight(), 64, 75, .42)), talisman(ORANGE, emblem(coin(), 64, 77, .44)), talisman(BLUE, lorry()))
+    artifacts = (piggy_bank(), dumbbell(), anchor(), coupon(), hourglass(), battery(), hammer())
+    talismans = (talisman(PINK, emblem(gum(), 64, 77, .52)), talisman(RED, emblem(bolt(), 64, 77, .48)), talisman(NAVY, moon()),
+                 talisman(GREEN, mountain()), talisman(ORANGE, sun()), talisman(BLUE, wind()))
     for key, icon in (skills() | dict(enumerate(artifacts, 5201)) | dict(enumerate(talismans, 5301))).items():
         save(f"equipment/{key}", SIZE, SIZE, icon)

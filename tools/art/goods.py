@@ -47,10 +47,10 @@ def junk():
 
 
 def gum():
-    wrapper = path("M-24 0L-58-24Q-50-10-60 0Q-50 10-58 24Z", soft(SKY))
-    sweet = (mirrored(wrapper, 0) + circle(0, 0, 37, gradient(light(PINK), "#f0569c"))
-             + line("M-24 14Q0 30 26 6", light(PINK, .6), 6) + shine(-10, -20, 13, 6, -15, .8))
-    return place(sweet, 64, 64, .96, -40)
+    """A chew: a bone with a pink wrapper round it."""
+    bone = path("M-26-14H26A18 18 0 1 1 52 0A18 18 0 1 1 26 14H-26A18 18 0 1 1-52 0A18 18 0 1 1-26-14Z", gradient(WHITE, light(WOOD)))
+    wrapper = rect(-15, -20, 30, 40, gradient(light(PINK), "#f0569c"), 7) + twinkle(0, 0, 11)
+    return place(bone + wrapper, 64, 64, .92, -40)
 
 
 def tongs():

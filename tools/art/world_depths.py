@@ -27,8 +27,8 @@ def ocean():
     whale = place(path("M200 0C200-120-20-120-110-30Q-160 10-190-40Q-170-80-190-104Q-216-90-218-66Q-250-80-274-60Q-250-30-220-30C-200 110 200 130 200 0Z", soft("#5c96e0"))
                   + flat(path("M194 26C150 104-40 96-120 56Q40 60 194 26Z", "#d0ecff"), circle(120, -12, 8, INK), circle(108, 12, 11, PINK))
                   + path("M40 40Q20 110-34 104Q-20 70-10 44", "#5c96e0"), 520, 740, 1.1, -6)
-    ruins = flat(path("M350 1130L500 1040L650 1130ZM356 1138H644V1166H356ZM330 1400H670V1480H330Z", "#5cbcd8"),
-                 *(rect(x, 1166, 32, 240, "#5cbcd8") for x in range(370, 620, 57)), circle(500, 1096, 17, "#8cdcec"))
+    ruins = flat(path("M350 1130L500 1040L650 1130ZM356 1138H644V1166H356ZM330 1400H670V1480H330Z", "#3694c4"),
+                 *(rect(x, 1166, 32, 240, "#3694c4") for x in range(370, 620, 57)), circle(500, 1096, 17, "#8cdcec"))
     cliffs = flat(path("M0 960Q110 950 120 1100Q210 1120 200 1270Q300 1330 300 1490H0ZM1000 900Q890 930 890 1080Q790 1100 800 1260Q700 1320 700 1490H1000Z", "#3c9cc8"))
     wreck = place(rect(-8, -330, 14, 250, BROWN) + path("M-80-300H84Q60-240 80-180L40-200L10-170L-30-196L-76-176Q-96-240-80-300Z", "#d8ecec")
                   + path("M-190-140L-110-110H170V20H-90Q-160-30-190-140Z", soft("#a8846c")) + line("M-156-70H170M-126-24H170")
@@ -74,8 +74,8 @@ def orbit():
 
 def galaxy(x, y, scale):
     arm = "M0 0C60-70 170-10 130 80C90 170-80 190-190 90C-70 150 60 130 90 60C110 10 50-20 0 0Z"
-    arms = around(path(arm, PINK, opacity=.5), 2) + group(around(path(arm, SKY, opacity=.5), 2), transform="rotate(90)")
-    return place(flat(circle(0, 0, 290, glow("#b890ff")), arms, circle(0, 0, 110, glow(WHITE)), circle(0, 0, 26, CREAM), transform="scale(1 .6)"), x, y, scale, -18)
+    arms = around(path(arm, PINK, opacity=.7), 2) + group(around(path(arm, SKY, opacity=.7), 2), transform="rotate(90)")
+    return place(flat(circle(0, 0, 290, glow("#b890ff"), opacity=.45), arms, circle(0, 0, 110, glow(WHITE)), circle(0, 0, 26, CREAM), transform="scale(1 .6)"), x, y, scale, -18)
 
 
 def crystals(x, y, scale, colour):

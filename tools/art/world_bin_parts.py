@@ -14,7 +14,8 @@ def material(kind, colour, accent):
         "bands": (60, 130, rect(0, 40, 60, 55, accent)),
         "dots": (120, 120, circle(30, 30, 18, accent) + circle(90, 90, 18, accent)),
         "checks": (120, 120, path("M0 0h60v120h60V60H0Z", accent)),
-        "weave": (100, 80, rect(4, 5, 70, 30, pale, 14) + rect(54, 45, 70, 30, pale, 14) + rect(-46, 45, 70, 30, pale, 14)
+        "weave": (100, 80, rect(4, 5, 70, 30, pale, 14) + rect(54, 45, 70, 30, pale, 14)
+                  + rect(-46, 45, 70, 30, pale, 14)
                   + line("M87 0V40M37 40V80", seam, 10)),
         "mesh": (60, 60, line("M0 0L60 60M60 0L0 60", pale, 8)),
         "planks": (300, 76, line("M0 4H300", seam, 8) + line("M40 30h90M170 52h70", pale, 5)),
@@ -28,7 +29,8 @@ def material(kind, colour, accent):
         "hazard": (120, 120, path("M0 0H60L0 60ZM120 0V60L60 120H0Z", accent)),
         "windows": (75, 90, rect(16, 20, 43, 54, accent, 7)),
         "stars": (150, 150, star(38, 40, 22, accent) + star(112, 112, 15, WHITE, 4, .35) + circle(108, 36, 5, WHITE)),
-        "circuit": (150, 150, line("M0 40H50L85 75H150M40 150V112H80M40 0V14", accent, 7) + circle(86, 112, 12, accent)),
+        "circuit": (150, 150, line("M0 40H50L85 75H150M40 150V112H80M40 0V14", accent, 7)
+                    + circle(86, 112, 12, accent)),
         "facets": (120, 160, path("M60 0L120 80L60 160Z", pale) + path("M60 0L0 80L60 160Z", seam, opacity=.5)),
     }[kind]
     tile = flat(rect(0, 0, width, height, colour), tile, stroke_linecap="round")
@@ -67,7 +69,8 @@ def feet(kind, colour, accent):
         "bogies": wheel(128, 30, accent) + wheel(196, 30, accent),
         "paws": path("M100 587C92 524 204 524 196 587Z", soft(light(colour))) + line("M132 586v-16M164 586v-16"),
         "plinth": path("M300 587H66V570H100V548H300", soft(accent)),
-        "tracks": rect(76, 537, 180, 50, soft(SLATE), 25) + "".join(circle(x, 562, 12, accent) for x in (104, 145, 187, 228)),
+        "tracks": rect(76, 537, 180, 50, soft(SLATE), 25)
+    + "".join(circle(x, 562, 12, accent) for x in (104, 145, 187, 228)),
         "legs": tube("M160 548L112 576", SILVER, 14) + rect(72, 571, 78, 16, accent, 8),
         "jets": path("M126 560Q118 582 156 592Q194 582 186 560Z", gradient(WHITE, SKY), stroke=BLUE)
                 + path("M128 540H184L196 566H116Z", soft(STEEL)),
@@ -97,13 +100,15 @@ def side(kind, colour, accent):
                  + "".join(motif("leaf", x, y, .5, -80, 10) for x, y in ((34, 440), (36, 320), (32, 200))),
         "balloons": line("M78 420Q36 330 34 230M80 440Q50 410 42 370", INK, 4)
                     + ellipse(33, 190, 27, 38, fill) + ellipse(38, 336, 27, 36, soft(SKY)) + shine(25, 176, 6, 11),
-        "flags": "".join(path(f"M{62 + i * 5} {130 + i * 90}l-52 40l58 32Z", soft((accent, YELLOW, SKY)[i % 3])) for i in range(4)),
+        "flags": "".join(path(f"M{62 + i * 5} {130 + i * 90}l-52 40l58 32Z", soft((accent, YELLOW, SKY)[i % 3]))
+                         for i in range(4)),
         "gears": motif("gear", 58, 230, 1) + motif("gear", 66, 340, .8, 20),
         "buoys": line("M56 90V240", CREAM, 7) + motif("buoy", 54, 280, .95),
         "columns": rect(26, 120, 44, 430, soft(light(accent))) + line("M48 150V530", dark(accent, .2), 5)
                    + rect(12, 104, 66, 28, fill, 8) + rect(12, 530, 84, 30, fill, 8),
         "thorns": "".join(path(f"M{64 + i * 5} {130 + i * 80}l-46 20l50 36Z", fill) for i in range(5)),
-        "crystals": path("M84 480L22 380L16 300L76 350Z", fill) + path("M90 540L30 500L8 436L84 456Z", soft(light(accent)))
+        "crystals": path("M84 480L22 380L16 300L76 350Z", fill)
+    + path("M90 540L30 500L8 436L84 456Z", soft(light(accent)))
                     + path("M74 300L34 240L30 180L68 214Z", soft(light(accent))),
         "tentacles": tube("M76 300C10 310 14 200 40 210", colour, 20) + tube("M90 490C0 520 10 380 46 400", colour, 24),
         "lamps": tube("M66 170H34V196", SLATE, 6) + circle(36, 236, 36, glow(YELLOW), stroke="none")

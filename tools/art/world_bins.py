@@ -136,8 +136,8 @@ pink purple stars scallop jets crystals gem
 navy mint circuit aerials jets boosters atom
 yellow red zigzag spikes jets wings sun
 slate purple waves horns jets orbs swirl
-purple sky stars bulbs jets wings moon
-navy gold stars crown jets wings crown
+blue pink stars bulbs jets wings moon
+gold sky stars crown jets wings crown
 """
 
 BODY = "M58 76H542L511 538Q510 554 494 554H106Q90 554 89 538Z"

@@ -51,7 +51,8 @@ MOTIFS = {
     "crown": path("M-38 34L-50-28L-22-4L0-42L22-4L50-28L38 34Z", soft(GOLD)) + circle(0, 12, 9, RED),
     "gem": path("M-28-36H28L50-10L0 46L-50-10Z", soft(SKY)) + path("M-18-10L0-36L18-10L0 46Z", GLASS),
     "paw": ellipse(0, 22, 28, 23, CREAM) + mirrored(circle(-38, -8, 12, CREAM) + circle(-15, -30, 13, CREAM), 0),
-    "note": path("M-20 30V-36L42-48V20H32V-22L-10-14V30Z", WHITE) + circle(-27, 32, 17, WHITE) + circle(25, 20, 17, WHITE),
+    "note": path("M-20 30V-36L42-48V20H32V-22L-10-14V30Z", WHITE) + circle(-27, 32, 17, WHITE)
+    + circle(25, 20, 17, WHITE),
     "ball": circle(0, 0, 46, soft(ORANGE)) + line("M-46 0H46M0-46V46M-32-32Q-6 0-32 32M32-32Q6 0 32 32"),
     "flame": path("M0-52C10-20 40-14 38 16C34 58-38 58-38 14Q-38-6-22-22L-14-8Q-2-24 0-52Z", gradient(RED, ORANGE))
              + flat(path("M0 2C34 44-34 56 0 2Z", YELLOW)),
@@ -76,10 +77,12 @@ MOTIFS = {
     "candy": mirrored(path("M-20 0L-52-22V22Z", YELLOW), 0) + circle(0, 0, 29, soft(PINK)) + shine(-9, -10, 9, 6, -30),
     "letter": rect(-48, -32, 96, 64, WHITE, 8) + line("M-44-28L0 8L44-28"),
     "house": rect(-32, -6, 64, 50, CREAM) + path("M-50 0L0-48L50 0Z", RED) + rect(-10, 16, 20, 28, BROWN),
-    "cheese": path("M-48 0L22-38L48-4V36H-48Z", soft(YELLOW)) + flat(circle(-18, 16, 9, ORANGE), circle(22, 6, 11, ORANGE)),
+    "cheese": path("M-48 0L22-38L48-4V36H-48Z", soft(YELLOW))
+    + flat(circle(-18, 16, 9, ORANGE), circle(22, 6, 11, ORANGE)),
     "warning": path("M0-46L50 40H-50Z", soft(YELLOW)) + line("M0-14V10M0 26v1", INK, 9),
     "clock": circle(0, 0, 46, GOLD) + circle(0, 0, 35, WHITE) + line("M0-22V0L16 10"),
-    "alien": path("M0 48C-80-14-36-48 0-48S80-14 0 48Z", soft(LIME)) + mirrored(path("M-8 8Q-34 6-32-16Q-8-14-8 8Z", INK), 0),
+    "alien": path("M0 48C-80-14-36-48 0-48S80-14 0 48Z", soft(LIME))
+    + mirrored(path("M-8 8Q-34 6-32-16Q-8-14-8 8Z", INK), 0),
 }
 
 

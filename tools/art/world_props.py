@@ -33,7 +33,8 @@ def receding_x(column, y):
 
 
 def floor_lines(colour, spacing, rows=()):
-    away = "".join(f"M{500 + x} {HORIZON}L{receding_x(x, HEIGHT)} {HEIGHT}" for x in range(-6 * spacing, 7 * spacing, spacing))
+    away = "".join(f"M{500 + x} {HORIZON}L{receding_x(x, HEIGHT)} {HEIGHT}"
+                   for x in range(-6 * spacing, 7 * spacing, spacing))
     return line(away + "".join(f"M0 {y}H{WIDTH}" for y in rows), colour, 3)
 
 
@@ -48,7 +49,8 @@ def sun(x, y, radius, colour="#fff3a8"):
 
 
 def birds(x, y, colour=WHITE):
-    return line("".join(f"M{x + dx} {y + dy}q14-16 26 0q12-16 26 0" for dx, dy in ((0, 0), (62, -34), (84, 26))), colour, 5)
+    return line("".join(f"M{x + dx} {y + dy}q14-16 26 0q12-16 26 0" for dx, dy in ((0, 0), (62, -34), (84, 26))),
+                colour, 5)
 
 
 def starfield(seed, count, bottom):
@@ -91,13 +93,15 @@ def tree(x, y, scale=1, colour=GREEN):
 
 
 def pine(x, y, scale=1, colour="#3fa877"):
-    tiers = "".join(path(f"M0 {-110 - i * 42}L{56 - i * 12} {-24 - i * 50}H{i * 12 - 56}Z", soft(colour)) for i in range(3))
+    tiers = "".join(path(f"M0 {-110 - i * 42}L{56 - i * 12} {-24 - i * 50}H{i * 12 - 56}Z", soft(colour))
+                    for i in range(3))
     return place(rect(-9, -30, 18, 30, BROWN) + tiers, x, y, scale)
 
 
 def bush(x, y, scale=1, colour=GREEN, berry=PINK):
     return place(path("M-70 0a34 34 0 0 1 16-56a44 44 0 0 1 80-12a40 40 0 0 1 44 68Z", soft(colour))
-                 + flat(*(circle(a, b, 6, berry) for a, b in ((-42, -28), (-8, -62), (14, -26), (44, -42)))), x, y, scale)
+                 + flat(*(circle(a, b, 6, berry) for a, b in ((-42, -28), (-8, -62), (14, -26), (44, -42)))), x, y,
+                 scale)
 
 
 def tuft(x, y, colour):
@@ -116,7 +120,8 @@ def bunting(left, right, sag, count=11):
 
 
 def lamp_post(x, y, scale=1):
-    return place(flat(circle(0, -300, 90, glow("#fff3a8"))) + rect(-6, -280, 12, 280, SLATE) + rect(-16, -44, 32, 44, SLATE, 8)
+    return place(flat(circle(0, -300, 90, glow("#fff3a8"))) + rect(-6, -280, 12, 280, SLATE)
+                 + rect(-16, -44, 32, 44, SLATE, 8)
                  + path("M-26-324H26L17-274H-17Z", soft(YELLOW)) + path("M-34-322L0-352L34-322Z", SLATE), x, y, scale)
 
 
@@ -143,7 +148,8 @@ def hot_air_balloon(x, y, scale, colour):
 
 
 def potted_plant(x, y, scale=1, pot=ORANGE):
-    leaves = "".join(place(path("M0 0Q-34-60 0-104Q34-60 0 0Z", soft(GREEN)), 0, -48, angle=a) for a in (-42, 42, -16, 18))
+    leaves = "".join(place(path("M0 0Q-34-60 0-104Q34-60 0 0Z", soft(GREEN)), 0, -48, angle=a)
+                     for a in (-42, 42, -16, 18))
     return place(leaves + path("M-32-48H32L24 0H-24Z", soft(pot)) + rect(-38, -60, 76, 17, light(pot), 6), x, y, scale)
 
 
@@ -158,7 +164,8 @@ def books(x, y, count, first=0):
 
 def shelf(x, y, width):
     return (flat(rect(x + 8, y + 14, width - 16, 16, INK, 8, opacity=.12))
-            + mirrored(path(f"M{x + 24} {y + 10}v38l30-38Z", WOOD), x + width // 2) + rect(x, y, width, 17, soft(WOOD), 7))
+            + mirrored(path(f"M{x + 24} {y + 10}v38l30-38Z", WOOD), x + width // 2)
+            + rect(x, y, width, 17, soft(WOOD), 7))
 
 
 def framed(x, y, emblem, colour, scale=1, angle=0):

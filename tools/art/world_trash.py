@@ -26,7 +26,8 @@ def craters(colour, *spots):
 
 
 DRAWINGS = {
-    "paper_ball": path("M20 28L48 8L74 14L96 10L118 42L112 64L121 86L94 116L66 112L42 121L12 92L16 68L7 52Z", soft(WHITE))
+    "paper_ball": path("M20 28L48 8L74 14L96 10L118 42L112 64L121 86L94 116L66 112L42 121L12 92L16 68L7 52Z",
+                       soft(WHITE))
                   + flat(path("M50 50L76 62L112 64L118 86L93 112L80 88L44 84Z", SILVER))
                   + line("M48 12L50 50L18 66M50 50L76 62L92 32M76 62L80 88L44 84L38 104M80 88L94 108", STEEL, 3.5),
     "toy_block": path("M8 34L36 8H120L94 34Z", light(RED)) + path("M94 34L120 8V92L94 120Z", dark(RED, .2))
@@ -35,10 +36,12 @@ DRAWINGS = {
             + path("M41 46H87L95 74H33Z", WHITE),
     "tyre": circle(64, 64, 58, soft(SLATE)) + circle(64, 64, 48, "none", stroke_dasharray="5 13.85", stroke_width=6)
             + circle(64, 64, 31, soft(SILVER)) + star(64, 64, 21, STEEL, stroke_width=3),
-    "barrel": path("M28 8H100Q128 64 100 120H28Q0 64 28 8Z", soft(WOOD)) + line("M52 10Q42 64 52 118M76 10Q86 64 76 118", BROWN, 3)
+    "barrel": path("M28 8H100Q128 64 100 120H28Q0 64 28 8Z", soft(WOOD))
+    + line("M52 10Q42 64 52 118M76 10Q86 64 76 118", BROWN, 3)
               + rect(15, 28, 98, 13, STEEL, 5) + rect(15, 87, 98, 13, STEEL, 5),
     "container": path("M5 42L22 22H123L108 42Z", light(TEAL)) + path("M108 42L123 22V86L108 106Z", dark(TEAL))
-                 + rect(5, 42, 103, 64, soft(TEAL), 2) + line("M22 54V94M39 54V94M56 54V94M73 54V94M90 54V94", dark(TEAL)),
+                 + rect(5, 42, 103, 64, soft(TEAL), 2)
+    + line("M22 54V94M39 54V94M56 54V94M73 54V94M90 54V94", dark(TEAL)),
     "pyramid": path("M64 10L5 102L78 118Z", soft(GOLD)) + path("M64 10L123 96L78 118Z", dark(GOLD, .22))
                + line("M46 42L67 46M33 62L70 69M21 82L73 92", BROWN, 3),
     "chest": path("M8 62C8 2 120 2 120 62V112H8Z", soft(BROWN)) + mirrored(rect(22, 24, 15, 88, GOLD, 3), 64)
@@ -49,7 +52,8 @@ DRAWINGS = {
                + path("M8 96H120Q116 120 64 120T8 96Z", soft(ORANGE)) + circle(64, 60, 17, soft(SKY)),
     "asteroid": path("M20 26L56 7L98 16L121 56L110 98L72 121L26 108L7 68Z", soft("#b09a94"))
                 + craters("#b09a94", (46, 44, 15), (88, 70, 13), (50, 90, 10), (84, 34, 7)),
-    "red_planet": circle(64, 64, 58, soft("#f2744b")) + craters("#f2744b", (42, 62, 14), (86, 84, 12), (90, 48, 8), (54, 98, 7))
+    "red_planet": circle(64, 64, 58, soft("#f2744b"))
+    + craters("#f2744b", (42, 62, 14), (86, 84, 12), (90, 48, 8), (54, 98, 7))
                   + flat(path("M38 16Q64 2 90 16Q64 34 38 16Z", WHITE)),
     "galaxy": group(ellipse(64, 64, 62, 48, gradient(PURPLE, NAVY)),
                     line("M64 64C100 34 122 92 50 98", PINK, 9), line("M64 64C28 94 6 36 78 30", SKY, 9),

@@ -7,12 +7,14 @@ GROUND = 286
 
 
 def wheels(radius, *positions, hub=SILVER):
-    wheel = circle(0, 0, radius, soft(SLATE)) + circle(0, 0, radius * .52, hub, stroke_width=5) + flat(circle(0, 0, radius * .16, INK))
+    wheel = (circle(0, 0, radius, soft(SLATE)) + circle(0, 0, radius * .52, hub, stroke_width=5)
+             + flat(circle(0, 0, radius * .16, INK)))
     return "".join(place(wheel, x, GROUND - radius) for x in positions)
 
 
 def spoked(radius, *positions, colour=SLATE):
-    wheel = (around(line(f"M0 0V{8 - radius}", INK, 4), 8) + tube(f"M0 {7 - radius}a{radius - 7} {radius - 7} 0 1 0 .1 0", colour, 10, 6)
+    wheel = (around(line(f"M0 0V{8 - radius}", INK, 4), 8)
+             + tube(f"M0 {7 - radius}a{radius - 7} {radius - 7} 0 1 0 .1 0", colour, 10, 6)
              + circle(0, 0, 9, YELLOW, stroke_width=5))
     return "".join(place(wheel, x, GROUND - radius) for x in positions)
 
@@ -40,7 +42,8 @@ def heap(left, right, y):
     step, parts = (right - left - 16) / count, []
     for i in range(count):
         colour = (GREEN, WOOD, BLUE, PINK, SILVER)[(i + left // 10) % 5]
-        bag = path("M-8-44l-9-17h34l-9 17", colour) + ellipse(0, -10, 32, 36, soft(colour)) + shine(-12, -24, 6, 10, 30)
+        bag = (path("M-8-44l-9-17h34l-9 17", colour) + ellipse(0, -10, 32, 36, soft(colour))
+               + shine(-12, -24, 6, 10, 30))
         bale = rect(-27, -42, 54, 56, soft(colour), 6) + line("M0-40V10", CREAM, 9, stroke_linecap="butt")
         parts.append(place(bale if i % 2 else bag, left + 8 + step * (i + .5), y, angle=(-8, 9, 4)[i % 3]))
     return group(*parts, stroke_width=6)
@@ -56,14 +59,16 @@ def bed(left, right, top, bottom, colour, emblem="cycle"):
 
 def box(left, right, top, bottom, colour, emblem=None):
     """A ribbed freight container."""
-    ribs = line("".join(f"M{x} {top + 15}V{bottom - 15}" for x in range(left + 20, right - 10, 22)), dark(colour, .22), 5)
+    ribs = line("".join(f"M{x} {top + 15}V{bottom - 15}" for x in range(left + 20, right - 10, 22)),
+                dark(colour, .22), 5)
     badge = motif(emblem, (left + right) / 2, (top + bottom) / 2, min(.95, (bottom - top - 20) / 100)) if emblem else ""
     return rect(left, top, right - left, bottom - top, soft(colour), 9) + ribs + badge
 
 
 def stack(left, bottom, columns, rows, width=76, height=50):
     colours = (RED, YELLOW, TEAL, ORANGE, BLUE, LIME, PINK)
-    return "".join(box(left + i * width, left + (i + 1) * width, bottom - (j + 1) * height, bottom - j * height, colours[(i + 3 * j) % 7])
+    return "".join(box(left + i * width, left + (i + 1) * width, bottom - (j + 1) * height, bottom - j * height,
+                       colours[(i + 3 * j) % 7])
                    for i in range(columns) for j in range(rows))
 
 
@@ -73,7 +78,8 @@ def cab(x, top, colour, nose=0):
     body = (f"M{x} 246V{top + 16}q0-16 16-16H{front - 44}q14 0 20 14L{front} {top + 78}"
             + ("H440q22 2 22 24" if nose else "") + "V246Z")
     return (path(body, soft(colour)) + pane(f"M{x + 18} {top + 18}H{front - 42}L{front - 20} {top + 72}H{x + 18}Z")
-            + line(f"M{x + 20} {top + 92}h18", INK, 6) + rect(446, 200, 19, 20, YELLOW, 7, stroke_width=5) + rect(432, 230, 40, 20, SILVER, 8))
+            + line(f"M{x + 20} {top + 92}h18", INK, 6) + rect(446, 200, 19, 20, YELLOW, 7, stroke_width=5)
+            + rect(432, 230, 40, 20, SILVER, 8))
 
 
 def chassis(left=20):
@@ -95,12 +101,14 @@ def bridge(x, top, bottom=210):
 
 
 def exhaust(x, y, scale=1, colour=ORANGE):
-    return place(path("M0-22Q-40-26-70 0Q-40 26 0 22Z", soft(colour), stroke_width=6) + flat(path("M0-10Q-22-12-42 0Q-22 12 0 10Z", CREAM))
+    return place(path("M0-22Q-40-26-70 0Q-40 26 0 22Z", soft(colour), stroke_width=6)
+                 + flat(path("M0-10Q-22-12-42 0Q-22 12 0 10Z", CREAM))
                  + path("M-6-27L26-18V18L-6 27Z", soft(STEEL)), x, y, scale)
 
 
 def skids(left, right):
-    return line(f"M{left + 40} 230V278M{right - 56} 230V278", INK, 11) + bar(f"M{left} 279H{right - 22}q16 0 22-14", SILVER, 9)
+    return (line(f"M{left + 40} 230V278M{right - 56} 230V278", INK, 11)
+            + bar(f"M{left} 279H{right - 22}q16 0 22-14", SILVER, 9))
 
 
 def propeller(x, y):

@@ -20,7 +20,8 @@ def skill(colour, *parts):
 
 
 def target(colour):
-    return (circle(64, 64, 38, WHITE) + flat(circle(64, 64, 27, colour), circle(64, 64, 17, WHITE), circle(64, 64, 9, colour))
+    return (circle(64, 64, 38, WHITE)
+            + flat(circle(64, 64, 27, colour), circle(64, 64, 17, WHITE), circle(64, 64, 9, colour))
             + line("M64 18v16M64 94v16M18 64h16M94 64h16", width=6))
 
 
@@ -40,23 +41,29 @@ def skills():
 
 def piggy_bank():
     return (emblem(coin(), 60, 24, .36) + rect(32, 96, 18, 22, GOLD, 6) + rect(72, 96, 18, 22, GOLD, 6)
-            + polygon([(78, 46), (98, 28), (100, 58)], GOLD) + line("M16 70q-12-6-6-14") + ellipse(60, 74, 46, 35, gradient(YELLOW, ORANGE))
-            + rect(98, 64, 22, 25, soft(ORANGE), 9) + flat(circle(87, 66, 4.5, INK)) + line("M48 49H70") + shine(34, 62, 11, 5, -45))
+            + polygon([(78, 46), (98, 28), (100, 58)], GOLD) + line("M16 70q-12-6-6-14")
+            + ellipse(60, 74, 46, 35, gradient(YELLOW, ORANGE)) + rect(98, 64, 22, 25, soft(ORANGE), 9)
+            + flat(circle(87, 66, 4.5, INK)) + line("M48 49H70") + shine(34, 62, 11, 5, -45))
 
 
 def hammer():
-    head = rect(-38, -50, 76, 38, soft(STEEL), 8) + flat(circle(-22, -24, 7, BROWN), circle(-10, -20, 4, BROWN), circle(24, -38, 6, BROWN))
-    return place(rect(-9, -20, 18, 78, soft(WOOD), 7) + rect(-11, 26, 22, 33, soft(RED), 8) + head + shine(-8, -42, 14, 3), 60, 68, angle=35)
+    head = rect(-38, -50, 76, 38, soft(STEEL), 8) + flat(circle(-22, -24, 7, BROWN), circle(-10, -20, 4, BROWN),
+                                                         circle(24, -38, 6, BROWN))
+    return place(
+        rect(-9, -20, 18, 78, soft(WOOD), 7) + rect(-11, 26, 22, 33, soft(RED), 8) + head + shine(-8, -42, 14, 3), 60,
+        68, angle=35)
 
 
 def anchor():
     flukes = mirrored(polygon([(16, 62), (38, 82), (10, 92)], soft(TEAL)), 64)
-    return (tube("M64 10A11 11 0 0 1 64 32A11 11 0 0 1 64 10", GOLD, 6) + tube("M64 38V108M42 52H86M23 84Q32 110 64 110T105 84", TEAL, 12)
-            + flukes + line("M62 62V94", light(TEAL, .6), 3))
+    return (tube("M64 10A11 11 0 0 1 64 32A11 11 0 0 1 64 10", GOLD, 6)
+            + tube("M64 38V108M42 52H86M23 84Q32 110 64 110T105 84", TEAL, 12) + flukes
+            + line("M62 62V94", light(TEAL, .6), 3))
 
 
 def coupon():
-    percent = line("M-12 15L12-15", WHITE, 6) + circle(-13, -9, 6, "none", stroke=WHITE) + circle(13, 9, 6, "none", stroke=WHITE)
+    percent = line("M-12 15L12-15", WHITE, 6) + circle(-13, -9, 6, "none", stroke=WHITE) + circle(
+        13, 9, 6, "none", stroke=WHITE)
     return ticket(GREEN, percent) + twinkle(104, 104, 15, YELLOW)
 
 
@@ -67,12 +74,15 @@ def hourglass():
 
 
 def battery():
-    return place(rect(-13, -56, 26, 16, SILVER, 4) + rect(-32, -44, 64, 98, soft(TEAL), 13) + emblem(bolt(), 0, 5, .62), 64, 64, angle=14)
+    return place(
+        rect(-13, -56, 26, 16, SILVER, 4) + rect(-32, -44, 64, 98, soft(TEAL), 13) + emblem(bolt(), 0, 5, .62), 64, 64,
+        angle=14)
 
 
 def dumbbell():
     plates = rect(-58, -20, 16, 40, soft(GOLD), 6) + rect(-46, -31, 22, 62, soft(BLUE), 8)
-    return place(rect(-30, -8, 60, 16, soft(SILVER)) + mirrored(plates, 0), 64, 64, angle=-32) + twinkle(36, 26, 14, YELLOW)
+    return place(rect(-30, -8, 60, 16, soft(SILVER)) + mirrored(plates, 0), 64, 64, angle=-32) + twinkle(
+        36, 26, 14, YELLOW)
 
 
 def talisman(colour, sign):
@@ -101,7 +111,7 @@ def wind():
 
 def generate():
     artifacts = (piggy_bank(), dumbbell(), anchor(), coupon(), hourglass(), battery(), hammer())
-    talismans = (talisman(PINK, emblem(gum(), 64, 77, .52)), talisman(RED, emblem(bolt(), 64, 77, .48)), talisman(NAVY, moon()),
-                 talisman(GREEN, mountain()), talisman(ORANGE, sun()), talisman(BLUE, wind()))
+    talismans = (talisman(PINK, emblem(gum(), 64, 77, .52)), talisman(RED, emblem(bolt(), 64, 77, .48)),
+                 talisman(NAVY, moon()), talisman(GREEN, mountain()), talisman(ORANGE, sun()), talisman(BLUE, wind()))
     for key, icon in (skills() | dict(enumerate(artifacts, 5201)) | dict(enumerate(talismans, 5301))).items():
         save(f"equipment/{key}", SIZE, SIZE, icon)

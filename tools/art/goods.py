@@ -42,13 +42,13 @@ def cog(x, y, radius, fill, teeth=8):
 def junk():
     bolt = (rect(-10, -26, 20, 66, soft(ORANGE), 4) + line("M-9 6l18-4M-9 18l18-4M-9 30l18-4", width=3)
             + rect(-21, -40, 42, 19, soft(GOLD), 5))
-    return (place(bolt, 86, 52, angle=32) + cog(52, 74, 46, gradient(WHITE, STEEL))
-            + shine(34, 58, 9, 3.5, -50, .9))
+    return (place(bolt, 86, 52, angle=32) + cog(52, 74, 46, gradient(WHITE, STEEL)) + shine(34, 58, 9, 3.5, -50, .9))
 
 
 def gum():
     """A chew: a bone with a pink wrapper round it."""
-    bone = path("M-26-14H26A18 18 0 1 1 52 0A18 18 0 1 1 26 14H-26A18 18 0 1 1-52 0A18 18 0 1 1-26-14Z", gradient(WHITE, light(WOOD)))
+    bone = path("M-26-14H26A18 18 0 1 1 52 0A18 18 0 1 1 26 14H-26A18 18 0 1 1-52 0A18 18 0 1 1-26-14Z",
+                gradient(WHITE, light(WOOD)))
     wrapper = rect(-15, -20, 30, 40, gradient(light(PINK), "#f0569c"), 7) + twinkle(0, 0, 11)
     return place(bone + wrapper, 64, 64, .92, -40)
 
@@ -75,16 +75,17 @@ def paw(colour):
 
 
 def ticket(colour, emblem):
-    card = path("M-48-34H48Q55-34 55-27V-10A10 10 0 0 0 55 10V27Q55 34 48 34H-48Q-55 34-55 27V10"
-                "A10 10 0 0 0-55-10V-27Q-55-34-48-34Z", soft(colour))
+    card = path(
+        "M-48-34H48Q55-34 55-27V-10A10 10 0 0 0 55 10V27Q55 34 48 34H-48Q-55 34-55 27V10"
+        "A10 10 0 0 0-55-10V-27Q-55-34-48-34Z", soft(colour))
     frame = rect(-35, -25, 70, 50, dark(colour, .2), 8, stroke=light(colour, .6), stroke_width=3)
     return place(card + frame + emblem, 64, 64, angle=-18)
 
 
 def toothpaste():
     paste = (rect(-12, -56, 24, 18, soft(RED), 4) + path("M-12-40H12L22-28L27 44H-27L-22-28Z", gradient(WHITE, GLASS))
-             + path("M-23-12Q0-24 23-12L25 24Q0 12-25 24Z", soft(TEAL), stroke_width=3)
-             + twinkle(0, 1, 13) + rect(-29, 42, 58, 11, SILVER, 3))
+             + path("M-23-12Q0-24 23-12L25 24Q0 12-25 24Z", soft(TEAL), stroke_width=3) + twinkle(0, 1, 13)
+             + rect(-29, 42, 58, 11, SILVER, 3))
     return place(paste, 64, 64, angle=35)
 
 
@@ -109,9 +110,10 @@ def book():
 
 
 def token(colour, emblem):
-    return (circle(64, 64, 56, soft(colour))
-            + circle(64, 64, 48, "none", stroke=WHITE, stroke_width=7, stroke_dasharray="16 21.7", stroke_linecap="butt")
-            + circle(64, 64, 39, light(colour, .75), stroke_width=3.5) + emblem)
+    return (
+        circle(64, 64, 56, soft(colour))
+        + circle(64, 64, 48, "none", stroke=WHITE, stroke_width=7, stroke_dasharray="16 21.7", stroke_linecap="butt")
+        + circle(64, 64, 39, light(colour, .75), stroke_width=3.5) + emblem)
 
 
 def small_snake():
@@ -138,7 +140,8 @@ def small(icon, scale=.66):
 
 
 def cycle():
-    half = tube("M-27-8A28 28 0 0 1 18-22", WHITE, 9, 3.5) + polygon([(33, -6), (9, -12), (29, -33)], WHITE, stroke_width=3.5)
+    half = tube("M-27-8A28 28 0 0 1 18-22", WHITE, 9, 3.5) + polygon([(33, -6), (9, -12),
+                                                                      (29, -33)], WHITE, stroke_width=3.5)
     return place(half + place(half, angle=180), 60, 61, 1.1)
 
 
@@ -150,19 +153,30 @@ def icons():
     can = (rect(-17, -20, 34, 46, soft(RED), 7) + flat(rect(-15, -4, 30, 13, WHITE))
            + line("M-12-32v-10M0-30v-16M12-32v-10", WHITE))
     return {
-        "coin": coin(), "gem": gem(), "exp": experience(), "junk": junk(), "gum": gum(), "tongs": tongs(),
-        "magnet": magnet(), "heart": heart(), "toothpaste": toothpaste(), "phone": phone(), "rice": rice(),
+        "coin": coin(),
+        "gem": gem(),
+        "exp": experience(),
+        "junk": junk(),
+        "gum": gum(),
+        "tongs": tongs(),
+        "magnet": magnet(),
+        "heart": heart(),
+        "toothpaste": toothpaste(),
+        "phone": phone(),
+        "rice": rice(),
         "book": book(),
         "ticket_guardian": ticket(ORANGE, paw(WHITE)),
         "ticket_foot": ticket(BLUE, flat(small_boot(WHITE))),
-        "ticket_artifact": ticket(PURPLE, twinkle(-3, 0, 22) + twinkle(19, -11, 8)),
+        "ticket_artifact": ticket(PURPLE,
+                                  twinkle(-3, 0, 22) + twinkle(19, -11, 8)),
         "token_star": token(PURPLE, star(64, 66, 30, soft(GOLD), stroke_width=3.5)),
         "token_snake": token(TEAL, small_snake()),
         "token_book": token(ORANGE, place(book(), 33, 33, .48)),
         "icon_power_1": boost(RED, place(small_boot(CREAM, stroke_width=2.5), 55, 60, 1.7)),
         "icon_power_2": boost(TEAL, small(coin())),
         "icon_power_3": boost(ORANGE, place(paw(WHITE), 60, 60, 1.6)),
-        "icon_auto_2": boost(BLUE, cycle() + small(coin(), .27)),
+        "icon_auto_2": boost(BLUE,
+                             cycle() + small(coin(), .27)),
         "icon_auto_3": boost(MINT, place(can, 58, 70, angle=14)),
         "icon_auto_4": boost(PURPLE, small(bolt(), .72)),
         "boost_gum_power": boost(NAVY, small(gum(), .72)),
@@ -172,12 +186,25 @@ def icons():
 
 # The other keys under which the mail box, the research page and the collection book ask for these.
 ALIASES = {
-    "coin": "item_coin1", "gem": "item_luby item_luby1", "junk": "item_metal item_metal1",
-    "gum": "item_bone item_bone1", "boost_gum_cargo": "icon_research_bone1", "tongs": "item_tongs1",
-    "magnet": "item_magnet1", "heart": "item_heart1", "ticket_guardian": "item_gachaG1",
-    "ticket_foot": "item_gachaP1", "ticket_artifact": "item_gachaA1", "toothpaste": "item_event_toothpaste1",
-    "token_star": "item_event_star1", "phone": "item_event_phone1", "token_snake": "item_rice1",
-    "rice": "item_event_rice1", "token_book": "item_worm1", "book": "item_event_book1", "no_ads": "icon_skipad",
+    "coin": "item_coin1",
+    "gem": "item_luby item_luby1",
+    "junk": "item_metal item_metal1",
+    "gum": "item_bone item_bone1",
+    "boost_gum_cargo": "icon_research_bone1",
+    "tongs": "item_tongs1",
+    "magnet": "item_magnet1",
+    "heart": "item_heart1",
+    "ticket_guardian": "item_gachaG1",
+    "ticket_foot": "item_gachaP1",
+    "ticket_artifact": "item_gachaA1",
+    "toothpaste": "item_event_toothpaste1",
+    "token_star": "item_event_star1",
+    "phone": "item_event_phone1",
+    "token_snake": "item_rice1",
+    "rice": "item_event_rice1",
+    "token_book": "item_worm1",
+    "book": "item_event_book1",
+    "no_ads": "icon_skipad",
 }
 
 

@@ -58,12 +58,18 @@ class Figure:
     def parts(self):
         limbs = self.limbs or self.fur
         return {
-            "tail": self.tail or circle(12, 4, 16, soft(self.fur)),
-            "leg": path("M-16-14H16V8Q24 14 23 23Q22 30 14 30H-14Q-22 30-23 23Q-24 14-16 8Z", soft(self.feet or limbs)),
-            "body": (self.behind_body + path(TORSO, soft(self.fur)) + flat(ellipse(0, 10, 33, 30, self.belly)) + self.outfit),
-            "arm": path("M-12 0A12 12 0 0 1 12 0L16 36A16 16 0 0 1-16 36Z", soft(limbs)),
-            "head": self.head(),
-            "eyes": self.eyes,
+            "tail":
+            self.tail or circle(12, 4, 16, soft(self.fur)),
+            "leg":
+            path("M-16-14H16V8Q24 14 23 23Q22 30 14 30H-14Q-22 30-23 23Q-24 14-16 8Z", soft(self.feet or limbs)),
+            "body":
+            (self.behind_body + path(TORSO, soft(self.fur)) + flat(ellipse(0, 10, 33, 30, self.belly)) + self.outfit),
+            "arm":
+            path("M-12 0A12 12 0 0 1 12 0L16 36A16 16 0 0 1-16 36Z", soft(limbs)),
+            "head":
+            self.head(),
+            "eyes":
+            self.eyes,
             "mouth": (path("M-15 0Q0 3 15 0Q15 22 0 22T-15 0Z", "#8c2748", stroke_width=DETAIL)
                       + flat(ellipse(0, 15, 8, 4.5, PINK))),
         }

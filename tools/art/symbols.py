@@ -7,8 +7,8 @@ PAPER = gradient(WHITE, SILVER)
 
 
 def video():
-    return (rect(8, 22, 112, 84, soft(PURPLE), 20) + polygon([(51, 42), (88, 64), (51, 86)], WHITE)
-            + shine(28, 34, 10, 3.5, -20))
+    return (rect(8, 22, 112, 84, soft(PURPLE), 20) + polygon([(51, 42), (88, 64),
+                                                              (51, 86)], WHITE) + shine(28, 34, 10, 3.5, -20))
 
 
 def no_ads():
@@ -34,8 +34,9 @@ def weight():
 
 
 def finger():
-    hand = path("M53 15A11 11 0 0 1 75 15V48Q86 41 91 53Q102 47 106 60Q118 57 118 72V84Q118 100 106 110H58"
-                "Q46 100 28 76Q22 66 30 62Q40 58 53 74Z", gradient(WHITE, "#e3e9f7"))
+    hand = path(
+        "M53 15A11 11 0 0 1 75 15V48Q86 41 91 53Q102 47 106 60Q118 57 118 72V84Q118 100 106 110H58"
+        "Q46 100 28 76Q22 66 30 62Q40 58 53 74Z", gradient(WHITE, "#e3e9f7"))
     return hand + line("M75 48V64M91 53V67M106 60V70", width=3.5) + rect(52, 106, 60, 18, soft(ORANGE), 7)
 
 
@@ -57,21 +58,43 @@ def puff():
 
 def icons():
     arrow = path("M64 12L114 66H84V114H44V66H14Z", WHITE, stroke_width=7)
-    pictures = {f"arrow_{name}": group(arrow, transform=f"rotate({90 * turn} 64 64)")
-                for turn, name in enumerate(("up", "right", "down", "left"))}
+    pictures = {
+        f"arrow_{name}": group(arrow, transform=f"rotate({90 * turn} 64 64)")
+        for turn, name in enumerate(("up", "right", "down", "left"))
+    }
     return pictures | {
-        "video": video(), "no_ads": no_ads(), "lock": lock(), "clock": clock(), "weight": weight(),
-        "finger": finger(),
-        "check": tube("M22 68L50 96L106 32", gradient(LIME, GREEN), 22, 6),
-        "close": tube("M30 30L98 98M98 30L30 98", PAPER, 22, 7),
-        "plus": tube("M64 22V106M22 64H106", PAPER, 24, 7),
-        "question": tube("M40 42C40 10 90 10 88 42C87 58 64 58 64 76", PAPER, 18, 6) + circle(64, 108, 13, WHITE, stroke_width=6),
-        "sparkle": sparkle(gradient(WHITE, light(YELLOW, .6)), stroke="none"),
-        "glow": flat(circle(64, 64, 64, glow(WHITE))),
-        "rays": rays(),
-        "puff": puff(),
-        "ring": circle(64, 64, 57, "none", stroke=WHITE, stroke_width=9),
-        "confetti": flat(path("M34 16Q64 4 94 16Q82 64 94 112Q64 124 34 112Q46 64 34 16Z", WHITE)),
+        "video":
+        video(),
+        "no_ads":
+        no_ads(),
+        "lock":
+        lock(),
+        "clock":
+        clock(),
+        "weight":
+        weight(),
+        "finger":
+        finger(),
+        "check":
+        tube("M22 68L50 96L106 32", gradient(LIME, GREEN), 22, 6),
+        "close":
+        tube("M30 30L98 98M98 30L30 98", PAPER, 22, 7),
+        "plus":
+        tube("M64 22V106M22 64H106", PAPER, 24, 7),
+        "question":
+        tube("M40 42C40 10 90 10 88 42C87 58 64 58 64 76", PAPER, 18, 6) + circle(64, 108, 13, WHITE, stroke_width=6),
+        "sparkle":
+        sparkle(gradient(WHITE, light(YELLOW, .6)), stroke="none"),
+        "glow":
+        flat(circle(64, 64, 64, glow(WHITE))),
+        "rays":
+        rays(),
+        "puff":
+        puff(),
+        "ring":
+        circle(64, 64, 57, "none", stroke=WHITE, stroke_width=9),
+        "confetti":
+        flat(path("M34 16Q64 4 94 16Q82 64 94 112Q64 124 34 112Q46 64 34 16Z", WHITE)),
     }
 
 

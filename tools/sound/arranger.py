@@ -93,8 +93,9 @@ class Tape:
         self.to_room[where] += signal * voice.echo
 
     def mixed(self):
-        return np.array([band(side + reverberation(self.to_room, 1.6, seed), 35, 11000)
-                         for seed, side in enumerate(self.dry)])
+        sides = (side + reverberation(self.to_room, 1.6, seed) for seed, side in enumerate(self.dry))
+        # The instruments are mellow; lifting the treble keeps the mix from sounding muffled.
+        return np.array([band(side, 55, 11000) + 1.4 * band(side, 1800, 9000) for side in sides])
 
 
 def record(tape, section, first_step):

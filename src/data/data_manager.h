@@ -12,7 +12,6 @@
 namespace gorvik {
 
 class Image;
-class SpriteRenderer;
 
 enum class CountrySet { none, en, ko, jp, zh_hant, zh_hans, es, pt, th, vi, idn, tr, de };
 
@@ -77,9 +76,9 @@ class DataManager : public Tables {
   const std::string& ReturnString(int id);
   const std::set<int>& MissingTexts() const { return missingTexts_; }
 
-  // Shows the picture with this key. A key that is empty, unknown or holds "-999" changes nothing.
+  // Shows the picture with this key. A key that is empty, unknown or holds "-999" changes nothing. The
+  // picture is rasterised when it is first drawn, so the latest request always decides.
   static void LoadSpriteAsync(const std::string& key, Image& target);
-  static void LoadSpriteAsync(const std::string& key, SpriteRenderer& target);
 
   static std::string GetCountryCode();
   static bool IsEuropeanOrUKCountry();
@@ -93,6 +92,8 @@ class DataManager : public Tables {
   bool onNow = false;
 
  private:
+  static std::string CountryCode(CountrySet setting);
+
   void LoadData();
   void CreateNewPlayer();
   void SetBasePlayerSetting();

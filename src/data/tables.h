@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "data/commons.h"
 #include "data/fields.h"
@@ -54,6 +55,9 @@ struct Tables {
   // Builds anew everything that is derived from the rows.
   void SetUp();
 };
+
+// "trash" for "listtrashRow".
+std::string TableName(std::string_view listName);
 
 // Reads and sets up the tables. Throws std::runtime_error, naming the file, row, column and value, if one
 // is missing or malformed.

@@ -21,6 +21,13 @@ struct EquipmentRow {
   FIELD(int, next_needs);
 };
 
+// A gacha machine draws from this many consecutive rows, starting at the row of its level.
+constexpr int kGachaTierCount = 7;
+
+constexpr int TopGachaLevel(int rowCount) {
+  return rowCount > kGachaTierCount ? rowCount - kGachaTierCount : 0;
+}
+
 struct Foots {
   struct Foot : EquipmentRow {
     using EquipmentRow::VisitField;

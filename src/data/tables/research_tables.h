@@ -91,6 +91,8 @@ struct Researchs {
 
 struct Techtrees {
   struct Techtree {
+    static constexpr int kSlotCount = 5;
+
     FIELD(int, id);
     FIELD(int, research_1);
     FIELD(std::vector<int>, joint_1);

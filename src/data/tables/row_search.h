@@ -17,6 +17,15 @@ inline bool Contains(const std::vector<int>& list, int value) {
   return std::find(list.begin(), list.end(), value) != list.end();
 }
 
+// Keeps the first occurrence of each value, in order.
+inline void RemoveRepeats(std::vector<int>& list) {
+  std::vector<int> kept;
+  for (int value : list) {
+    if (!Contains(kept, value)) kept.push_back(value);
+  }
+  list = kept;
+}
+
 // The first row whose column has this value, or null.
 template <class Row, class Column, class Value>
 const Row* FindRow(const std::vector<Row>& rows, Column column, const Value& value) {

@@ -1,0 +1,147 @@
+#include "data/currency.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+#include "data/data_manager.h"
+#include "engine/format.h"
+#include "engine/numbers.h"
+
+namespace gorvik::Currency {
+namespace {
+
+constexpr int kLetters = 26;
+constexpr double kKoreanGroup = 10'000;
+
+// Entry k stands for 10,000 to the power k.
+constexpr std::array<const char*, 89> kKoreanUnits = {
+    "",   "만", "억", "조", "경", "해", "자", "양", "구", "간", "정", "재", "극", "항", "아",
+    "나", "불", "무", "겁", "훈", "빵", "떡", "쌀", "죽", "국", "밥", "벼", "콩", "탕", "면",
+    "찜", "술", "햄", "쌈", "잣", "전", "칡", "귤", "꿀", "뽕", "묵", "밀", "감", "밤", "껌",
+    "깨", "약", "김", "알", "삼", "장", "젓", "박", "차", "물", "팥", "마", "갓", "회", "애",
+    "옻", "쑥", "엿", "당", "즙", "콘", "초", "칩", "굴", "깡", "톳", "파", "루", "얌", "립",
+    "쪽", "축", "인", "묘", "진", "사", "오", "미", "신", "유", "술", "해", "개", "발"};
+
+std::string Letter(char first, int offset) {
+  return std::string(1, static_cast<char>(first + offset));
+}
+
+// The unit of 1,000 to this power: none, "A" to "Z", then "aa", "ab" and so on.
+std::string AmountUnit(int power) {
+  if (power == 0) return "";
+  if (power <= kLetters) return Letter('A', power - 1);
+  const int pair = power - kLetters - 1;
+  return Letter('a', pair / kLetters) + Letter('a', pair % kLetters);
+}
+
+// "g", "kg", "t", "At" to "Zt", "AAt" to "AMt", then the amounts' units "ap" to "cq", and none beyond.
+std::string WeightUnit(int power) {
+  if (power == 0) return "g";
+  if (power == 1) return "kg";
+  if (power <= 28) return AmountUnit(power - 2) + "t";
+  if (power <= 41) return "A" + Letter('A', power - 29) + "t";
+  return power <= 95 ? AmountUnit(power) : "";
+}
+
+bool IsKorean() {
+  return DataManager::instance && Data().country == "ko";
+}
+
+std::string Whole(double number) {
+  return ToFixedText(std::trunc(number), 0);
+}
+
+// Two decimals, unless both are zero.
+std::string Decimals(double number) {
+  std::string text = ToFixedText(number, 2);
+  if (text.ends_with(".00")) text.resize(text.size() - 3);
+  return text;
+}
+
+std::string WithLetterUnit(double number, bool amount, bool alwaysDecimals) {
+  std::array<char, 32> buffer{};
+  std::to_chars(buffer.begin(), buffer.end(), std::abs(number), std::chars_format::scientific, 6);
+  const std::string_view scientific = buffer.data();
+  const size_t mark = scientific.find('e');
+  const int exponent = ParseInt(scientific.substr(mark + 1));
+  const double scaled = ParseDouble(scientific.substr(0, mark)) * std::pow(10, exponent % 3);
+
+  const std::string digits = exponent > 2 || alwaysDecimals ? Decimals(scaled) : Whole(std::abs(number));
+  return (number < 0 ? "-" : "") + digits + (amount ? AmountUnit(exponent / 3) : WeightUnit(exponent / 3));
+}
+
+// A finite number as its highest group of four digits and the group below that.
+struct KoreanGroups {
+  explicit KoreanGroups(double number) : head(number) {
+    while (head >= kKoreanGroup) {
+      rest = std::fmod(head, kKoreanGroup);
+      head /= kKoreanGroup;
+      ++power;
+    }
+  }
+
+  std::string Unit() const { return kKoreanUnits[power]; }
+  std::string RestWithUnit() const { return Whole(rest) + kKoreanUnits[power - 1]; }
+
+  double head;
+  double rest = 0;
+  int power = 0;
+};
+
+// What follows the head: " 3456만" after 억 and above, "5678" after 만.
+std::string KoreanTail(const KoreanGroups& groups, std::string_view restPattern) {
+  if (groups.power == 0) return "";
+  if (groups.power > 1) return groups.Unit() + " " + (groups.rest >= 1 ? groups.RestWithUnit() : "");
+  const int rest = ToInt(std::min(RoundHalfToEven(groups.rest), kKoreanGroup - 1));
+  return groups.Unit() + (rest == 0 ? "" : Format(restPattern, rest));
+}
+
+bool UsesKoreanGroups(double number, bool amount) {
+  return amount && IsKorean() && std::isfinite(number) && std::abs(number) >= 1;
+}
+
+std::string KoreanKilometres(double kilometres) {
+  const KoreanGroups groups(kilometres);
+  if (groups.power == 0) return Decimals(kilometres);
+  const std::string rest =
+      groups.power == 1 ? Format("{0:D4}", ToInt(groups.rest)) : " " + groups.RestWithUnit();
+  return Whole(groups.head) + groups.Unit() + rest;
+}
+
+}  // namespace
+
+std::string ToCurrencyString(double number, bool type, bool threeType, bool ton) {
+  if (std::isnan(number) || std::abs(number) < 1) return "0";
+  if (std::isinf(number)) return "Infinity";
+  if (!UsesKoreanGroups(number, type)) return WithLetterUnit(number, type, threeType);
+  const KoreanGroups groups(number);
+  return (threeType && ton ? ToFixedText(groups.head, 2) : Whole(groups.head)) + KoreanTail(groups, "{0}");
+}
+
+std::string ToCurrencyWeightString(double number, bool type, bool threeType, bool ton) {
+  if (!UsesKoreanGroups(number, type)) return ToCurrencyString(number, type, threeType, ton);
+  const KoreanGroups groups(number);
+  if (groups.power == 0 && threeType && ton) return Decimals(number);
+  return Whole(groups.head) + KoreanTail(groups, "{0:D4}");
+}
+
+std::string ConvertToWeight(double grams) {
+  constexpr double kGramsPerTon = 1'000'000;
+  if (grams < kGramsPerTon) return ToCurrencyWeightString(grams, false, true, false);
+  return ToCurrencyWeightString(grams / kGramsPerTon, true, true, true) + "t";
+}
+
+std::string ConvertToAutoUnits(double centimetres) {
+  constexpr double kPerMetre = 100;
+  constexpr double kPerKilometre = 100'000;
+  if (centimetres < kPerMetre) return ToFixedText(centimetres, 0) + " cm";
+  if (centimetres < kPerKilometre) return ToFixedText(centimetres / kPerMetre, 2) + " m";
+  const double kilometres = centimetres / kPerKilometre;
+  return (UsesKoreanGroups(kilometres, true) ? KoreanKilometres(kilometres) : ToCurrencyString(kilometres)) +
+         " km";
+}
+
+}  // namespace gorvik::Currency

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "data/player.h"
+
+namespace gorvik {
+
+// The record is stored three times: in "Load.json", in the preference "JsonData" and in "BackUp.json".
+
+// The first copy that is sound, unless it looks like a lost save and a later one does not.
+std::optional<Player> ReadBestCopy();
+
+void WriteMainCopies(const std::string& text);
+void WriteBackUpCopies(const std::string& text);
+
+// Renames whatever is stored to "<name>.kept-N", so that a fresh record cannot overwrite it.
+void SetCopiesAside();
+
+}  // namespace gorvik

@@ -55,7 +55,8 @@ def leg():
 
 
 def sock():
-    outline = "M92 36H200V160Q204 190 244 200Q292 212 292 252Q292 294 246 294H64Q10 294 14 240Q18 204 60 176Q92 150 92 36Z"
+    outline = ("M92 36H200V160Q204 190 244 200Q292 212 292 252Q292 294 246 294H64"
+               "Q10 294 14 240Q18 204 60 176Q92 150 92 36Z")
     patches = circle(26, 266, 62, RED) + circle(298, 252, 60, RED)
     darn = rect(128, 212, 52, 44, YELLOW, 6, stroke_width=DETAIL, stroke_dasharray="7 9")
     return filled(outline, gradient(WHITE, SILVER), stripes(RED, (82, 120)), patches, darn) + cuff(RED)

@@ -1,0 +1,108 @@
+#include "scenes/kit/surfaces.h"
+
+#include "engine/engine.h"
+
+namespace gorvik::kit {
+namespace {
+
+constexpr Color kShade = Color::Hex(0x12153a);
+
+Image& Decoration(Node& parent, const Place& place) {
+  auto& image = parent.AddChild(place).Add<Image>();
+  image.touchRule = TouchRule::Ignore;
+  return image;
+}
+
+Image& WithRule(TouchRule rule, Image& image) {
+  image.touchRule = rule;
+  return image;
+}
+
+}  // namespace
+
+Node& Group(Node& parent, const Place& place) {
+  return parent.AddChild(place);
+}
+
+Node& CenterStrip(Node& parent) {
+  return parent.AddChild(
+      {.anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 1}, .sizeDelta = {kReferenceCanvas.x, 0}});
+}
+
+LayoutGroup& Grid(Node& parent, const Place& place, int columns, float spacing) {
+  auto& layout = parent.AddChild(place).Add<LayoutGroup>();
+  layout.columns = columns;
+  layout.spacing = {spacing, spacing};
+  return layout;
+}
+
+LayoutGroup& Row(Node& parent, const Place& place, float spacing) {
+  LayoutGroup& layout = Grid(parent, place, LayoutGroup::kOneRow, spacing);
+  layout.verticalAlign = Align::Center;
+  return layout;
+}
+
+LayoutGroup& Column(Node& parent, const Place& place, float spacing) {
+  return Grid(parent, place, 1, spacing);
+}
+
+Text& Label(Node& parent, const Place& place, const std::string& text, const TextStyle& style) {
+  auto& label = parent.AddChild(place).Add<Text>();
+  label.SetStyle(style);
+  label.SetText(text);
+  return label;
+}
+
+Image& Icon(Node& parent, const Place& place, const std::string& picture) {
+  Image& image = Decoration(parent, place);
+  image.preserveAspect = true;
+  image.SetPicture(picture);
+  return image;
+}
+
+Image& Solid(Node& parent, const Place& place, Color color) {
+  Image& image = Decoration(parent, place);
+  image.solid = true;
+  image.color = color;
+  return image;
+}
+
+Image& Plate(Node& parent, const Place& place, Finish finish, Tone tone, float radius) {
+  Image& image = Decoration(parent, place);
+  image.SetPicture(&PlatePicture(finish, tone, radius, image.node().size().y));
+  return image;
+}
+
+Image& Rounded(Node& parent, const Place& place, Color color, float radius) {
+  Image& image = Plate(parent, place, Finish::Blank, Tone::White, radius);
+  image.color = color;
+  return image;
+}
+
+Image& Well(Node& parent, const Place& place, Tone tone, float radius) {
+  return Plate(parent, place, Finish::Inset, tone, radius);
+}
+
+Image& Panel(Node& parent, const Place& place, Tone tone, float radius) {
+  return WithRule(TouchRule::Take, Plate(parent, place, Finish::Raised, tone, radius));
+}
+
+Image& Card(Node& parent, const Place& place, Tone tone, float radius) {
+  return Panel(parent, place, tone, radius);
+}
+
+Image& Backdrop(Node& parent, const Place& place, Color top, Color bottom) {
+  auto& image = parent.AddChild(place).Add<Image>();
+  image.SetPicture(&GradientPicture(top, bottom));
+  return image;
+}
+
+Image& Cover(Node& parent, float opacity) {
+  return WithRule(TouchRule::Block, Solid(parent, Place::Fill(), kShade.WithAlpha(opacity)));
+}
+
+Image& RoundCover(Node& parent, const Place& place, float radius, float opacity) {
+  return WithRule(TouchRule::Block, Rounded(parent, place, kShade.WithAlpha(opacity), radius));
+}
+
+}  // namespace gorvik::kit

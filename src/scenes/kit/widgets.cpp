@@ -1,0 +1,110 @@
+#include "scenes/kit/widgets.h"
+
+#include <algorithm>
+
+#include "engine/widgets/text_field.h"
+#include "scenes/kit/motion.h"
+
+namespace gorvik::kit {
+namespace {
+
+TextStyle TypeFitting(const Node& box, float largest) {
+  return kCaption.Sized(std::clamp(box.size().y * 0.6f, 17.0f, largest));
+}
+
+}  // namespace
+
+Node& Dot(Node& parent, Vec2 offset) {
+  Node& dot =
+      Plate(parent, Place::TopRight(-10 - offset.x, -10 - offset.y, 36, 36), Finish::Flat, Tone::Red, kPill)
+          .node();
+  Rounded(dot, Place::Center(0, 3.5f, 5.5f, 12), kWhite, 2);
+  Rounded(dot, Place::Center(0, -7.5f, 5.5f, 5.5f), kWhite, 2);
+  Pulse(dot, 0.12f);
+  return Hidden(dot);
+}
+
+Text& Badge(Node& parent, const Place& place, const std::string& text, Tone tone) {
+  Node& pill = Plate(parent, place, Finish::Flat, tone, kPill).node();
+  return Label(pill, Place::Fill(10, 0, 10, 0), text, TypeFitting(pill, 30));
+}
+
+GaugeView Gauge(Node& parent, const Place& place, Tone tone) {
+  Node& root = Plate(parent, place, Finish::Flat, Tone::Night, kPill).node();
+  Image& fill = Plate(root, Place::Fill(kOutlineWidth), Finish::Bar, tone, kPill);
+  fill.fillMethod = FillMethod::Horizontal;
+  fill.fillAmount = 0;
+  return {root, fill, Label(root, Place::Fill(10, -4, 10, -4), "", TypeFitting(root, 30))};
+}
+
+PriceView Counter(Node& parent, const Place& place, const std::string& picture) {
+  Node& root = Well(parent, place, Tone::Night, kPill).node();
+  const float iconSize = root.size().y * 1.15f;
+  return {root, Icon(root, Place::Left(-iconSize * 0.2f, 0, iconSize, iconSize), picture),
+          Label(root, Place::Fill(iconSize * 0.85f, 2, 14, 0), "0", kLight)};
+}
+
+SlotView Slot(Node& parent, const Place& place, const std::string& picture, const std::string& amount,
+              Tone tone) {
+  Image& frame = Plate(parent, place, Finish::Flat, tone, 22);
+  const float side = frame.node().size().y;
+  Icon(frame.node(), Place::Fill(6), "glow").color.a = 0.6f;
+  const float type = std::clamp(side * 0.22f, 20.0f, 34.0f);
+  return {frame, Icon(frame.node(), Place::Fill(side * 0.13f), picture),
+          Label(frame.node(), Place::BottomBar(0, type * 1.35f, 4), amount, kCaption.Sized(type))};
+}
+
+RowView ListRow(Node& row, float actionWidth, Tone frameTone) {
+  constexpr float kMargin = 16;
+  Card(row, Place::Fill());
+  const float iconSize = std::min(row.size().y - 2 * kMargin - 6, 124.0f);
+  const SlotView slot = Slot(row, Place::Left(kMargin, 3, iconSize, iconSize), "", "", frameTone);
+  Node& middle = Group(row, Place::Fill(iconSize + 2 * kMargin - 2, 12, actionWidth + kMargin + 8, 18));
+  Node& action = Group(row, Place::Right(kMargin, 3, actionWidth, row.size().y - 2 * kMargin));
+  return {row,
+          slot.frame,
+          slot.icon,
+          Label(middle, Place::TopBar(0, 38), "", kHeading.Sized(27).Left()),
+          Group(middle, Place::Fill(0, 40, 0, 0)),
+          action};
+}
+
+std::vector<TabView> Tabs(Node& parent, const Place& place, const std::vector<std::string>& captions) {
+  Node& bar = Group(parent, place);
+  std::vector<TabView> tabs;
+  for (const std::string& caption : captions) {
+    const Place column = Place::Column(static_cast<int>(tabs.size()), static_cast<int>(captions.size()), 8);
+    const ButtonView tab = BlankButton(bar, column, Tone::Navy, 22);
+    Node& plate = *tab.face.parent();
+    Node& chosen = Hidden(Plate(plate, Place::Fill(), Finish::Glossy, Tone::Gold, 22).node());
+    tab.face.SetAsLastSibling();
+    Label(tab.face, Place::Fill(8, 2, 8, 2), caption, kBold.Sized(27));
+    tabs.push_back({tab.button, chosen, Dot(plate, {-6, -2})});
+  }
+  return tabs;
+}
+
+ScrollView& ScrollArea(Node& parent, const Place& place, Tone tone) {
+  return Group(Well(parent, place, tone, 22).node(), Place::Fill(0, 4, 0, 0)).Add<ScrollView>();
+}
+
+ScrollView& ScrollList(Node& parent, const Place& place, int columns, float spacing, Tone tone) {
+  ScrollView& scroll = ScrollArea(parent, place, tone);
+  auto& layout = scroll.content().Add<LayoutGroup>();
+  layout.columns = columns;
+  layout.spacing = {spacing, spacing};
+  layout.padding = {0, 12};
+  layout.fitsHeight = true;
+  return scroll;
+}
+
+TextField& InputField(Node& parent, const Place& place, const std::string& hint) {
+  Node& box = Plate(parent, place, Finish::Flat, Tone::White, 22).node();
+  const Place line = Place::Fill(22, 6, 22, 6);
+  auto& field = box.Add<TextField>();
+  field.label = &Label(box, line, "", kHeading.Left());
+  field.placeholder = &Label(box, line, hint, kNote.Sized(26).Left()).node();
+  return field;
+}
+
+}  // namespace gorvik::kit

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "scenes/kit/buttons.h"
+
+namespace gorvik {
+class TextField;
+}
+
+namespace gorvik::kit {
+
+// The red notice dot, hidden, on the top right corner of its parent.
+Node& Dot(Node& parent, Vec2 offset = {});
+// A small pill with a word or a number on it. The pill is the parent of the label's node.
+Text& Badge(Node& parent, const Place& place, const std::string& text, Tone tone = Tone::Orange);
+
+struct GaugeView {
+  Node& root;
+  // Starts empty.
+  Image& fill;
+  Text& label;
+};
+
+GaugeView Gauge(Node& parent, const Place& place, Tone tone = Tone::Gold);
+
+// A dark pill with a currency's icon over its left end.
+PriceView Counter(Node& parent, const Place& place, const std::string& picture);
+
+struct SlotView {
+  Image& frame;
+  Image& icon;
+  Text& amount;
+};
+
+// A framed icon with an amount over its lower edge.
+SlotView Slot(Node& parent, const Place& place, const std::string& picture, const std::string& amount = "",
+              Tone tone = Tone::Blue);
+
+struct RowView {
+  Node& root;
+  Image& frame;
+  Image& icon;
+  Text& title;
+  // The free space under the title.
+  Node& details;
+  // The free space at the right end, for a button.
+  Node& action;
+};
+
+// Makes a card of `row`, which has its size already, with an icon, a title and room for the rest.
+RowView ListRow(Node& row, float actionWidth = 190, Tone frameTone = Tone::Blue);
+
+struct TabView {
+  Button& button;
+  // Lies over the tab while it is the chosen one; hidden at first.
+  Node& chosen;
+  Node& dot;
+};
+
+std::vector<TabView> Tabs(Node& parent, const Place& place, const std::vector<std::string>& captions);
+
+// A list in a well, whose content is sized by whoever fills it.
+ScrollView& ScrollArea(Node& parent, const Place& place, Tone tone = Tone::Sand);
+// The same, lining up the children of its content and growing with them.
+ScrollView& ScrollList(Node& parent, const Place& place, int columns = 1, float spacing = 10,
+                       Tone tone = Tone::Sand);
+
+TextField& InputField(Node& parent, const Place& place, const std::string& hint);
+
+}  // namespace gorvik::kit

@@ -20,6 +20,11 @@ class Audio {
 
   void Open();
 
+  // How often a clip was asked for, whether or not it was heard.
+  int TimesAsked(const AudioClip& clip) const;
+  // How many clips are sounding now, music aside.
+  int CountVoices() const;
+
  private:
   friend class AudioSource;
 

@@ -2,10 +2,13 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/geometry.h"
 
 namespace gorvik {
+
+struct Bitmap;
 
 enum class Align { Start, Center, End };
 
@@ -55,6 +58,11 @@ class TextLayout {
   // It does not fit even at the smallest size.
   virtual bool clipped() const = 0;
   virtual bool lacksGlyphs() const = 0;
+
+  // What the letters and their outline may touch, seen from the centre of the box.
+  virtual Rect ink() const = 0;
+  // Draws `area`, which is measured like `ink`, over this many pixels.
+  virtual Bitmap Rasterise(const Rect& area, int width, int height) const = 0;
 };
 
 class Fonts {
@@ -62,18 +70,23 @@ class Fonts {
   Fonts();
   ~Fonts();
 
-  // The families, in order of preference and separated by commas, for texts that name none, and the language
-  // tag that picks regional letter forms.
-  void SetDefault(std::string families, std::string languageTag);
+  // Chooses the regional letter forms, and the families of texts that name none, by the game's language
+  // code: "ko", "jp", "zh_hans" and so on. Texts that are already laid out stay as they are.
+  void SetLanguage(std::string_view code);
 
   // With `markup`, <color=#rrggbb> and </color> are obeyed; anything else is always shown as it stands.
   std::shared_ptr<const TextLayout> Layout(const std::string& text, bool markup, const std::string& families,
                                            const TextStyle& style, Vec2 box);
+  // How many texts have had to be shaped so far.
+  int layoutCount() const;
 
  private:
   struct Shaper;
   std::unique_ptr<Shaper> shaper_;
 };
+
+// The families that suit a language code, in order of preference and separated by commas.
+std::string FontFamiliesFor(std::string_view code);
 
 // The text as the player reads it, without its colour tags.
 std::string WithoutMarkup(const std::string& text);

@@ -24,7 +24,7 @@ class Text : public Graphic {
   const TextStyle& style() const { return style_; }
   // Changes the colour of the letters and not of their outline.
   void SetTextColor(Color letters) { SetStyle(style_.Colored(letters)); }
-  // Families as for Fonts::SetDefault; empty for the default.
+  // Families as from FontFamiliesFor; empty for the default.
   void SetFont(const std::string& families);
 
   const TextLayout& Layout() const;

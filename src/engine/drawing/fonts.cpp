@@ -1,0 +1,235 @@
+#include "engine/drawing/fonts.h"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <unordered_map>
+#include <utility>
+
+#include "engine/drawing/markup.h"
+#include "engine/drawing/shaped_text.h"
+#include "engine/numbers.h"
+
+namespace gorvik {
+namespace {
+
+constexpr float kSmallestShare = 0.55f;
+constexpr int kShrinkSteps = 9;
+// Forgives rounding when a box is made to measure.
+constexpr float kSlack = 0.05f;
+// Far more than any box shows.
+constexpr std::size_t kMaxBytes = 6000;
+constexpr std::size_t kLayoutsPerGeneration = 400;
+
+struct Language {
+  std::string_view code;
+  const char* tag;
+  // A language whose letters M PLUS has only in part must not start with it, or weights mix inside a word.
+  const char* families = "M PLUS 2,Noto Sans CJK KR,Noto Sans Thai,Noto Sans";
+  // Scripts that stack marks need more room between lines.
+  float linePitch = 1.24f;
+};
+
+constexpr std::array kLanguages = {
+    Language{"en", "en"},
+    Language{"ko", "ko"},
+    Language{"jp", "ja", "M PLUS 2,Noto Sans CJK JP"},
+    Language{"zh_hans", "zh-cn", "Noto Sans CJK SC"},
+    Language{"zh_hant", "zh-tw", "Noto Sans CJK TC"},
+    Language{.code = "th", .tag = "th", .linePitch = 1.4f},
+    Language{.code = "vi", .tag = "vi", .linePitch = 1.32f},
+    Language{"tr", "tr"},
+};
+
+const Language& LanguageOf(std::string_view code) {
+  const auto* found = std::ranges::find(kLanguages, code, &Language::code);
+  return found != kLanguages.end() ? *found : kLanguages.front();
+}
+
+std::string ValidUtf8(const std::string& text) {
+  const auto length = static_cast<gssize>(std::min(text.size(), kMaxBytes));
+  return Owned<char, g_free>(g_utf8_make_valid(text.c_str(), length)).get();
+}
+
+void AddAttribute(PangoLayout* layout, PangoAttribute* attribute, std::size_t begin, std::size_t end) {
+  attribute->start_index = static_cast<guint>(begin);
+  attribute->end_index = static_cast<guint>(end);
+  pango_attr_list_insert(pango_layout_get_attributes(layout), attribute);
+}
+
+// Unicode allows a break after every Korean syllable, where readers expect one only between words.
+void KeepKoreanWordsWhole(PangoLayout* layout, const std::string& text) {
+  for (std::size_t begin = 0; begin < text.size();) {
+    const std::size_t end = std::min(text.find_first_of(" \n", begin), text.size());
+    for (const char* letter = &text[begin]; letter < text.data() + end; letter = g_utf8_next_char(letter)) {
+      if (g_unichar_get_script(g_utf8_get_char(letter)) != G_UNICODE_SCRIPT_HANGUL) continue;
+      AddAttribute(layout, pango_attr_allow_breaks_new(FALSE), begin, end);
+      break;
+    }
+    begin = end + 1;
+  }
+}
+
+// Replaces the layout's attributes, which also makes it lay its lines out afresh.
+void SetColors(PangoLayout* layout, const RichText& rich) {
+  const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
+  pango_layout_set_attributes(layout, attributes.get());
+  AddAttribute(layout, pango_attr_insert_hyphens_new(FALSE), 0, rich.text.size());
+  const auto channel = [](float value) { return static_cast<guint16>(std::lround(value * G_MAXUINT16)); };
+  for (const auto& [begin, end, color] : rich.spans) {
+    AddAttribute(layout, pango_attr_foreground_new(channel(color.r), channel(color.g), channel(color.b)),
+                 begin, end);
+  }
+}
+
+// Finds the largest size at which a layout goes into a box.
+class Fitter {
+ public:
+  Fitter(PangoLayout* layout, const TextStyle& style, Vec2 box, float linePitch)
+      : layout_(layout), style_(style), box_(box), linePitch_(linePitch) {}
+
+  TextFit Fit(const RichText& rich) {
+    const float smallest = style_.size * kSmallestShare;
+    if (!style_.wraps) {
+      const float size = std::min(style_.size, LargestSize());
+      return size >= smallest ? FitAt(size) : Cut(smallest);
+    }
+    for (int step = 0; step <= kShrinkSteps; ++step) {
+      const float size = Lerp(style_.size, smallest, static_cast<float>(step) / kShrinkSteps);
+      SetWidthFor(size);
+      if (LargestSize() >= size) return FitAt(size);
+    }
+    // Only now may a word be broken.
+    SetColors(layout_, rich);
+    pango_layout_set_wrap(layout_, PANGO_WRAP_WORD_CHAR);
+    return LargestSize() >= smallest ? FitAt(smallest) : Cut(smallest);
+  }
+
+ private:
+  // The largest size at which the lines fit as they are broken now.
+  float LargestSize() const {
+    int pangoWidth = 0;
+    pango_layout_get_size(layout_, &pangoWidth, nullptr);
+    const float width = static_cast<float>(pangoWidth) / PANGO_SCALE / kShapingSize + OutlineShare();
+    const float height =
+        kLineHeight + linePitch_ * static_cast<float>(pango_layout_get_line_count(layout_) - 1);
+    return std::min((box_.x + kSlack) / std::max(width, 0.01f), (box_.y + kSlack) / height);
+  }
+
+  float OutlineShare() const { return 2 * style_.outline / style_.size; }
+
+  void SetWidthFor(float size) {
+    pango_layout_set_width(layout_,
+                           std::max(1, ToInt((box_.x / size - OutlineShare()) * kShapingSize * PANGO_SCALE)));
+  }
+
+  TextFit FitAt(float size) const { return {size, linePitch_, pango_layout_get_line_count(layout_)}; }
+
+  // Ends long lines with an ellipsis and leaves out the lines for which there is no room.
+  TextFit Cut(float size) {
+    if (!style_.wraps) {
+      SetWidthFor(size);
+      pango_layout_set_ellipsize(layout_, PANGO_ELLIPSIZE_END);
+    }
+    TextFit fit = FitAt(size);
+    fit.lineCount = std::clamp(ToInt((box_.y / size - kLineHeight) / linePitch_ + 1), 1, fit.lineCount);
+    fit.clipped = true;
+    return fit;
+  }
+
+  PangoLayout* layout_;
+  const TextStyle& style_;
+  Vec2 box_;
+  float linePitch_;
+};
+
+std::string CacheKey(const std::string& text, bool markup, const std::string& families,
+                     const TextStyle& style, Vec2 box) {
+  const Color& fill = style.color;
+  const Color& edge = style.outlineColor;
+  const std::array numbers = {box.x,  box.y,  style.size, style.outline, fill.r, fill.g,
+                              fill.b, fill.a, edge.r,     edge.g,        edge.b, edge.a};
+  std::string key(reinterpret_cast<const char*>(numbers.data()), sizeof numbers);
+  key += {static_cast<char>(style.align), static_cast<char>(style.verticalAlign),
+          static_cast<char>(style.wraps), static_cast<char>(markup)};
+  return key + families + '\n' + text;
+}
+
+}  // namespace
+
+struct Fonts::Shaper {
+  using Cache = std::unordered_map<std::string, std::shared_ptr<const TextLayout>>;
+
+  // Unhinted, so that a text has the same proportions at every size.
+  PangoContext* Context() {
+    if (context) return context.get();
+    context.reset(pango_font_map_create_context(pango_cairo_font_map_get_default()));
+    const Owned<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
+    cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+    pango_cairo_context_set_font_options(context.get(), options.get());
+    pango_context_set_round_glyph_positions(context.get(), FALSE);
+    pango_context_set_language(context.get(), pango_language_from_string(language->tag));
+    return context.get();
+  }
+
+  std::shared_ptr<const TextLayout> Shape(const RichText& rich, const std::string& families,
+                                          const TextStyle& style, Vec2 box) {
+    ++layoutCount;
+    const Owned<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
+    pango_font_description_set_family(font.get(), families.empty() ? language->families : families.c_str());
+    pango_font_description_set_weight(font.get(), PANGO_WEIGHT_ULTRABOLD);
+    pango_font_description_set_absolute_size(font.get(), kShapingSize * PANGO_SCALE);
+
+    const GObjectPtr<PangoLayout> layout(pango_layout_new(Context()));
+    pango_layout_set_font_description(layout.get(), font.get());
+    pango_layout_set_auto_dir(layout.get(), FALSE);
+    pango_layout_set_text(layout.get(), rich.text.c_str(), -1);
+    SetColors(layout.get(), rich);
+    if (style.wraps) KeepKoreanWordsWhole(layout.get(), rich.text);
+    const TextFit fit = Fitter(layout.get(), style, box, language->linePitch).Fit(rich);
+    return std::make_shared<ShapedText>(*layout, fit, style, box);
+  }
+
+  const Language* language = kLanguages.data();
+  GObjectPtr<PangoContext> context;
+  // Equal labels share one layout, and so one texture. What is not asked for during two generations is
+  // dropped.
+  Cache recent;
+  Cache older;
+  int layoutCount = 0;
+};
+
+Fonts::Fonts() : shaper_(std::make_unique<Shaper>()) {}
+
+Fonts::~Fonts() = default;
+
+void Fonts::SetLanguage(std::string_view code) {
+  *shaper_ = {.language = &LanguageOf(code), .layoutCount = shaper_->layoutCount};
+}
+
+std::shared_ptr<const TextLayout> Fonts::Layout(const std::string& text, bool markup,
+                                                const std::string& families, const TextStyle& style,
+                                                Vec2 box) {
+  if (shaper_->recent.size() >= kLayoutsPerGeneration) shaper_->older = std::exchange(shaper_->recent, {});
+  const std::string key = CacheKey(text, markup, families, style, box);
+  std::shared_ptr<const TextLayout>& layout = shaper_->recent[key];
+  if (layout) return layout;
+  if (const auto old = shaper_->older.find(key); old != shaper_->older.end()) return layout = old->second;
+
+  const std::string valid = ValidUtf8(text);
+  const TextStyle usable = style.size >= 1 ? style : TextStyle{.size = 1};
+  return layout = shaper_->Shape(markup ? ParseMarkup(valid) : RichText{valid}, families, usable, box);
+}
+
+int Fonts::layoutCount() const {
+  return shaper_->layoutCount;
+}
+
+std::string FontFamiliesFor(std::string_view code) {
+  return LanguageOf(code).families;
+}
+
+}  // namespace gorvik

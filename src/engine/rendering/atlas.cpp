@@ -1,0 +1,133 @@
+#include "engine/rendering/atlas.h"
+
+#include <algorithm>
+
+#include "engine/drawing/bitmap.h"
+
+namespace gorvik {
+namespace {
+
+constexpr int kPageSide = 2048;
+constexpr int kBytesPerPixel = 4;
+
+std::size_t Bytes(int width, int height) {
+  return static_cast<std::size_t>(width) * height * kBytesPerPixel;
+}
+
+// Few different heights, so that a freed place suits the next bitmap.
+int ShelfHeightFor(int height) {
+  const int step = height <= 64 ? 8 : height <= 192 ? 16 : 64;
+  return (height + step - 1) / step * step;
+}
+
+// Repeats the outermost pixels once, so that filtering never reaches a neighbour on the page.
+Bitmap Padded(const Bitmap& bitmap) {
+  Bitmap padded(bitmap.width + 2, bitmap.height + 2);
+  for (int y = 0; y < padded.height; ++y) {
+    const std::uint32_t* from = bitmap.Row(std::clamp(y - 1, 0, bitmap.height - 1));
+    std::uint32_t* to = padded.Row(y);
+    std::copy_n(from, bitmap.width, to + 1);
+    to[0] = from[0];
+    to[padded.width - 1] = from[bitmap.width - 1];
+  }
+  return padded;
+}
+
+Vec2 PagePoint(int x, int y) {
+  return Vec2{static_cast<float>(x), static_cast<float>(y)} / kPageSide;
+}
+
+}  // namespace
+
+std::optional<SDL_Rect> Atlas::Page::Reserve(int width, int height) {
+  const int shelfHeight = ShelfHeightFor(height);
+  for (Shelf& shelf : shelves) {
+    if (shelf.height != shelfHeight) continue;
+    int left = 0;
+    auto next = shelf.taken.begin();
+    for (; next != shelf.taken.end() && next->x - left < width; ++next) left = next->x + next->w;
+    if (left + width <= kPageSide) return *shelf.taken.insert(next, {left, shelf.top, width, height});
+  }
+  const auto empty = std::ranges::find_if(
+      shelves, [&](const Shelf& shelf) { return shelf.taken.empty() && shelf.height > shelfHeight; });
+  if (empty == shelves.end()) return {};
+  const SDL_Rect area{0, empty->top, width, height};
+  empty->top += shelfHeight;
+  empty->height -= shelfHeight;
+  shelves.insert(empty, {area.y, shelfHeight, {area}});
+  return area;
+}
+
+void Atlas::Page::Release(const SDL_Rect& area) {
+  Shelf& shelf = *std::ranges::find(shelves, area.y, &Shelf::top);
+  std::erase_if(shelf.taken, [&](const SDL_Rect& other) { return other.x == area.x; });
+  if (!shelf.taken.empty()) return;
+  for (auto lower = shelves.end() - 1; lower != shelves.begin(); --lower) {
+    const auto upper = lower - 1;
+    if (!upper->taken.empty() || !lower->taken.empty()) continue;
+    upper->height += lower->height;
+    lower = shelves.erase(lower);
+  }
+}
+
+bool Atlas::IsLarge(int width, int height) {
+  return width > 1536 || height > 640 || width * height > 512 * 512;
+}
+
+std::optional<Slot> Atlas::Add(const Bitmap& bitmap, bool mayGrow) {
+  if (IsLarge(bitmap.width, bitmap.height)) return AddLarge(bitmap);
+  for (Page& page : pages_) {
+    if (auto slot = AddTo(page, bitmap)) return slot;
+  }
+  if (!mayGrow) return {};
+  Texture texture = CreateTexture(kPageSide, kPageSide);
+  if (!texture) return {};
+  pages_.push_back({std::move(texture), {{0, kPageSide}}});
+  return AddTo(pages_.back(), bitmap);
+}
+
+void Atlas::Remove(const Slot& slot) {
+  if (std::erase_if(large_, [&](const Texture& texture) { return texture.get() == slot.texture; }) > 0) {
+    largeBytes_ -= Bytes(slot.area.w, slot.area.h);
+    return;
+  }
+  const auto page =
+      std::ranges::find_if(pages_, [&](const Page& other) { return other.texture.get() == slot.texture; });
+  page->Release(slot.area);
+  if (page->shelves.size() == 1) pages_.erase(page);
+}
+
+std::size_t Atlas::TotalBytes() const {
+  return largeBytes_ + pages_.size() * Bytes(kPageSide, kPageSide);
+}
+
+Atlas::Texture Atlas::CreateTexture(int width, int height) const {
+  Texture texture(
+      SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height));
+  const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
+      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+  SDL_SetTextureBlendMode(texture.get(), premultiplied);
+  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  return texture;
+}
+
+std::optional<Slot> Atlas::AddLarge(const Bitmap& bitmap) {
+  Texture texture = CreateTexture(bitmap.width, bitmap.height);
+  if (!texture) return {};
+  SDL_UpdateTexture(texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * kBytesPerPixel);
+  largeBytes_ += Bytes(bitmap.width, bitmap.height);
+  return Slot{
+      large_.emplace_back(std::move(texture)).get(), {{0, 0}, {1, 1}}, {0, 0, bitmap.width, bitmap.height}};
+}
+
+std::optional<Slot> Atlas::AddTo(Page& page, const Bitmap& bitmap) {
+  const std::optional<SDL_Rect> area = page.Reserve(bitmap.width + 2, bitmap.height + 2);
+  if (!area) return {};
+  SDL_UpdateTexture(page.texture.get(), &*area, Padded(bitmap).pixels.data(), area->w * kBytesPerPixel);
+  return Slot{page.texture.get(),
+              {PagePoint(area->x + 1, area->y + 1), PagePoint(area->x + area->w - 1, area->y + area->h - 1)},
+              *area};
+}
+
+}  // namespace gorvik

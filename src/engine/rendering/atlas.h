@@ -1,0 +1,70 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstddef>
+#include <list>
+#include <optional>
+#include <vector>
+
+#include "engine/geometry.h"
+#include "engine/owned.h"
+
+namespace gorvik {
+
+struct Bitmap;
+
+// Where a bitmap lies on the graphics card.
+struct Slot {
+  SDL_Texture* texture = nullptr;
+  // Texture coordinates, so `min` is the top left corner.
+  Rect uv;
+  // The pixels that it takes, padding included.
+  SDL_Rect area{};
+};
+
+// The textures. Small bitmaps share pages, so that pictures and texts are drawn in one batch; a large one
+// gets a texture to itself.
+class Atlas {
+ public:
+  explicit Atlas(SDL_Renderer& renderer) : renderer_(renderer) {}
+
+  static bool IsLarge(int width, int height);
+
+  // Without `mayGrow` it gives none rather than begin a page.
+  std::optional<Slot> Add(const Bitmap& bitmap, bool mayGrow);
+  void Remove(const Slot& slot);
+
+  std::size_t largeBytes() const { return largeBytes_; }
+  std::size_t TotalBytes() const;
+
+ private:
+  using Texture = Owned<SDL_Texture, SDL_DestroyTexture>;
+
+  // A strip across a page for bitmaps of about its height. The shelves of a page cover all of it.
+  struct Shelf {
+    int top = 0;
+    int height = 0;
+    // From left to right.
+    std::vector<SDL_Rect> taken;
+  };
+
+  struct Page {
+    std::optional<SDL_Rect> Reserve(int width, int height);
+    void Release(const SDL_Rect& area);
+
+    Texture texture;
+    std::vector<Shelf> shelves;
+  };
+
+  Texture CreateTexture(int width, int height) const;
+  std::optional<Slot> AddLarge(const Bitmap& bitmap);
+  static std::optional<Slot> AddTo(Page& page, const Bitmap& bitmap);
+
+  SDL_Renderer& renderer_;
+  std::list<Page> pages_;
+  std::vector<Texture> large_;
+  std::size_t largeBytes_ = 0;
+};
+
+}  // namespace gorvik

@@ -1,0 +1,155 @@
+#include "engine/rendering/batcher.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/drawing/fonts.h"
+#include "engine/drawing/pictures.h"
+
+namespace gorvik {
+namespace {
+
+SDL_Color Premultiplied(Color tint, Blend blend) {
+  const auto unit = [](float value) { return value > 0 ? std::min(value, 1.0f) : 0; };
+  const auto byte = [&](float value) {
+    return static_cast<Uint8>(std::lround(unit(value) * unit(tint.a) * 255));
+  };
+  return {byte(tint.r), byte(tint.g), byte(tint.b), byte(blend == Blend::Add ? 0 : 1)};
+}
+
+Rect BoundsOf(const Quad& quad) {
+  Rect bounds{quad[0].position, quad[0].position};
+  for (const Vertex& corner : quad) {
+    bounds.min = {std::min(bounds.min.x, corner.position.x), std::min(bounds.min.y, corner.position.y)};
+    bounds.max = {std::max(bounds.max.x, corner.position.x), std::max(bounds.max.y, corner.position.y)};
+  }
+  return bounds;
+}
+
+bool IsUpright(const Quad& quad) {
+  const Vec2 edge = quad[1].position - quad[0].position;
+  return edge.x == 0 || edge.y == 0;
+}
+
+// Keeps the part of a polygon where `side * (axis - limit)` is not negative.
+std::vector<Vertex> Cut(const std::vector<Vertex>& polygon, float Vec2::*axis, float limit, float side) {
+  std::vector<Vertex> kept;
+  for (std::size_t i = 0; i < polygon.size(); ++i) {
+    const Vertex& from = polygon[i];
+    const Vertex& to = polygon[(i + 1) % polygon.size()];
+    const float fromDepth = side * (from.position.*axis - limit);
+    const float toDepth = side * (to.position.*axis - limit);
+    if (fromDepth >= 0) kept.push_back(from);
+    if ((fromDepth >= 0) == (toDepth >= 0)) continue;
+    const float t = fromDepth / (fromDepth - toDepth);
+    kept.push_back({Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t)});
+  }
+  return kept;
+}
+
+}  // namespace
+
+void Batcher::BeginFrame(Vec2 canvasSize, float pixelsPerUnit, bool exact) {
+  canvasSize_ = canvasSize;
+  pixelsPerUnit_ = pixelsPerUnit;
+  clip_ = {{}, canvasSize};
+  vertices_.clear();
+  batches_.clear();
+  rasters_.BeginFrame(pixelsPerUnit, exact);
+}
+
+void Batcher::Submit() const {
+  for (const Batch& batch : batches_) {
+    SDL_RenderGeometry(&renderer_, batch.texture, vertices_.data() + batch.first, batch.count, nullptr, 0);
+  }
+}
+
+void Batcher::SetClip(const Rect& clip) {
+  clip_ = clip.Intersection({{}, canvasSize_});
+}
+
+void Batcher::DrawQuads(const Picture* picture, Vec2 shownSize, std::span<const Quad> quads, Color tint,
+                        Blend blend) {
+  if (tint.a <= 0 || std::ranges::none_of(quads, [&](const Quad& quad) { return IsVisible(quad); })) return;
+  const Slot* slot = &rasters_.plain();
+  if (picture != nullptr) {
+    const Raster* raster = rasters_.Get(*picture, shownSize);
+    if (raster == nullptr) return;
+    slot = &*raster->slot;
+  }
+  // The outline of a plate is crisp and even only on whole pixels.
+  const bool snaps = picture != nullptr && picture->borders().Any() && std::ranges::all_of(quads, IsUpright);
+  const SDL_Color color = Premultiplied(tint, blend);
+  for (Quad quad : quads) {
+    if (snaps) {
+      for (Vertex& corner : quad) corner.position = Snapped(corner.position);
+    }
+    Add(quad, *slot, color);
+  }
+}
+
+void Batcher::DrawText(const std::shared_ptr<const TextLayout>& text, const Affine& toCanvas, Color tint) {
+  if (tint.a <= 0 || toCanvas.Bounds(text->ink()).Intersection(clip_).IsEmpty()) return;
+  const Vec2 scale = toCanvas.Scale();
+  const Raster* raster = rasters_.Get(text, std::max(scale.x, scale.y));
+  if (raster == nullptr) return;
+
+  Affine placed = toCanvas;
+  const bool mapsPixelToPixel =
+      (toCanvas.xAxis - Vec2{1, 0}).Length() + (toCanvas.yAxis - Vec2{0, 1}).Length() < 1e-3f;
+  if (mapsPixelToPixel) placed.origin = Snapped(placed.origin);
+  const auto corner = [&](Vec2 uv) { return Vertex{placed.Apply(raster->textArea.At(uv)), uv}; };
+  Add({corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})}, *raster->slot,
+      Premultiplied(tint, Blend::Normal));
+}
+
+// The bias keeps a point that lies halfway between two pixels from flickering between them.
+Vec2 Batcher::Snapped(Vec2 point) const {
+  constexpr float kHalf = 0.51f;
+  return Vec2{std::floor(point.x * pixelsPerUnit_ + kHalf), std::floor(point.y * pixelsPerUnit_ + kHalf)} /
+         pixelsPerUnit_;
+}
+
+bool Batcher::IsVisible(const Quad& quad) const {
+  return !BoundsOf(quad).Intersection(clip_).IsEmpty();
+}
+
+void Batcher::Add(const Quad& quad, const Slot& slot, SDL_Color color) {
+  const Rect bounds = BoundsOf(quad);
+  const Rect shown = bounds.Intersection(clip_);
+  if (shown.IsEmpty()) return;
+  if (shown.min == bounds.min && shown.max == bounds.max) return AddPolygon(quad, slot, color);
+
+  std::vector<Vertex> polygon(quad.begin(), quad.end());
+  for (float Vec2::*axis : {&Vec2::x, &Vec2::y}) {
+    if (bounds.min.*axis < clip_.min.*axis) polygon = Cut(polygon, axis, clip_.min.*axis, 1);
+    if (bounds.max.*axis > clip_.max.*axis) polygon = Cut(polygon, axis, clip_.max.*axis, -1);
+  }
+  AddPolygon(polygon, slot, color);
+}
+
+void Batcher::AddPolygon(std::span<const Vertex> corners, const Slot& slot, SDL_Color color) {
+  if (corners.size() < 3) return;
+  if (batches_.empty() || batches_.back().texture != slot.texture) {
+    batches_.push_back({slot.texture, static_cast<int>(vertices_.size())});
+  }
+  const auto onScreen = [&](const Vertex& corner) {
+    // SDL refuses a whole batch for one texture coordinate outside 0 to 1.
+    const Vec2 uv =
+        slot.uv.At({std::clamp(corner.uv.x, 0.0f, 1.0f), std::clamp(1 - corner.uv.y, 0.0f, 1.0f)});
+    return SDL_Vertex{
+        {corner.position.x * pixelsPerUnit_, (canvasSize_.y - corner.position.y) * pixelsPerUnit_},
+        color,
+        {uv.x, uv.y}};
+  };
+  const SDL_Vertex first = onScreen(corners[0]);
+  SDL_Vertex previous = onScreen(corners[1]);
+  for (const Vertex& corner : corners.subspan(2)) {
+    const SDL_Vertex next = onScreen(corner);
+    vertices_.insert(vertices_.end(), {first, previous, next});
+    batches_.back().count += 3;
+    previous = next;
+  }
+}
+
+}  // namespace gorvik

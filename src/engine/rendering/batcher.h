@@ -1,0 +1,53 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "engine/drawing/painter.h"
+#include "engine/rendering/raster_cache.h"
+
+namespace gorvik {
+
+// Turns a frame into as few runs of triangles as its textures allow. Clipping is done here and adding light
+// is a colour without alpha, so neither ends a run.
+class Batcher final : public Painter {
+ public:
+  explicit Batcher(SDL_Renderer& renderer) : renderer_(renderer), rasters_(renderer) {}
+
+  // `exact` is as for RasterCache.
+  void BeginFrame(Vec2 canvasSize, float pixelsPerUnit, bool exact);
+  void Submit() const;
+
+  void DrawQuads(const Picture* picture, Vec2 shownSize, std::span<const Quad> quads, Color tint,
+                 Blend blend) override;
+  void DrawText(const std::shared_ptr<const TextLayout>& text, const Affine& toCanvas, Color tint) override;
+  void SetClip(const Rect& clip) override;
+
+  int batchCount() const { return static_cast<int>(batches_.size()); }
+  int triangleCount() const { return static_cast<int>(vertices_.size() / 3); }
+  const RasterCache& rasters() const { return rasters_; }
+
+ private:
+  struct Batch {
+    SDL_Texture* texture;
+    int first;
+    int count = 0;
+  };
+
+  // The nearest corner of a pixel.
+  Vec2 Snapped(Vec2 point) const;
+  bool IsVisible(const Quad& quad) const;
+  void Add(const Quad& quad, const Slot& slot, SDL_Color color);
+  void AddPolygon(std::span<const Vertex> corners, const Slot& slot, SDL_Color color);
+
+  SDL_Renderer& renderer_;
+  RasterCache rasters_;
+  Vec2 canvasSize_;
+  float pixelsPerUnit_ = 1;
+  Rect clip_;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<Batch> batches_;
+};
+
+}  // namespace gorvik

@@ -1,0 +1,147 @@
+#include "core/game_manager.h"
+#include "core/object_drop_controller.h"
+#include "data/data_manager.h"
+#include "engine/engine.h"
+#include "engine/ui.h"
+#include "events/book_stack_game_manager.h"
+#include "events/challenge_mode_manager.h"
+#include "platform/platform.h"
+#include "progression/level_up_reward.h"
+#include "research/building_game_manager.h"
+#include "research/cluster_bonus_infinite_scroll.h"
+#include "services/firebase_manager.h"
+#include "services/option_manager.h"
+#include "tutorial/tutorial_manager.h"
+#include "ui/bottom_menu_manager.h"
+#include "ui/clips.h"
+#include "ui/info_manager.h"
+#include "ui/sound_players.h"
+
+namespace gorvik {
+namespace {
+
+constexpr double kNoticeSeconds = 1;
+constexpr double kGuideSeconds = 3;
+constexpr size_t kThemesForRealEstate = 3;
+
+void ShowFor(double seconds, Node& node) {
+  node.SetActive(true);
+  Hub().After(seconds, [&node] { node.SetActive(false); });
+}
+
+}  // namespace
+
+void GameManager::OnBackKey() {
+  if (btnLock || onTutorial || bottomMenuManager->cooltime) return;
+  if (backBtnLock) {
+    if (challengeBtn) OpenGiveUpPage();
+  } else if (uiStack.empty()) {
+    gameClosePopup->SetActive(true);
+    SetUIBoolean([this] { GameCloseClose(); });
+  } else {
+    // A copy, because the action pops itself while it runs.
+    const Action close = uiStack.back();
+    close();
+  }
+}
+
+void GameManager::PopBackStack() {
+  if (!uiStack.empty()) uiStack.pop_back();
+}
+
+void GameManager::GameCloseClose() {
+  gameClosePopup->SetActive(false);
+  ClearBackStack();
+}
+
+void GameManager::OpenGiveUpPage() {
+  backBtnLock = false;
+  challengeBtn = false;
+  SetUIBoolean([this] { CloseChallengeClosePopup(); });
+  challengeMode->giveupPage->SetActive(true);
+  challengeMode->onTimer = false;
+  objectDrop->DropStop();
+}
+
+void GameManager::CloseChallengeClosePopup() {
+  PopBackStack();
+  backBtnLock = true;
+  challengeBtn = true;
+  challengeMode->giveupPage->SetActive(false);
+  challengeMode->onTimer = true;
+  objectDrop->DropStart();
+}
+
+void GameManager::ErrorPopup(const std::string& text) {
+  if (bookGameManager->onPlay) return;
+  dataCallErrorText->SetText(text);
+  ShowFor(kNoticeSeconds, *dataCallErrorPopup);
+}
+
+void GameManager::CallPopup(const std::string& text) {
+  normalPopupText->SetText(text);
+  normalPopup->SetActive(true);
+}
+
+void GameManager::SetLoading(bool state) {
+  loading->SetActive(state);
+}
+
+void GameManager::Fade() {
+  tween::Fade(*blackPage, 1, 0.5f).OnComplete([this] { tween::Fade(*blackPage, 0, 0.5f).SetDelay(1); });
+}
+
+void GameManager::SetVolume(bool down) {
+  BGMManager::instance->SetDownType(down);
+  SoundManager::instance->SetDownType(down);
+  optionManager->SetSound();
+}
+
+void GameManager::PopSound(int id) {
+  SoundManager::instance->PlaySoundEffect(id);
+}
+
+void GameManager::SetGuidePoint(const Node& point) {
+  guidePoint->SetPosition(point.position());
+  ShowFor(kGuideSeconds, *guidePoint);
+}
+
+void GameManager::CloseGuidePoint() {
+  guidePoint->SetActive(false);
+}
+
+void GameManager::OpenInfoPage() {
+  PopSound(clip::kClick);
+  if (onTutorial) return tutorialManager->lockedPopup->SetActive(true);
+  InfoManager& info = *bottomMenuManager->info;
+  info.SetStatus();
+  levelUpReward->SetRewardBtn();
+  info.SetActive(true);
+  SetUIBoolean([&info] { info.ExitPage(); });
+  SetVolume(true);
+}
+
+void GameManager::OpenBuilding() {
+  PopSound(clip::kClick);
+  const bool ownsBuilding = !Record().unlocked_Building.empty();
+  if (!ownsBuilding && Record().unlocked_Theme.size() < kThemesForRealEstate && !buildingTESTMODE) {
+    return ShowFor(kNoticeSeconds, *buildingGameManager->errorPopup);
+  }
+  clusterBonusInfiniteScroll->CheckNotice();
+  if (!ownsBuilding) return buildingGameManager->ShowFirstPopup();
+  SetUIBoolean([this] { buildingGameManager->ExitPage(); });
+  FirebaseManager::EventLog("reaearch", "id", "부동산");
+  buildingGameManager->OpenPage();
+  SetPlayerGum();
+}
+
+void GameManager::OpenStore() {
+  Platform& platform = Platform::current();
+  platform.device.OpenLink(platform.settings.Link("store") + "/store/apps/details?id=com.brintova.gorvik");
+}
+
+void GameManager::QuitGame() {
+  Engine::current().RequestQuit();
+}
+
+}  // namespace gorvik

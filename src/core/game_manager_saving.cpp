@@ -1,0 +1,70 @@
+#include "core/game_manager.h"
+#include "core/reward_effects.h"
+#include "core/trash_can.h"
+#include "data/data_manager.h"
+#include "data/pool_manager.h"
+#include "platform/platform.h"
+#include "progression/buff_manager.h"
+#include "progression/daily_manager.h"
+#include "services/time_watcher.h"
+
+namespace gorvik {
+namespace {
+
+constexpr double kAutosaveSeconds = 2.5;
+constexpr double kThemeSettleSeconds = 5;
+
+// Offline income is counted from this moment.
+void StampOfflineTime() {
+  Platform::current().preferences.SetString("OfflineTime", TimeWatcher::inst->nowNetworkTime.ToText());
+}
+
+}  // namespace
+
+Sequence GameManager::Autosave() {
+  for (;;) {
+    co_await Wait(kAutosaveSeconds);
+    StampOfflineTime();
+    dailyManager->NoticeCheck();
+    Data().SaveData();
+    if (buffManager->timer[slot::kAuto] < 0) AutoCloser();
+    if (!nowChanged && FixUpTheme()) co_await Wait(kThemeSettleSeconds);
+    CleanUp();
+  }
+}
+
+void GameManager::CleanUp() {
+  if (trashCanParents->childCount() > 1) {
+    for (Node* can : trashCanParents->Children()) {
+      // A hidden bin is the player's own, set aside for a challenge.
+      if (can != &nowUsedTrashCan->node() && can->activeSelf())
+        PoolManager::inst->ReturnPoolObject("TrashCan", *can);
+    }
+  }
+  nowUsedTrashCan->trashParent->SetActive(true);
+  Record().CheckThemeID();
+  StampOfflineTime();
+}
+
+void GameManager::SaveBeforeQuit() {
+  // Before this the time away has not been paid for, and the record holds nothing new.
+  if (!loadCompleate) return;
+  CreditRewardsInFlight();
+  StampOfflineTime();
+  Data().SaveData();
+}
+
+void GameManager::CreditRewardsInFlight() {
+  for (FlyToCounter* effect : rewardEffects) effect->CreditAll();
+}
+
+void GameManager::DropRewardsInFlight() {
+  for (FlyToCounter* effect : rewardEffects) effect->DropAll();
+}
+
+void GameManager::ResetAll() {
+  DropRewardsInFlight();
+  Data().ResetAll();
+}
+
+}  // namespace gorvik

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <functional>
+#include <list>
+#include <memory>
+#include <string>
+
+#include "engine/component.h"
+#include "engine/tween.h"
+
+namespace gorvik {
+
+// Flies pooled icons to a currency's counter and credits the reward as they land, so whoever starts an
+// effect credits nothing. The flight goes on when the effect's page is closed.
+class FlyToCounter : public Component {
+ public:
+  void OnCreate() override;
+
+  // Settle every reward still in the air. Its icons fly on, empty.
+  void CreditAll();
+  void DropAll();
+
+  // The parent of the icons, for the effects that do not fly in one of the hub's layers.
+  Node* anchor = nullptr;
+  Node* topCoinIcon = nullptr;
+  // A second icon that pulses with it: the newspaper's diamond counter.
+  Node* newsGemIcon = nullptr;
+  // How far from the start point an icon may appear.
+  float x = 110;
+  float y = 90;
+  int count = 8;
+
+ protected:
+  struct Flight {
+    std::string poolKey;
+    Node* parent = nullptr;
+    Vec2 start;
+    std::function<void(double)> credit;
+    // Every icon brings its share, rather than the last one everything. These leave twice as fast.
+    bool inShares = false;
+    bool silent = false;
+    float shrinkSeconds = 0.5f;
+    float moveSeconds = 0.5f;
+  };
+
+  static Vec2 CanOnScreen();
+  void Fly(double amount, Flight flight);
+
+ private:
+  struct Run {
+    Flight flight;
+    double share = 0;
+    double owed = 0;
+    int iconsToLand = 0;
+    bool settled = false;
+  };
+
+  Sequence Launch(std::shared_ptr<Run> run);
+  void LaunchIcon(const std::shared_ptr<Run>& run);
+  void Land(const std::shared_ptr<Run>& run, Node& icon);
+  void PopCoin();
+
+  std::list<std::shared_ptr<Run>> runs_;
+};
+
+// Coins, to which the bonuses are added on arrival, or diamonds.
+class SellingCoinEffect : public FlyToCounter {
+ public:
+  // From the bin.
+  void OnEffect(double price);
+  void OnEffect(double price, const Node& startPoint);
+  // Under `parent`, each icon taking `timer` seconds.
+  void OnEffect(double price, const Node& startPoint, Node& parent, float timer);
+
+  bool coinCheck = true;
+
+ private:
+  Flight UsualFlight(Vec2 start) const;
+};
+
+// These three start at the bin.
+class EXPEffect : public FlyToCounter {
+ public:
+  void OnEffect(double price);
+};
+
+class GetChewEffect : public FlyToCounter {
+ public:
+  void OnEffect(double price);
+};
+
+class ToothEffecter : public FlyToCounter {
+ public:
+  void OnEffect(double price);
+};
+
+// These three start at their anchor.
+class PhoneEffect : public FlyToCounter {
+ public:
+  void OnEffect(double price);
+};
+
+class RiceEffect : public FlyToCounter {
+ public:
+  void OnEffect(double price);
+};
+
+class BookEffect : public FlyToCounter {
+ public:
+  void OnEffect(double price);
+};
+
+}  // namespace gorvik

@@ -1,0 +1,8 @@
+#include "events/challenge_mode_manager.h"
+
+namespace gorvik {
+
+// Not built yet.
+void ChallengeModeManager::ChallengeSet(int) {}
+
+}  // namespace gorvik

@@ -1,0 +1,10 @@
+#include "events/christmas_event_shop.h"
+
+namespace gorvik {
+
+// Not built yet.
+void ChristmasEventShop::SetPage() {}
+
+void ChristmasEventShop::UpdatePage() {}
+
+}  // namespace gorvik

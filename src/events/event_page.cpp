@@ -1,0 +1,8 @@
+#include "events/event_page.h"
+
+namespace gorvik {
+
+// Not built yet.
+void EventPage::OnStart() {}
+
+}  // namespace gorvik

@@ -1,0 +1,8 @@
+#include "events/snake_game.h"
+
+namespace gorvik {
+
+// Not built yet.
+void Game::SetStartButton() {}
+
+}  // namespace gorvik

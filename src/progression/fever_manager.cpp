@@ -1,0 +1,8 @@
+#include "progression/fever_manager.h"
+
+namespace gorvik {
+
+// Not built yet.
+void FeverManager::CallEffect(const Node&) {}
+
+}  // namespace gorvik

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/scene_classes.h"
+#include "engine/component.h"
+
+namespace gorvik {
+
+// The real-estate page and its production.
+// Not built yet.
+class BuildingGameManager : public Component {
+ public:
+  void SetPage();
+  void SetPage(int page);
+  // Shows and lays out the page, centred on the newest building. GameManager::OpenBuilding decides when.
+  void OpenPage();
+  // Offers the first building, with the stored chew and the capacity as its price.
+  void ShowFirstPopup();
+  void ExitPage();
+  void UpdateContetns();
+  void UpdateCount();
+  void BuildingMoneyCheck();
+  double ReturnOneCyclePay() const;
+
+  int nowPage = 0;
+  Node* errorPopup = nullptr;
+};
+
+}  // namespace gorvik

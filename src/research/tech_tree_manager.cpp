@@ -1,0 +1,8 @@
+#include "research/tech_tree_manager.h"
+
+namespace gorvik {
+
+// Not built yet.
+void TechTreeManager::UpdateLines() {}
+
+}  // namespace gorvik

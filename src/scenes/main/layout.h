@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/place.h"
+
+// Where everything sits on the main screen. The bin takes the middle 460 units and stands 282 below the
+// centre; the controls keep to the edges around it, so they stay clear of it on any screen.
+namespace gorvik::layout {
+
+inline constexpr float kTopBarHeight = 104;
+inline constexpr float kTabBarHeight = 120;
+// The height of a bottom page above the tab bar, and so how far it lifts the skill bar.
+inline constexpr float kBottomPageHeight = 669;
+
+inline const Place kTopBar = Place::TopBar(0, kTopBarHeight);
+inline const Place kLevel = Place::Center(-262, 4, 176, 88);
+inline const Place kCoins = Place::Center(-52, 4, 220, 88);
+inline const Place kGems = Place::Center(162, 4, 184, 88);
+inline const Place kSideMenuButton = Place::Center(308, 4, 88, 88);
+
+inline constexpr float kSideButtonSize = 104;
+inline constexpr float kSideButtonPitch = 120;
+
+inline Place LeftButton(float row) {
+  return Place::TopLeft(12, 244 + row * kSideButtonPitch, kSideButtonSize, kSideButtonSize);
+}
+
+inline Place RightButton(float row) {
+  return Place::TopRight(12, 244 + row * kSideButtonPitch, kSideButtonSize, kSideButtonSize);
+}
+
+inline const Place kMission = Place::TopLeft(12, 120, 330, 108);
+inline const Place kShopButton = LeftButton(0);
+inline const Place kGachaButton = LeftButton(1);
+inline const Place kQuestButton = LeftButton(2);
+inline const Place kEventButton = LeftButton(3);
+
+inline const Place kThemeName = Place::TopRight(12, 120, 290, 60);
+inline const Place kChallengeButton = RightButton(0);
+inline const Place kBoostButton = RightButton(1);
+inline const Place kAutoButton = RightButton(2);
+inline const Place kBalloon = Place::TopRight(140, 210, 120, 150);
+
+// Its feet are on the ground, a step in front of the bin.
+inline const Place kGuardian = Place::Center(-278, -240, 160, 190);
+
+inline const Place kSkillBar = Place::Bottom(0, kTabBarHeight + 10, 720, 148);
+inline const Place kFeverButton = Place::BottomLeft(12, 0, 144, 144);
+inline const Place kSellButton = Place::Bottom(0, 0, 372, 120);
+inline const Place kPressButton = Place::BottomRight(12, 0, 144, 144);
+inline const Place kBestSale = Place::Bottom(0, 128, 340, 60);
+
+inline const Place kTabBar = Place::BottomBar(0, kTabBarHeight);
+inline const Place kBottomPage = Place::Bottom(0, kTabBarHeight, 720, kBottomPageHeight);
+
+}  // namespace gorvik::layout

@@ -1,0 +1,31 @@
+#include "engine/engine.h"
+#include "scenes/builders.h"
+
+namespace gorvik {
+
+void BuildOnPlay(Scene roots) {
+  OnPlayScene scene = BuildFrame(roots.world, roots.canvas);
+  BuildTopBar(scene);
+  RegisterRewardTemplates();
+  BuildWorld(scene);
+  BuildPlayControls(scene);
+  BuildMenus(scene);
+  BuildBoosts(scene);
+  BuildOptions(scene);
+  BuildMail(scene);
+  BuildDailyProgress(scene);
+  BuildOfflineIncome(scene);
+  BuildNewspaper(scene);
+  BuildResearch(scene);
+  BuildRealEstate(scene);
+  BuildCollectionBook(scene);
+  BuildShop(scene);
+  BuildGacha(scene);
+  BuildEvents(scene);
+  BuildChallenge(scene);
+  BuildMetalCollect(scene);
+  BuildTutorial(scene);
+  BuildNotices(scene);
+}
+
+}  // namespace gorvik

@@ -1,0 +1,12 @@
+#include "services/option_manager.h"
+
+namespace gorvik {
+
+// Not built yet.
+void OptionManager::SetPage(int) {}
+
+void OptionManager::SetSound() {}
+
+void OptionManager::CloseGDPR() {}
+
+}  // namespace gorvik

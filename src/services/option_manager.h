@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/scene_classes.h"
+#include "engine/component.h"
+
+namespace gorvik {
+
+// The options page.
+// Not built yet.
+class OptionManager : public Component {
+ public:
+  void SetPage(int page);
+  void SetSound();
+  void CloseGDPR();
+};
+
+}  // namespace gorvik

@@ -1,0 +1,12 @@
+#include "shop/gatcha_manager.h"
+
+namespace gorvik {
+
+// Not built yet.
+void GatchaManager::OnPage() {}
+
+void GatchaManager::UpdateAllButtons() {}
+
+void GatchaManager::SetNotice() {}
+
+}  // namespace gorvik

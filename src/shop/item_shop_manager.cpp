@@ -1,0 +1,16 @@
+#include "shop/item_shop_manager.h"
+
+namespace gorvik {
+
+// Not built yet.
+void ItemShopManager::OnStart() {}
+
+void ItemShopManager::Closer() {}
+
+void ItemShopManager::UpdatePage() {}
+
+void ItemShopManager::UpdatePage3() {}
+
+void ItemShopManager::GetItem(int, int) {}
+
+}  // namespace gorvik

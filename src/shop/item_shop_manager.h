@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/scene_classes.h"
+#include "engine/component.h"
+
+namespace gorvik {
+
+// The shop.
+// Not built yet.
+class ItemShopManager : public Component {
+ public:
+  void OnStart();
+  void Closer();
+  void UpdatePage();
+  void UpdatePage3();
+  void GetItem(int goodsId, int count);
+};
+
+}  // namespace gorvik

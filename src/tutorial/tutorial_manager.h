@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/scene_classes.h"
+#include "engine/component.h"
+
+namespace gorvik {
+
+// The guided tutorial.
+// Not built yet.
+class TutorialManager : public Component {
+ public:
+  void OnStart();
+  void MissionCheck(int mission);
+  void SetQuestFinger();
+
+  int touchCount = 0;
+  bool enableBtnCloser = false;
+  Node* lockedPopup = nullptr;
+  Node* bonusText = nullptr;
+  Node* questClickEffect = nullptr;
+  Node* touchStopper = nullptr;
+};
+
+}  // namespace gorvik

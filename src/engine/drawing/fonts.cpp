@@ -53,6 +53,15 @@ std::string ValidUtf8(const std::string& text) {
   return Owned<char, g_free>(g_utf8_make_valid(text.c_str(), length)).get();
 }
 
+// Breaking lines is slow for a very long word, so letters that could never be shown are dropped first.
+void DropSurplus(std::string& text, const TextStyle& style, Vec2 box) {
+  constexpr float kMostLettersPerEm = 5;
+  const Vec2 ems = Vec2{std::max(box.x, 0.0f), std::max(box.y, 0.0f)} / (style.size * kSmallestShare);
+  const int capacity = ToInt((ems.x + 2) * kMostLettersPerEm * (ems.y + 1));
+  if (g_utf8_strlen(text.c_str(), -1) <= capacity) return;
+  text.resize(g_utf8_offset_to_pointer(text.c_str(), capacity) - text.c_str());
+}
+
 void AddAttribute(PangoLayout* layout, PangoAttribute* attribute, std::size_t begin, std::size_t end) {
   attribute->start_index = static_cast<guint>(begin);
   attribute->end_index = static_cast<guint>(end);
@@ -221,7 +230,9 @@ std::shared_ptr<const TextLayout> Fonts::Layout(const std::string& text, bool ma
 
   const std::string valid = ValidUtf8(text);
   const TextStyle usable = style.size >= 1 ? style : TextStyle{.size = 1};
-  return layout = shaper_->Shape(markup ? ParseMarkup(valid) : RichText{valid}, families, usable, box);
+  RichText rich = markup ? ParseMarkup(valid) : RichText{valid};
+  DropSurplus(rich.text, usable, box);
+  return layout = shaper_->Shape(rich, families, usable, box);
 }
 
 int Fonts::layoutCount() const {

@@ -3,7 +3,7 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
-#include <string_view>
+#include <string>
 
 namespace gorvik {
 namespace {
@@ -13,6 +13,9 @@ constexpr float kOpticalMiddle = 0.37f;
 // The outline is drawn this share of its width lower than the letters, which reads as a shadow.
 constexpr float kOutlineDrop = 0.25f;
 constexpr float kOutlineSwell = 1.1f;
+// The heaviest Korean and Thai letters are lighter than the Latin ones beside them, by this share of their
+// size.
+constexpr float kThickening = 0.024f;
 
 Rect Union(const Rect& a, const Rect& b) {
   if (a.IsEmpty() || b.IsEmpty()) return a.IsEmpty() ? b : a;
@@ -40,10 +43,10 @@ Color ColorOf(const PangoItem& item, Color plain) {
   return plain;
 }
 
-bool IsEmojiFont(PangoFont* font) {
+std::string FamilyOf(PangoFont* font) {
   const Owned<PangoFontDescription, pango_font_description_free> description(pango_font_describe(font));
   const char* family = pango_font_description_get_family(description.get());
-  return family != nullptr && std::string_view(family).ends_with("Emoji");
+  return family != nullptr ? family : "";
 }
 
 }  // namespace
@@ -88,7 +91,11 @@ void ShapedText::AddLine(const PangoLayoutLine& line, Vec2 origin) {
     kept.glyphs.reset(pango_glyph_string_copy(run.glyphs));
     kept.origin = origin;
     kept.color = ColorOf(*run.item, style_.color);
-    kept.isEmoji = IsEmojiFont(font);
+    const std::string family = FamilyOf(font);
+    kept.isEmoji = family.ends_with("Emoji");
+    const auto script = static_cast<GUnicodeScript>(run.item->analysis.script);
+    kept.isThickened =
+        (script == G_UNICODE_SCRIPT_HANGUL || script == G_UNICODE_SCRIPT_THAI) && family.starts_with("Noto");
     origin.x += CanvasUnits(advance.width);
   }
 }
@@ -113,19 +120,21 @@ Bitmap ShapedText::Rasterise(const Rect& area, int width, int height) const {
   cairo_scale(pen, width / double{area.Size().x}, height / double{area.Size().y});
   cairo_translate(pen, -area.min.x, area.max.y);
   cairo_scale(pen, scale_, scale_);
+  cairo_set_line_join(pen, CAIRO_LINE_JOIN_ROUND);
 
   if (outline_ > 0) {
     for (const Run& run : runs_) {
       if (!run.isEmoji) Trace(pen, run, outline_ * kOutlineDrop);
     }
     SetInk(pen, style_.outlineColor);
-    cairo_set_line_join(pen, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_width(pen, 2 * outline_ * kOutlineSwell / scale_);
     cairo_stroke(pen);
   }
+  cairo_set_line_width(pen, kThickening * kShapingSize);
   for (const Run& run : runs_) {
     SetInk(pen, run.color);
     Trace(pen, run, 0);
+    if (run.isThickened) cairo_stroke_preserve(pen);
     cairo_fill(pen);
   }
   return bitmap;

@@ -45,6 +45,7 @@ class ShapedText final : public TextLayout {
     Color color;
     // Emoji are bitmaps and have no contour to trace.
     bool isEmoji = false;
+    bool isThickened = false;
   };
 
   void AddLine(const PangoLayoutLine& line, Vec2 origin);

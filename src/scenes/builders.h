@@ -10,6 +10,7 @@ void BuildOnPlay(Scene roots);
 
 // One builder per feature of the main scene, in the order in which they run. A builder may use what those
 // before it have made; within a layer, what it adds lies over what they added.
+void BuildStartUp(OnPlayScene& scene);
 void BuildTopBar(OnPlayScene& scene);
 void BuildWorld(OnPlayScene& scene);
 void BuildPlayControls(OnPlayScene& scene);

@@ -5,6 +5,7 @@ namespace gorvik {
 
 void BuildOnPlay(Scene roots) {
   OnPlayScene scene = BuildFrame(roots.world, roots.canvas);
+  BuildStartUp(scene);
   BuildTopBar(scene);
   RegisterRewardTemplates();
   BuildWorld(scene);

@@ -35,7 +35,7 @@ class DatabaseManager : public Component {
 
   // Tells the server that the mail is taken and drops it from this and every later list. False if it had
   // been taken already, in which case it must not be granted.
-  bool PostDataBaseGetMailCall(PostBox::Post mail);
+  bool PostDataBaseGetMailCall(const PostBox::Post& mail);
   // Grants every mail of the stored list.
   void GetAllPostMail();
   // Credits the goods at once. An unknown id grants nothing.
@@ -72,6 +72,8 @@ class DatabaseManager : public Component {
   Node* storePopup = nullptr;
 
  private:
+  static constexpr double kPollSeconds = 0.1;
+
   enum class Command {
     Coupon = 1,
     MailBox = 2,
@@ -82,8 +84,7 @@ class DatabaseManager : public Component {
   };
 
   void Post(Command command, const Form& fields, std::function<void(const std::string& body)> read = {});
-  void MarkTaken(const PostBox::Post& mail);
-  void DropTakenMail();
+  void AskToDelete(const PostBox::Post& mail);
 
   Sequence StartUp();
   Sequence AwaitHandshake();

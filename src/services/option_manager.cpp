@@ -7,6 +7,8 @@ void OptionManager::SetPage(int) {}
 
 void OptionManager::SetSound() {}
 
+void OptionManager::ShowPlayerID() {}
+
 void OptionManager::CloseGDPR() {}
 
 }  // namespace gorvik

@@ -11,6 +11,8 @@ class OptionManager : public Component {
  public:
   void SetPage(int page);
   void SetSound();
+  // Redraws the line with the player id.
+  void ShowPlayerID();
   void CloseGDPR();
 };
 

@@ -11,6 +11,8 @@ namespace gorvik {
 // Signs the player in to the games service and keeps a copy of the record in its cloud slot.
 class PlayerInitializeManager : public Component {
  public:
+  static constexpr int kSignInFailedText = 900064;
+
   void Start() override;
 
   // Asks the player to sign in.
@@ -33,6 +35,7 @@ class PlayerInitializeManager : public Component {
   Player playerClaudData;
 
  private:
+  void SignInSilently();
   void ProcessAuthentication(bool success);
   void SaveGame();
 };

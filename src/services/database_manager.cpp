@@ -1,0 +1,57 @@
+#include "services/database_manager.h"
+
+#include "data/data_manager.h"
+#include "engine/numbers.h"
+#include "platform/platform.h"
+#include "services/player_initialize_manager.h"
+
+namespace gorvik {
+namespace {
+
+constexpr const char* kScriptPath = "/gorvik/_function_gorvik.php";
+
+}  // namespace
+
+DatabaseManager::~DatabaseManager() {
+  if (inst == this) inst = nullptr;
+}
+
+void DatabaseManager::OnCreate() {
+  inst = this;
+  liveMode = Platform::current().settings.LiveMode();
+}
+
+void DatabaseManager::Post(Command command, const Form& fields,
+                           std::function<void(const std::string&)> read) {
+  Form form = {{"cmd", ToText(static_cast<int>(command))}, {"user_id", player->ReturnPlayerID()}};
+  form.insert(form.end(), fields.begin(), fields.end());
+  Platform& platform = Platform::current();
+  platform.http.Post(platform.settings.ServerHost() + kScriptPath, form,
+                     Guard([read = std::move(read)](const HttpReply& reply) {
+                       if (reply.ok && read) read(reply.body);
+                     }));
+}
+
+void DatabaseManager::PostDataBaseHandshake() {
+  const Form fields = {{"data", Data().ReturnPlayerData()},
+                       {"os", "aos"},
+                       {"version", Device::AppVersion()},
+                       {"language", Data().country},
+                       {"deviceID", Platform::current().device.uniqueId}};
+  Post(Command::Handshake, fields, [this](const std::string& body) { ReadReply(body, handshakeResult); });
+}
+
+void DatabaseManager::PostDataBaseSendSaveData() {
+  Post(Command::SendSaveData,
+       {{"data", Data().ReturnPlayerData()}, {"deviceID", Platform::current().device.uniqueId}});
+}
+
+void DatabaseManager::PostDataBaseCoupon(const std::string& coupon) {
+  couponResult = {};
+  Post(Command::Coupon, {{"coupon_id", coupon}, {"language", Data().country}},
+       [this, number = ++couponsSent_](const std::string& body) {
+         if (number == couponsSent_) ReadReply(body, couponResult);
+       });
+}
+
+}  // namespace gorvik

@@ -1,0 +1,85 @@
+#include "app/play.h"
+
+#include <chrono>
+#include <ctime>
+#include <iostream>
+#include <random>
+#include <thread>
+
+#include "app/app.h"
+#include "app/frame_pacer.h"
+#include "engine/audio.h"
+#include "engine/engine.h"
+#include "engine/window.h"
+#include "platform/device.h"
+#include "platform/files.h"
+
+namespace gorvik {
+namespace {
+
+constexpr const char* kUsage = R"(Usage: gorvik [options]
+
+  --data DIR        keep the saved game in DIR instead of the user's data folder
+  --language CODE   en, ko, jp, zh_hant, zh_hans, es, pt, vi, idn or de, instead of the desktop's
+  --settings FILE   read FILE instead of assets/settings.json
+  --version         print the version
+  --help            print this text
+)";
+
+// While nobody is watching, the steps are run in batches and pictures are rare.
+constexpr double kRestingNap = 0.1;
+constexpr double kRestingDrawInterval = 0.5;
+
+// Unlike std::chrono::steady_clock, this clock goes on while the machine sleeps.
+double SecondsSinceBoot() {
+  timespec time{};
+  clock_gettime(CLOCK_BOOTTIME, &time);
+  return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
+
+void SleepUntil(double secondsSinceBoot) {
+  std::this_thread::sleep_for(std::chrono::duration<double>(secondsSinceBoot - SecondsSinceBoot()));
+}
+
+void PlayUntilClosed(App& app, Window& window) {
+  const Engine& engine = app.engine();
+  FramePacer pacer(SecondsSinceBoot());
+  double lastDrawn = 0;
+  while (!window.closeRequested() && !app.hasQuit()) {
+    window.PumpEvents();
+    const double now = SecondsSinceBoot();
+    const FramePacer::Due due = pacer.Advance(now);
+    if (due.slept) app.Wake();
+    app.SetFocus(window.focused());
+    for (int step = 0; step < due.steps; ++step) app.Step();
+
+    const bool resting = window.minimised() || (engine.savesPower && engine.input.touchCount() == 0);
+    if (due.steps > 0 && !window.minimised() && (!resting || now - lastDrawn >= kRestingDrawInterval)) {
+      window.Draw();
+      lastDrawn = now;
+    }
+    SleepUntil(now + (resting ? kRestingNap : pacer.SecondsUntilNextStep()));
+  }
+  app.Quit();
+}
+
+}  // namespace
+
+int RunGame(const Arguments& arguments) {
+  const CommandLine line(arguments, {"--data", "--language", "--settings"}, {"--help", "--version"});
+  if (line.Has("--help") || line.Has("--version")) {
+    std::cout << (line.Has("--help") ? kUsage : "gorvik " + Device::AppVersion() + "\n");
+    return 0;
+  }
+  App app({.dataFolder =
+               line.Has("--data") ? std::filesystem::path(line.Value("--data")) : Files::DefaultFolder(),
+           .settingsFile = line.Value("--settings"),
+           .language = line.Value("--language"),
+           .seed = std::random_device()()});
+  Window window(app.engine(), "Gorvik");
+  app.engine().audio().Open();
+  PlayUntilClosed(app, window);
+  return 0;
+}
+
+}  // namespace gorvik

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "app/command_line.h"
+#include "dev/driver.h"
+#include "dev/registry.h"
+
+namespace gorvik {
+
+// One picture of the gallery. Each is taken in a game of its own.
+struct GalleryPage {
+  // "feature-page", which also names the file.
+  std::string name;
+  // Prepares the record before the game starts.
+  RecordEdit prepare;
+  // Gets to the page by touch. The picture is taken `settle` seconds later.
+  std::function<void(Driver&)> reach;
+  double settle = 0.6;
+  // `reach` begins at a new player's first frame instead of on the main screen.
+  bool fromLaunch = false;
+  // Values that replace those of the settings file, such as "remoteConfig.<key>".
+  std::map<std::string, std::string> settings;
+};
+
+// Each feature's file in this folder defines one constant of this type.
+using GalleryPages = Registry<GalleryPage>;
+
+// Fails if a page cannot be reached, lacks a text, picture or glyph, or clips a label.
+int RunGallery(const Arguments& arguments);
+
+}  // namespace gorvik

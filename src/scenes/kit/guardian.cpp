@@ -156,7 +156,6 @@ Rig::Animation HopAndClap() {
        {.bone = "leftArm", .angle = {{0, -26}, {0.2f, -90}, {0.4f, 55}, {0.6f, -90}, {0.8f, 55}, {1, -26}}},
        {.bone = "rightArm", .angle = {{0, 26}, {0.2f, 90}, {0.4f, -55}, {0.6f, 90}, {0.8f, -55}, {1, 26}}},
        {.bone = "tail", .angle = SwingTwice(0, -25, 0.8f)},
-       {.bone = "eyes", .scaleY = Hold(1, 0.3f)},
        Mouth(Hold(0, 1.1f))}};
 }
 

@@ -30,5 +30,7 @@ inline constexpr int kChargeBoost = 805;
 inline constexpr int kPowerBoost = 901;
 inline constexpr int kCoinBoost = 902;
 inline constexpr int kGuardianBoost = 903;
+inline constexpr int kGumBoost = 904;
+inline constexpr int kGumStoreStep = 905;
 
 }  // namespace gorvik::goods

@@ -1,8 +1,10 @@
 #include "services/firebase_manager.h"
 
+#include <cmath>
+
 #include "core/game_manager.h"
+#include "core/goods.h"
 #include "data/data_manager.h"
-#include "data/goods_ids.h"
 #include "engine/log.h"
 #include "engine/numbers.h"
 #include "platform/platform.h"
@@ -118,11 +120,8 @@ void FirebaseManager::OfferNextReward() {
 void FirebaseManager::TakeReward() {
   const PushReward reward = rewards_.front();
   rewards_.pop_front();
-  if (reward.goodsId == goods::kGem) {
-    Hub().AddPlayerGem(reward.count, "푸시보상");
-  } else {
-    DatabaseManager::GetPostReward(reward.goodsId, reward.count);
-  }
+  GrantGoods(reward.goodsId, reward.goodsId == goods::kCoin ? std::ceil(reward.count) : reward.count,
+             "푸시보상");
 }
 
 }  // namespace gorvik

@@ -1,13 +1,13 @@
+#include "core/game_manager.h"
 #include "data/data_manager.h"
 #include "engine/drawing/image.h"
 #include "engine/drawing/pictures.h"
 #include "engine/engine.h"
-#include "services/database_manager.h"
 
 namespace gorvik {
 
 void DataManager::LeaveScene() {
-  DatabaseManager::inst = nullptr;
+  if (GameManager::instance) Hub().isStartComplete = false;
   Engine::current().LoadScene("Splash");
 }
 

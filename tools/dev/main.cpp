@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "dev/bench/bench.h"
+#include "dev/check_assets/check_assets.h"
 #include "dev/drive.h"
 #include "dev/gallery/gallery.h"
 
@@ -22,6 +23,8 @@ constexpr Subcommand kSubcommands[] = {
      "--data DIR [--assets DIR] [--seed N] [--language CODE] [--size WxH]\n"
      "    [--now \"MM/dd/yyyy HH:mm:ss\"] [--server URL] [--offline] [--remote KEY=VALUE]...",
      "Plays by the commands on standard input and answers each with a line of JSON."},
+    {"check-assets", RunCheckAssets, "[--assets DIR]",
+     "Names every broken rule and dangling id, text, picture or sound."},
     {"gallery", RunGallery, "--out DIR [--assets DIR] [--language CODE] [--size WxH] [--only PREFIX]",
      "Writes a PNG of every page and popup, and reports what is missing or clipped."},
     {"bench", RunBench, "[--benchmark_filter=REGEX]", "Runs the benchmarks."},

@@ -1,0 +1,75 @@
+#include <algorithm>
+
+#include "dev/check_assets/asset_check.h"
+#include "engine/format.h"
+
+namespace gorvik {
+namespace {
+
+void CheckGoodsId(AssetCheck& check, const int& id) {
+  const Tables& tables = check.tables;
+  const bool known = FindRow(tables.goods.listgoodsRow, &GoodsItem::Goods::id, id) ||
+                     tables.foot.ReturnIndex(id) != kNone || tables.guardian.ReturnIndex(id) != kNone;
+  check.Require(id, id == kNone || known, "there are no such goods");
+}
+
+template <class Row>
+void CheckPackages(AssetCheck& check, const std::vector<Row>& rows,
+                   const std::vector<std::string>& productsInCode) {
+  std::set<std::string> products;
+  for (const Row& row : rows) {
+    check.Positive(row.order);
+    check.Text(row.set_name);
+    check.Picture(row.set_img);
+    check.Require(row.product_id, row.product_id == "-999" || products.insert(row.product_id).second,
+                  "is the product of an earlier row");
+    for (const int* id : {&row.goods_id_1, &row.goods_id_2, &row.goods_id_3, &row.goods_id_4})
+      CheckGoodsId(check, *id);
+    for (const int* text : {&row.goods_text_1, &row.goods_text_2, &row.goods_text_3, &row.goods_text_4})
+      check.TextOrNone(*text);
+  }
+  for (const std::string& product : productsInCode)
+    check.Require(rows, products.contains(product), "must offer " + product);
+}
+
+void CheckShops(AssetCheck& check) {
+  const auto& packs = check.tables.shop.listshopRow;
+  CheckPackages(check, packs,
+                {"gorvik_pack_1", "gorvik_pack_4", "gorvik_pack_5", "gorvik_pack_8", "gorvik_pack_9",
+                 "gorvik_pack_10", "gorvik_pack_11"});
+  CheckPackages(check, check.tables.shop3.listshop3Row,
+                {"gorvik_weekly_1", "gorvik_weekly_2", "gorvik_weekly_3", "gorvik_weekly_4"});
+
+  // The events reset the purchase counts of their packs by row.
+  int event = 0;
+  for (int index : {10, 11, 15, 16}) {
+    const std::string product = Format("gorvik_event_{0}", ++event);
+    check.Require(packs, index < Count(packs) && packs[index].product_id == product,
+                  Format("row {0} must be {1}", index, product));
+  }
+
+  for (const auto& row : check.tables.shop2.listshop2Row) {
+    check.Text(row.name);
+    CheckGoodsId(check, row.goods_id);
+    check.Positive(row.price_dia);
+  }
+}
+
+void CheckEventShop(AssetCheck& check) {
+  const EventsShops& shop = check.tables.eventsShop;
+  check.IdsCountFrom(shop.listeventshopRow, 1);
+  for (const auto& row : shop.listeventshopRow) {
+    check.Text(row.name);
+    check.Positive(row.price_event_money);
+  }
+  const auto& groups = shop.listeventshops;
+  const auto asLongAsTheFirst = [&](const auto& group) { return group.size() == groups[0].size(); };
+  check.Require(shop.listeventshopRow, groups.size() == 4 && std::ranges::all_of(groups, asLongAsTheFirst),
+                "must have four groups of equal length");
+}
+
+const AssetRules kRules{CheckShops, CheckEventShop};
+
+}  // namespace
+
+}  // namespace gorvik

@@ -4,10 +4,6 @@
 
 namespace gorvik {
 
-struct Scene;
-
-void BuildOnPlay(Scene roots);
-
 // One builder per feature of the main scene, in the order in which they run. A builder may use what those
 // before it have made; within a layer, what it adds lies over what they added.
 void BuildStartUp(OnPlayScene& scene);

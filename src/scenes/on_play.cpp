@@ -1,5 +1,5 @@
-#include "engine/engine.h"
 #include "scenes/builders.h"
+#include "scenes/scenes.h"
 
 namespace gorvik {
 

@@ -1,0 +1,39 @@
+#include "core/game_manager.h"
+#include "core/money_effect.h"
+#include "core/reward_effects.h"
+#include "data/data_manager.h"
+#include "data/text.h"
+#include "dev/gallery/gallery.h"
+#include "engine/ui.h"
+
+namespace gorvik {
+namespace {
+
+constexpr int kNoVideoText = 900040;
+constexpr int kNoInternetText = 900027;
+
+void FlyRewards(Driver&) {
+  MoneyEffect::Show(MoneyEffect::kCoins, *Hub().coinEffectParent, 12480);
+  Hub().coinEffect->OnEffect(12480);
+  Hub().expEffect->OnEffect(1);
+  Hub().gemEffect->OnEffect(5);
+}
+
+void MakeVeteran(Player& record) {
+  record.level = 128;
+  record.exp = Data().exp.ReturnToID(record.level).levelup_exp / 2;
+  record.money = 888.88e81;
+  record.gem = 888880;
+}
+
+const GalleryPages kPages{
+    {.name = "hub-rewards-in-flight", .prepare = MakeVeteran, .reach = FlyRewards, .settle = 0.4},
+    {.name = "hub-quit", .reach = [](Driver& game) { game.PressKey(Key::Back); }},
+    {.name = "hub-message", .reach = [](Driver&) { Hub().CallPopup(Tr(kNoInternetText)); }},
+    {.name = "hub-notice", .reach = [](Driver&) { Hub().ErrorPopup(Tr(kNoVideoText)); }},
+    {.name = "hub-guide-hand", .reach = [](Driver&) { Hub().SetGuidePoint(Hub().onInfoBtn->node()); }},
+    {.name = "hub-loading", .reach = [](Driver&) { Hub().SetLoading(true); }},
+};
+
+}  // namespace
+}  // namespace gorvik

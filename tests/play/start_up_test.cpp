@@ -1,0 +1,187 @@
+#include <nlohmann/json.hpp>
+
+#include "core/game_manager.h"
+#include "engine/engine.h"
+#include "platform/platform.h"
+#include "platform/stand_ins/stand_ins.h"
+#include "play/play_test.h"
+#include "support/fake_server.h"
+
+namespace gorvik {
+namespace {
+
+using Json = nlohmann::json;
+using testing::Contains;
+using testing::HasSubstr;
+
+constexpr const char* kTitle = "DatabaseManager.mainPage";
+constexpr const char* kQuitPopup = "DatabaseManager.closePopup";
+constexpr const char* kStorePopup = "DatabaseManager.storePopup";
+constexpr const char* kSkipPage = "DatabaseManager.tutorialSkipPage";
+constexpr const char* kRestoreOffer = "RestoreDataPopup.popup";
+
+// Everything in a record but the time at which it was last written.
+std::string Substance(Player record) {
+  record.saveDate.clear();
+  return PlayerToJson(record);
+}
+
+class StartUpTest : public PlayTest {
+ protected:
+  // Leaves a level 7 game on the device and on the embedded server.
+  void PlayOneSession() {
+    BootToMainScreen([](Player& record) {
+      record.level = 7;
+      record.money = 1234;
+      record.otherData.DailyQuestData = R"({"odd":"}, {"})";
+    });
+    Quit();
+  }
+
+  Player StoredRecord() const { return PlayerFromJson(*Platform::current().files.Read("Load.json")).value(); }
+
+  void LoseTheSavedGame() {
+    Kill();
+    for (const char* name : {"Load.json", "BackUp.json", Preferences::kFileName}) {
+      std::filesystem::remove(options.dataFolder / name);
+    }
+  }
+
+  void StartAgainst(const Json& reply) {
+    server.AnswerWith(reply.dump());
+    options.serverUrl = server.Url();
+    Start();
+  }
+
+  FakeServer server;
+};
+
+TEST_F(StartUpTest, ANewPlayerGoesFromTheSplashToTheGameWithOneTap) {
+  Start();
+  Wait(2.9);
+  EXPECT_EQ(engine().sceneName(), "Splash");
+  WaitUntilVisible(kTitle);
+  EXPECT_FALSE(IsVisible(kSkipPage));
+  EXPECT_FALSE(Record().joinDate.empty());
+
+  Tap(kTitle);
+  WaitUntilHidden(kTitle);
+  EXPECT_TRUE(Hub().onPlay);
+  const auto events = Platform::current().standIns->journal.TakeEvents();
+  for (const AnalyticsEvent& event : {AnalyticsEvent{"new_user", "id", "CI"},
+                                      {"new_user", "id", "타이틀"},
+                                      {"tuto_id", "id", "컷씬진입"}}) {
+    EXPECT_THAT(events, Contains(event).Times(1));
+  }
+}
+
+TEST_F(StartUpTest, TheGameStartsWithoutAnalyticsAndWithoutSigningIn) {
+  Start();
+  Platform::current().standIns->journal.health = Health::Failing;
+  Platform::current().standIns->games.health = Health::Failing;
+  EnterMainScreen(false);
+  Wait(0.2);
+  EXPECT_TRUE(ShowsText(Tr(900064)));
+  EXPECT_TRUE(Platform::current().standIns->journal.TakeEvents().empty());
+}
+
+struct Outage {
+  const char* name;
+  bool offline = false;
+  bool down = false;
+  // Nothing for a server that never answers.
+  const char* body = nullptr;
+  double secondsUntilPopup;
+  int requests;
+};
+
+class OutageTest : public StartUpTest, public testing::WithParamInterface<Outage> {};
+
+TEST_P(OutageTest, EndsInTheQuitPopupWithTheSaveUntouched) {
+  const Outage& outage = GetParam();
+  PlayOneSession();
+  const std::string before = Substance(StoredRecord());
+  options.offline = outage.offline;
+  options.serverUrl = outage.down ? FakeServer().Url() : server.Url();
+  if (outage.body) server.AnswerWith(outage.body);
+
+  Restart();
+  WaitUntilVisible(kQuitPopup, 70);
+  EXPECT_NEAR(engine().time(), outage.secondsUntilPopup, 1);
+  EXPECT_EQ(server.RequestCount(), outage.requests);
+  EXPECT_EQ(TextOf("DatabaseManager.popupText"), Tr(900026));
+  Wait(15);
+  EXPECT_FALSE(IsVisible(kTitle));
+
+  Tap("DatabaseManager.closeBtn");
+  EXPECT_TRUE(HasQuit());
+  EXPECT_EQ(Substance(StoredRecord()), before);
+}
+
+const Outage kOutages[] = {
+    {.name = "Offline", .offline = true, .secondsUntilPopup = 4.2, .requests = 0},
+    {.name = "Down", .down = true, .secondsUntilPopup = 64.2, .requests = 0},
+    {.name = "Silent", .secondsUntilPopup = 64.2, .requests = 2},
+    {.name = "Garbage", .body = "<html>\xff{{", .secondsUntilPopup = 64.2, .requests = 2},
+    {.name = "WrongShape", .body = R"({"result":[1],"data":{}})", .secondsUntilPopup = 64.2, .requests = 2},
+    {.name = "Refusal", .body = R"({"result":-1})", .secondsUntilPopup = 4.3, .requests = 1},
+};
+INSTANTIATE_TEST_SUITE_P(StartUp, OutageTest, testing::ValuesIn(kOutages),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(StartUpTest, AnUpdateDemandStopsTheGameAndLeadsToTheStore) {
+  StartAgainst({{"result", 1}, {"is_update", 1}});
+  WaitUntilVisible(kStorePopup);
+  Wait(5);
+  EXPECT_FALSE(IsVisible(kTitle));
+  EXPECT_FALSE(Hub().loadCompleate);
+  TapText("Update");
+  EXPECT_THAT(Platform::current().device.LastOpenedLink(), HasSubstr("example.com"));
+}
+
+TEST_F(StartUpTest, ALostGameIsOfferedUntilItIsRestored) {
+  PlayOneSession();
+  LoseTheSavedGame();
+  Start();
+  TapWhenReady("RestoreDataPopup.cancelButton");
+  EXPECT_FALSE(IsVisible(kSkipPage));
+  EXPECT_EQ(Record().level, 1);
+
+  Restart();
+  WaitUntilVisible(kRestoreOffer);
+  EXPECT_EQ(TextOf("RestoreDataPopup.level"), "Level 7");
+  TapWhenReady("RestoreDataPopup.restoreButton");
+  EXPECT_EQ(StoredRecord().otherData.DailyQuestData, "");
+  WaitUntil([&] { return engine().sceneName() == "Splash"; });
+  WaitUntilVisible(kTitle);
+  EXPECT_FALSE(IsVisible(kRestoreOffer));
+  EXPECT_EQ(Record().level, 7);
+  EXPECT_EQ(Record().money, 1234);
+}
+
+TEST_F(StartUpTest, ACopyThatIsNotASoundRecordIsNotOffered) {
+  for (const char* copy : {"", "{\"level\": 9", "{}", R"({"level":9,"nowUsedTheme":77,"nowUsedBin":2001})"}) {
+    StartAgainst({{"result", 1}, {"is_newUser", 1}, {"is_userdata", 1}, {"data", copy}});
+    WaitUntilVisible(kTitle);
+    EXPECT_FALSE(IsVisible(kRestoreOffer)) << copy;
+    Kill();
+  }
+}
+
+TEST_F(StartUpTest, AReturningPlayerMaySkipTheTutorial) {
+  Start();
+  WaitUntilVisible(kTitle);
+  Restart();
+  TapWhenReady("DatabaseManager.tutorialSkipOkayBtn");
+  EnterMainScreen();
+  EXPECT_EQ(Record().nowMission, 14);
+  EXPECT_FALSE(Hub().onTutorial);
+  EXPECT_FALSE(Hub().startCutScene->activeInHierarchy());
+
+  Restart();
+  WaitUntilVisible(kTitle);
+  EXPECT_FALSE(IsVisible(kSkipPage));
+}
+
+}  // namespace
+}  // namespace gorvik

@@ -1,0 +1,70 @@
+#include "support/fake_server.h"
+
+#include <httplib.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+namespace gorvik {
+
+struct FakeServer::State {
+  void Serve(httplib::Response& response) {
+    std::unique_lock lock(mutex);
+    ++requests;
+    if (body) return response.set_content(*body, "application/json");
+    stopped.wait(lock, [this] { return stopping; });
+  }
+
+  httplib::Server http;
+  int port = 0;
+  std::thread thread;
+  std::mutex mutex;
+  std::condition_variable stopped;
+  bool stopping = false;
+  std::optional<std::string> body;
+  int requests = 0;
+};
+
+FakeServer::FakeServer() : state_(std::make_unique<State>()) {
+  state_->http.Post(".*", [this](const httplib::Request& /*request*/, httplib::Response& response,
+                                 const httplib::ContentReader& reader) {
+    reader([](const char* /*data*/, size_t /*size*/) { return true; });
+    state_->Serve(response);
+  });
+  state_->port = state_->http.bind_to_any_port("127.0.0.1");
+  state_->thread = std::thread([this] { state_->http.listen_after_bind(); });
+  while (!state_->http.is_running()) std::this_thread::yield();
+}
+
+FakeServer::~FakeServer() {
+  {
+    const std::scoped_lock lock(state_->mutex);
+    state_->stopping = true;
+  }
+  state_->stopped.notify_all();
+  state_->http.stop();
+  state_->thread.join();
+}
+
+std::string FakeServer::Url() const {
+  return "http://127.0.0.1:" + std::to_string(state_->port);
+}
+
+void FakeServer::AnswerWith(const std::string& body) {
+  const std::scoped_lock lock(state_->mutex);
+  state_->body = body;
+}
+
+void FakeServer::FallSilent() {
+  const std::scoped_lock lock(state_->mutex);
+  state_->body.reset();
+}
+
+int FakeServer::RequestCount() const {
+  const std::scoped_lock lock(state_->mutex);
+  return state_->requests;
+}
+
+}  // namespace gorvik

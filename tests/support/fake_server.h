@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace gorvik {
+
+// A server that misbehaves on purpose: it gives every request the same body, or no answer at all.
+class FakeServer {
+ public:
+  FakeServer();
+  ~FakeServer();
+
+  std::string Url() const;
+  void AnswerWith(const std::string& body);
+  // Requests from now on are accepted and left hanging.
+  void FallSilent();
+  int RequestCount() const;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace gorvik

@@ -25,7 +25,7 @@ void BuildTitlePage(Node& titleCanvas, DatabaseManager& client) {
 
   page.AddChild(Place::BottomBar(0, 400)).Add<Image>().SetPicture("title_shade");
   Node& strip = kit::CenterStrip(page);
-  BIND(client, guardian, kit::Guardian(strip, Place::BottomLeft(14, 210, 220, 260)));
+  BIND(client, guardian, kit::Guardian(strip, Place::Center(-256, -222, 190, 226)));
 
   Node& prompt =
       kit::Plate(strip, Place::Bottom(0, 92, 480, 104), kit::Finish::Glossy, kit::Tone::Green, kit::kPill)

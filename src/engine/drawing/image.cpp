@@ -62,12 +62,6 @@ class Mesh {
   std::size_t count_ = 0;
 };
 
-bool IsSliced(const Picture* picture) {
-  if (picture == nullptr) return false;
-  const Borders& borders = picture->borders();
-  return borders.left + borders.top + borders.right + borders.bottom > 0;
-}
-
 }  // namespace
 
 void Image::SetPicture(const std::string& key) {
@@ -99,7 +93,7 @@ void Image::Paint(Painter& painter, const Affine& toCanvas, Color tint) const {
   Vec2 shownSize = area.Size();
   if (fillMethod == FillMethod::Radial) {
     mesh.AddSweep(area, amount);
-  } else if (IsSliced(picture_)) {
+  } else if (picture_ != nullptr && picture_->borders().Any()) {
     shownSize = picture_->size();
     mesh.AddSlices(filled, shownSize, picture_->borders());
   } else {

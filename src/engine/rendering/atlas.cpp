@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/drawing/bitmap.h"
-
 namespace gorvik {
 namespace {
 
@@ -74,16 +72,28 @@ bool Atlas::IsLarge(int width, int height) {
   return width > 1536 || height > 640 || width * height > 512 * 512;
 }
 
-std::optional<Slot> Atlas::Add(const Bitmap& bitmap, bool mayGrow) {
-  if (IsLarge(bitmap.width, bitmap.height)) return AddLarge(bitmap);
+std::optional<Slot> Atlas::Reserve(int width, int height, bool mayGrow) {
+  if (IsLarge(width, height)) return ReserveLarge(width, height);
   for (Page& page : pages_) {
-    if (auto slot = AddTo(page, bitmap)) return slot;
+    if (auto slot = ReserveOn(page, width, height)) return slot;
   }
   if (!mayGrow) return {};
   Texture texture = CreateTexture(kPageSide, kPageSide);
   if (!texture) return {};
   pages_.push_back({std::move(texture), {{0, kPageSide}}});
-  return AddTo(pages_.back(), bitmap);
+  return ReserveOn(pages_.back(), width, height);
+}
+
+void Atlas::Fill(const Slot& slot, Bitmap bitmap) {
+  if (slot.area.w > bitmap.width) bitmap = Padded(bitmap);
+  uploads_.emplace_back(slot, std::move(bitmap));
+}
+
+void Atlas::Upload() {
+  for (const auto& [slot, bitmap] : uploads_) {
+    SDL_UpdateTexture(slot.texture, &slot.area, bitmap.pixels.data(), bitmap.width * kBytesPerPixel);
+  }
+  uploads_.clear();
 }
 
 void Atlas::Remove(const Slot& slot) {
@@ -112,19 +122,16 @@ Atlas::Texture Atlas::CreateTexture(int width, int height) const {
   return texture;
 }
 
-std::optional<Slot> Atlas::AddLarge(const Bitmap& bitmap) {
-  Texture texture = CreateTexture(bitmap.width, bitmap.height);
+std::optional<Slot> Atlas::ReserveLarge(int width, int height) {
+  Texture texture = CreateTexture(width, height);
   if (!texture) return {};
-  SDL_UpdateTexture(texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * kBytesPerPixel);
-  largeBytes_ += Bytes(bitmap.width, bitmap.height);
-  return Slot{
-      large_.emplace_back(std::move(texture)).get(), {{0, 0}, {1, 1}}, {0, 0, bitmap.width, bitmap.height}};
+  largeBytes_ += Bytes(width, height);
+  return Slot{large_.emplace_back(std::move(texture)).get(), {{0, 0}, {1, 1}}, {0, 0, width, height}};
 }
 
-std::optional<Slot> Atlas::AddTo(Page& page, const Bitmap& bitmap) {
-  const std::optional<SDL_Rect> area = page.Reserve(bitmap.width + 2, bitmap.height + 2);
+std::optional<Slot> Atlas::ReserveOn(Page& page, int width, int height) {
+  const std::optional<SDL_Rect> area = page.Reserve(width + 2, height + 2);
   if (!area) return {};
-  SDL_UpdateTexture(page.texture.get(), &*area, Padded(bitmap).pixels.data(), area->w * kBytesPerPixel);
   return Slot{page.texture.get(),
               {PagePoint(area->x + 1, area->y + 1), PagePoint(area->x + area->w - 1, area->y + area->h - 1)},
               *area};

@@ -5,14 +5,14 @@
 #include <cstddef>
 #include <list>
 #include <optional>
+#include <utility>
 #include <vector>
 
+#include "engine/drawing/bitmap.h"
 #include "engine/geometry.h"
 #include "engine/owned.h"
 
 namespace gorvik {
-
-struct Bitmap;
 
 // Where a bitmap lies on the graphics card.
 struct Slot {
@@ -32,7 +32,10 @@ class Atlas {
   static bool IsLarge(int width, int height);
 
   // Without `mayGrow` it gives none rather than begin a page.
-  std::optional<Slot> Add(const Bitmap& bitmap, bool mayGrow);
+  std::optional<Slot> Reserve(int width, int height, bool mayGrow);
+  // The pixels wait for Upload, because the driver may have to finish the last frame before it takes them.
+  void Fill(const Slot& slot, Bitmap bitmap);
+  void Upload();
   void Remove(const Slot& slot);
 
   std::size_t largeBytes() const { return largeBytes_; }
@@ -58,13 +61,14 @@ class Atlas {
   };
 
   Texture CreateTexture(int width, int height) const;
-  std::optional<Slot> AddLarge(const Bitmap& bitmap);
-  static std::optional<Slot> AddTo(Page& page, const Bitmap& bitmap);
+  std::optional<Slot> ReserveLarge(int width, int height);
+  static std::optional<Slot> ReserveOn(Page& page, int width, int height);
 
   SDL_Renderer& renderer_;
   std::list<Page> pages_;
   std::vector<Texture> large_;
   std::size_t largeBytes_ = 0;
+  std::vector<std::pair<Slot, Bitmap>> uploads_;
 };
 
 }  // namespace gorvik

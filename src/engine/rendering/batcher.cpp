@@ -58,7 +58,8 @@ void Batcher::BeginFrame(Vec2 canvasSize, float pixelsPerUnit, bool exact) {
   rasters_.BeginFrame(pixelsPerUnit, exact);
 }
 
-void Batcher::Submit() const {
+void Batcher::Submit() {
+  rasters_.Upload();
   for (const Batch& batch : batches_) {
     SDL_RenderGeometry(&renderer_, batch.texture, vertices_.data() + batch.first, batch.count, nullptr, 0);
   }

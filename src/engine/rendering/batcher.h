@@ -17,7 +17,7 @@ class Batcher final : public Painter {
 
   // `exact` is as for RasterCache.
   void BeginFrame(Vec2 canvasSize, float pixelsPerUnit, bool exact);
-  void Submit() const;
+  void Submit();
 
   void DrawQuads(const Picture* picture, Vec2 shownSize, std::span<const Quad> quads, Color tint,
                  Blend blend) override;

@@ -13,9 +13,8 @@
 namespace gorvik {
 namespace {
 
-constexpr float kStepsPerDoubling = 4;
-// Large pictures are costly, and zoom slowly through many sizes.
-constexpr float kLargeStepsPerDoubling = 2;
+// Finer steps would fill the page with near copies of the same picture.
+constexpr float kStepsPerDoubling = 2;
 constexpr float kMaxSide = 4096;
 constexpr float kMaxPixels = 5e6f;
 // What stands in for a large picture until the other thread is done.
@@ -31,10 +30,10 @@ constexpr int kIdleFrames = 600;
 
 // Rounds a scale up to a step. A scale of one is a step, so what is shown at its own size maps pixel to
 // pixel.
-float Stepped(float scale, float stepsPerDoubling) {
-  constexpr float kTolerance = 0.1f;
-  return std::exp2(std::ceil(std::log2(std::max(scale, 1e-3f)) * stepsPerDoubling - kTolerance) /
-                   stepsPerDoubling);
+float Stepped(float scale) {
+  constexpr float kTolerance = 0.05f;
+  const float step = std::ceil(std::log2(std::max(scale, 1e-3f)) * kStepsPerDoubling - kTolerance);
+  return std::exp2(step / kStepsPerDoubling);
 }
 
 // The factor that brings a size within the limits.
@@ -53,12 +52,7 @@ SDL_Point RasterSize(Vec2 ownSize, Vec2 shownSize, float pixelsPerUnit) {
   // Only a strong stretch earns a raster of its own shape.
   const float larger = std::max(scale.x, scale.y);
   if (std::min(scale.x, scale.y) * 2 > larger) scale = {larger, larger};
-  const auto sizeIn = [&](float steps) {
-    return WholePixels(ownSize * Vec2{Stepped(scale.x, steps), Stepped(scale.y, steps)} * pixelsPerUnit,
-                       kMaxPixels);
-  };
-  const SDL_Point fine = sizeIn(kStepsPerDoubling);
-  return Atlas::IsLarge(fine.x, fine.y) ? sizeIn(kLargeStepsPerDoubling) : fine;
+  return WholePixels(ownSize * Vec2{Stepped(scale.x), Stepped(scale.y)} * pixelsPerUnit, kMaxPixels);
 }
 
 // The share of the wanted resolution that a raster has, along its poorer axis.
@@ -76,12 +70,15 @@ bool IsRunning(const std::future<Bitmap>& job) {
 RasterCache::RasterCache(SDL_Renderer& renderer) : atlas_(renderer) {
   Bitmap white(2, 2);
   std::ranges::fill(white.pixels, 0xffffffff);
-  const std::optional<Slot> slot = atlas_.Add(white, true);
+  const std::optional<Slot> slot = atlas_.Reserve(white.width, white.height, true);
   if (!slot) throw std::runtime_error(std::string("Cannot create a texture: ") + SDL_GetError());
   plain_ = *slot;
+  atlas_.Fill(plain_, std::move(white));
 }
 
 void RasterCache::BeginFrame(float pixelsPerUnit, bool exact) {
+  // A frame that was never shown must not leave uploads to textures that may now be evicted.
+  Upload();
   pixelsPerUnit_ = pixelsPerUnit;
   exact_ = exact;
   if (++frame_ % kTidyInterval == 0 || exact) Tidy();
@@ -152,7 +149,7 @@ const Raster* RasterCache::Get(const std::shared_ptr<const TextLayout>& text, fl
 // The area is a whole number of pixels from the centre of the box, with one to spare on each side.
 Raster& RasterCache::WantText(Source& source, float scale) {
   const Rect ink = source.text->ink();
-  float density = Stepped(scale, kStepsPerDoubling) * pixelsPerUnit_;
+  float density = Stepped(scale) * pixelsPerUnit_;
   density *= Reduction(ink.Size() * density + Vec2{4, 4}, kMaxPixels);
   const Rect pixels{{std::floor(ink.min.x * density) - 1, std::floor(ink.min.y * density) - 1},
                     {std::ceil(ink.max.x * density) + 1, std::ceil(ink.max.y * density) + 1}};
@@ -211,15 +208,17 @@ void RasterCache::Evict(Predicate shouldGo) {
 }
 
 // A full page is cleared of what is not on screen before another is begun, because one page is one batch.
-const Raster* RasterCache::Store(Raster& raster, const Bitmap& bitmap) {
+const Raster* RasterCache::Store(Raster& raster, Bitmap bitmap) {
   Use(raster);
-  raster.slot = atlas_.Add(bitmap, false);
+  raster.slot = atlas_.Reserve(bitmap.width, bitmap.height, false);
   for (const int idleFrames : {kIdleFrames, 0}) {
     if (raster.slot) break;
     Evict([&](const Source&, const Raster& other) { return frame_ - other.lastUsed > idleFrames; });
-    raster.slot = atlas_.Add(bitmap, idleFrames == 0);
+    raster.slot = atlas_.Reserve(bitmap.width, bitmap.height, idleFrames == 0);
   }
-  return raster.slot ? &raster : nullptr;
+  if (!raster.slot) return nullptr;
+  atlas_.Fill(*raster.slot, std::move(bitmap));
+  return &raster;
 }
 
 void RasterCache::Tidy() {

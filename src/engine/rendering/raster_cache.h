@@ -41,6 +41,8 @@ class RasterCache {
   // What these give stays valid until the next frame begins; none when there is nothing to draw.
   const Raster* Get(const Picture& picture, Vec2 shownSize);
   const Raster* Get(const std::shared_ptr<const TextLayout>& text, float scale);
+  // Sends the new rasters to the graphics card.
+  void Upload() { atlas_.Upload(); }
   // Opaque white.
   const Slot& plain() const { return plain_; }
 
@@ -60,7 +62,7 @@ class RasterCache {
   bool HasSettled(const Raster& raster) const;
   const Raster* GetLarge(const Picture& picture, Source& source, Raster& wanted);
   Raster& WantText(Source& source, float scale);
-  const Raster* Store(Raster& raster, const Bitmap& bitmap);
+  const Raster* Store(Raster& raster, Bitmap bitmap);
   const Raster* Use(Raster& raster) const;
   template <class Predicate>
   void Evict(Predicate shouldGo);

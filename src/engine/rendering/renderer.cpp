@@ -57,11 +57,22 @@ struct Renderer::Device {
   }
 
   // None is the window.
-  void DrawOn(SDL_Texture* target) const {
+  void DrawOn(SDL_Texture* target) {
     SDL_SetRenderTarget(renderer.get(), target);
     SDL_SetRenderDrawColor(renderer.get(), kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
     SDL_RenderClear(renderer.get());
     batcher.Submit();
+  }
+
+  // The top left part of what was last drawn on.
+  Bitmap Read(int width, int height) const {
+    Bitmap bitmap(width, height);
+    const SDL_Rect area{0, 0, width, height};
+    if (SDL_RenderReadPixels(renderer.get(), &area, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(),
+                             width * 4) != 0) {
+      throw std::runtime_error(std::string("Cannot read the frame: ") + SDL_GetError());
+    }
+    return bitmap;
   }
 
   const Engine& engine;
@@ -84,20 +95,20 @@ void Renderer::Prepare() {
 }
 
 void Renderer::Present() {
-  device_->DrawOn(device_->offscreen ? device_->Sheet() : nullptr);
-  SDL_SetRenderTarget(device_->renderer.get(), nullptr);
-  SDL_RenderPresent(device_->renderer.get());
+  if (device_->offscreen) {
+    device_->DrawOn(device_->Sheet());
+    // With no monitor to wait for, frames would pile up in the driver. Reading waits for this one.
+    device_->Read(1, 1);
+  } else {
+    device_->DrawOn(nullptr);
+    SDL_RenderPresent(device_->renderer.get());
+  }
 }
 
 Screenshot Renderer::Capture() {
   device_->Prepare(true);
   device_->DrawOn(device_->Sheet());
-  Bitmap frame(device_->sheetSize.x, device_->sheetSize.y);
-  if (SDL_RenderReadPixels(device_->renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, frame.pixels.data(),
-                           frame.width * 4) != 0) {
-    throw std::runtime_error(std::string("Cannot read the frame: ") + SDL_GetError());
-  }
-  SDL_SetRenderTarget(device_->renderer.get(), nullptr);
+  Bitmap frame = device_->Read(device_->sheetSize.x, device_->sheetSize.y);
   return {frame.width, frame.height, std::move(frame.pixels)};
 }
 

@@ -7,6 +7,6 @@ namespace gorvik {
 // The loading screen, and the services that outlive it.
 void BuildSplash(Scene scene);
 // The game itself.
-void BuildOnPlay(Scene scene);
+void BuildOnPlay(Scene roots);
 
 }  // namespace gorvik

@@ -66,9 +66,9 @@ PageView Page(Node& parent, const std::string& title, Tone backdropTone) {
 }
 
 Text& Toast(Node& parent, const std::string& text, float y) {
-  Node& strip = Hidden(Plate(parent, Place::Center(0, y, 640, 112), Finish::Flat, Tone::Night, 36).node());
+  Node& strip = Hidden(Plate(parent, Place::Center(0, y, 640, 112), Finish::Raised, Tone::Navy, 36).node());
   PopIn(strip);
-  return Label(strip, Place::Fill(26, 10, 26, 10), text, kLight.Wrapped());
+  return Label(strip, Place::Fill(26, 8, 26, 14), text, kLight.Wrapped());
 }
 
 }  // namespace gorvik::kit

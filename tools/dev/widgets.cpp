@@ -10,9 +10,15 @@
 namespace gorvik {
 namespace {
 
+// It draws nothing and stops no touch, like a curtain that has faded away.
+bool IsTransparent(const Node& node) {
+  return node.graphic && node.graphic->color.a <= 0 && node.graphic->touchRule == TouchRule::Ignore &&
+         !node.trigger && node.childCount() == 0;
+}
+
 bool IsShown(const Node& node) {
-  return node.activeSelf() && (!node.group || node.group->alpha > 0) && node.scale().x != 0 &&
-         node.scale().y != 0;
+  return node.activeSelf() && !IsTransparent(node) && (!node.group || node.group->alpha > 0) &&
+         node.scale().x != 0 && node.scale().y != 0;
 }
 
 const Text* VisibleLabel(const Node& node) {

@@ -70,6 +70,10 @@ def number(value):
 
 
 def tag(name, content="", **attributes):
+    if not content and name != "use" and "opacity" in attributes:
+        # Plain opacity makes the rasteriser draw the shape on a layer as large as the whole picture.
+        opacity = attributes.pop("opacity")
+        attributes = {"fill_opacity": opacity, "stroke_opacity": opacity, **attributes}
     text = "".join(f' {key.replace("_", "-")}="{number(value)}"'
                    for key, value in attributes.items() if value is not None)
     return f"<{name}{text}>{content}</{name}>" if content else f"<{name}{text}/>"

@@ -1,5 +1,7 @@
 #include "engine/rendering/raster_cache.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -17,11 +19,14 @@ namespace {
 constexpr float kStepsPerDoubling = 2;
 constexpr float kMaxSide = 4096;
 constexpr float kMaxPixels = 5e6f;
+// In square canvas units: about five screens, so a background that is zoomed far in is a little soft.
+constexpr float kMaxArea = 4.5e6f;
 // What stands in for a large picture until the other thread is done.
 constexpr float kCoarsePixels = 1e5f;
 // A borrowed raster must have at least this share of the resolution that is wanted.
 constexpr float kLeastBorrowedShare = 0.6f;
-constexpr std::size_t kLargeBudgetBytes = std::size_t{40} << 20;
+constexpr std::size_t kLargeBudgetBytes = std::size_t{32} << 20;
+constexpr int kOwnMappingBytes = 2 << 20;
 
 // These count drawn frames.
 constexpr int kSettleFrames = 10;
@@ -52,7 +57,8 @@ SDL_Point RasterSize(Vec2 ownSize, Vec2 shownSize, float pixelsPerUnit) {
   // Only a strong stretch earns a raster of its own shape.
   const float larger = std::max(scale.x, scale.y);
   if (std::min(scale.x, scale.y) * 2 > larger) scale = {larger, larger};
-  return WholePixels(ownSize * Vec2{Stepped(scale.x), Stepped(scale.y)} * pixelsPerUnit, kMaxPixels);
+  return WholePixels(ownSize * Vec2{Stepped(scale.x), Stepped(scale.y)} * pixelsPerUnit,
+                     std::min(kMaxPixels, kMaxArea * pixelsPerUnit * pixelsPerUnit));
 }
 
 // The share of the wanted resolution that a raster has, along its poorer axis.
@@ -61,13 +67,11 @@ float Share(const Raster& raster, const Raster& wanted) {
                   static_cast<float>(raster.height) / static_cast<float>(wanted.height));
 }
 
-bool IsRunning(const std::future<Bitmap>& job) {
-  return job.valid() && job.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
-}
-
 }  // namespace
 
 RasterCache::RasterCache(SDL_Renderer& renderer) : atlas_(renderer) {
+  // Left to adapt this threshold, the allocator keeps the memory of freed bitmaps and textures for good.
+  mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
   Bitmap white(2, 2);
   std::ranges::fill(white.pixels, 0xffffffff);
   const std::optional<Slot> slot = atlas_.Reserve(white.width, white.height, true);
@@ -82,6 +86,14 @@ void RasterCache::BeginFrame(float pixelsPerUnit, bool exact) {
   pixelsPerUnit_ = pixelsPerUnit;
   exact_ = exact;
   if (++frame_ % kTidyInterval == 0 || exact) Tidy();
+  if (job_.valid() && (exact || job_.wait_for(std::chrono::seconds(0)) == std::future_status::ready))
+    FinishJob();
+}
+
+void RasterCache::FinishJob() {
+  Bitmap bitmap = job_.get();
+  Raster& raster = Want(sources_[jobPicture_], bitmap.width, bitmap.height);
+  Store(raster, std::move(bitmap));
 }
 
 const Raster* RasterCache::Get(const Picture& picture, Vec2 shownSize) {
@@ -96,29 +108,17 @@ const Raster* RasterCache::Get(const Picture& picture, Vec2 shownSize) {
   if (closest != nullptr && !HasSettled(wanted) && Share(*closest, wanted) >= kLeastBorrowedShare) {
     return Use(*closest);
   }
-  if (wanted.job.valid()) return Store(wanted, wanted.job.get());
   ++picturesRasterised_;
   return Store(wanted, picture.Rasterise(size.x, size.y));
 }
 
 const Raster* RasterCache::GetLarge(const Picture& picture, Source& source, Raster& wanted) {
-  bool busy = false;
-  for (Raster& raster : source.rasters) {
-    if (IsRunning(raster.job)) {
-      busy = true;
-    } else if (raster.job.valid()) {
-      Store(raster, raster.job.get());
-      // Storing may have evicted any of the others.
-      break;
-    }
-  }
-  if (wanted.slot) return &wanted;
-
   Raster* closest = Closest(source, wanted);
   const bool urgent = closest == nullptr || Share(*closest, wanted) < kLeastBorrowedShare;
-  if (!busy && !wanted.job.valid() && (urgent || HasSettled(wanted))) {
+  if (!job_.valid() && (urgent || HasSettled(wanted))) {
     ++picturesRasterised_;
-    wanted.job = std::async(std::launch::async, &Picture::Rasterise, &picture, wanted.width, wanted.height);
+    jobPicture_ = &picture;
+    job_ = std::async(std::launch::async, &Picture::Rasterise, &picture, wanted.width, wanted.height);
   }
   if (closest != nullptr) return Use(*closest);
 
@@ -199,7 +199,7 @@ void RasterCache::Evict(Predicate shouldGo) {
     Source& source = entry.second;
     source.rasters.remove_if([&](const Raster& raster) {
       // What the last frame showed is about to be shown again.
-      if (raster.lastUsed >= frame_ - 1 || IsRunning(raster.job) || !shouldGo(source, raster)) return false;
+      if (raster.lastUsed >= frame_ - 1 || !shouldGo(source, raster)) return false;
       if (raster.slot) atlas_.Remove(*raster.slot);
       return true;
     });

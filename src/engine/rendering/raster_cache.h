@@ -23,8 +23,6 @@ struct Raster {
   Rect textArea;
   // None while it is only wanted.
   std::optional<Slot> slot;
-  // Valid while another thread draws it.
-  std::future<Bitmap> job;
   std::int64_t wantedSince = 0;
   std::int64_t lastUsed = 0;
 };
@@ -61,6 +59,7 @@ class RasterCache {
   Raster* Closest(Source& source, const Raster& wanted) const;
   bool HasSettled(const Raster& raster) const;
   const Raster* GetLarge(const Picture& picture, Source& source, Raster& wanted);
+  void FinishJob();
   Raster& WantText(Source& source, float scale);
   const Raster* Store(Raster& raster, Bitmap bitmap);
   const Raster* Use(Raster& raster) const;
@@ -71,6 +70,9 @@ class RasterCache {
   Atlas atlas_;
   Slot plain_;
   std::unordered_map<const void*, Source> sources_;
+  // The large picture that another thread is drawing. One at a time bounds the memory that this takes.
+  std::future<Bitmap> job_;
+  const Picture* jobPicture_ = nullptr;
   std::int64_t frame_ = 0;
   float pixelsPerUnit_ = 1;
   bool exact_ = false;

@@ -304,7 +304,6 @@ class GameManager : public Component {
   Node* challengePopup = nullptr;
   Text* challengePopupText = nullptr;
   Node* challengeFeverErrorPopup = nullptr;
-  Node* labUI = nullptr;
   Node* startCutScene = nullptr;
 
   // Every effect of the scene that may have a reward in flight. Each adds itself.

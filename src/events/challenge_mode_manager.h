@@ -15,8 +15,6 @@ class ChallengeModeManager : public Component {
   bool onTimer = false;
   bool onBtn = false;
   Node* giveupPage = nullptr;
-  Node* unableChallengeBtn = nullptr;
-  Text* unableChallengeText = nullptr;
 };
 
 }  // namespace gorvik

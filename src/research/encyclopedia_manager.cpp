@@ -7,4 +7,6 @@ void EncyclopediaManager::PageNoticeCheck() {}
 
 void EncyclopediaManager::UpdateAllPage() {}
 
+void EncyclopediaManager::OpenPage() {}
+
 }  // namespace gorvik

@@ -10,6 +10,7 @@ namespace gorvik {
 class EncyclopediaManager : public Component {
  public:
   void PageNoticeCheck();
+  void OpenPage();
   void UpdateAllPage();
 };
 

@@ -5,4 +5,6 @@ namespace gorvik {
 // Not built yet.
 void TechTreeManager::UpdateLines() {}
 
+void TechTreeManager::OnPage() {}
+
 }  // namespace gorvik

@@ -11,4 +11,6 @@ void OptionManager::ShowPlayerID() {}
 
 void OptionManager::CloseGDPR() {}
 
+void OptionManager::OpenPopup() {}
+
 }  // namespace gorvik

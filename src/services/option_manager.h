@@ -13,6 +13,7 @@ class OptionManager : public Component {
   void SetSound();
   // Redraws the line with the player id.
   void ShowPlayerID();
+  void OpenPopup();
   void CloseGDPR();
 };
 

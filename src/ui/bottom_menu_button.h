@@ -6,19 +6,20 @@
 namespace gorvik {
 
 // A tab of the bottom bar.
-// Not built yet.
 class BottomMenuButton : public Component {
  public:
-  void SetNotice();
+  // Lights the tech hub's tab while any feature behind it has something to do.
+  void SetNotice() const { noticeIcon->SetActive(onCluster || onEncy || onTech); }
 
   Button* myBtn = nullptr;
+  // Lies over the tab while its page is open, and closes it.
   Button* enableSign = nullptr;
+  // The tutorial's lock.
   Node* unableSign = nullptr;
   Node* noticeIcon = nullptr;
   bool onCluster = false;
   bool onEncy = false;
   bool onTech = false;
-  bool onSwipe = false;
 };
 
 }  // namespace gorvik

@@ -6,12 +6,32 @@
 namespace gorvik {
 
 // The side menu and its dots.
-// Not built yet.
 class BurgerMenu : public Component {
  public:
+  void Start() override;
+
   void Open();
   void Exit();
+  // Derives the dots from the attendance and the mail box.
   void CallNotice();
+
+  // An "ad" dot invites a rewarded video.
+  Node* mainNotice = nullptr;
+  Node* mainAdNotice = nullptr;
+  Node* dailyNotice = nullptr;
+  Node* postNotice = nullptr;
+  Node* dailyAdNotice = nullptr;
+  Node* folder = nullptr;
+  Button* myBtn = nullptr;
+  Button* myEnableBtn = nullptr;
+  // A tap beside the open menu closes it.
+  Button* background = nullptr;
+  Button* dailyBtn = nullptr;
+  Button* postBtn = nullptr;
+  Button* optionBtn = nullptr;
+
+ private:
+  void Show(bool open);
 };
 
 }  // namespace gorvik

@@ -17,6 +17,10 @@ inline bool Contains(const std::vector<int>& list, int value) {
   return std::find(list.begin(), list.end(), value) != list.end();
 }
 
+inline void AddOnce(std::vector<int>& list, int value) {
+  if (!Contains(list, value)) list.push_back(value);
+}
+
 // Keeps the first occurrence of each value, in order.
 inline void RemoveRepeats(std::vector<int>& list) {
   std::vector<int> kept;

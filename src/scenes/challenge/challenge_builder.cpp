@@ -9,8 +9,6 @@ void BuildChallenge(OnPlayScene& scene) {
   GameManager& hub = scene.hub;
   hub.challengeMode = &AddManager<ChallengeModeManager>(scene);
   hub.challengeMode->giveupPage = &Dummy(scene);
-  hub.challengeMode->unableChallengeBtn = &Dummy(scene);
-  hub.challengeMode->unableChallengeText = &Dummy<Text>(scene);
 }
 
 }  // namespace gorvik

@@ -1,32 +1,27 @@
-#include "scenes/builders.h"
+#include "scenes/kit/guardian.h"
+#include "engine/rig.h"
+#include "scenes/kit/kit.h"
 #include "scenes/main/dummy.h"
+#include "scenes/menus/menu_builders.h"
 #include "ui/battery_save_mode_manager.h"
-#include "ui/bottom_menu_button.h"
 #include "ui/bottom_menu_manager.h"
-#include "ui/burger_menu.h"
 #include "ui/info_manager.h"
 
 namespace gorvik {
 
-// Not built yet.
 void BuildMenus(OnPlayScene& scene) {
-  GameManager& hub = scene.hub;
-  hub.batterySaveModeManager = &AddManager<BatterySaveModeManager>(scene);
-  BottomMenuManager& menu = *hub.bottomMenuManager;
-  auto addTab = [&scene] {
-    auto& tab = AddManager<BottomMenuButton>(scene);
-    tab.myBtn = tab.enableSign = &Dummy<Button>(scene);
-    tab.unableSign = tab.noticeIcon = &Dummy(scene);
-    return &tab;
-  };
-  for (int page = 0; page <= BottomMenuManager::kSkillPage; ++page)
-    menu.bottomMenuButtons.push_back(addTab());
-  menu.techBottomBtn = addTab();
+  BottomMenuManager& menu = *scene.hub.bottomMenuManager;
+  BIND(menu, guardian, kit::Guardian(scene.hud.guardian, Place::Fill()));
+  BIND(menu, grayback, kit::Hidden(kit::Cover(scene.pages, 0.3f)));
+  BuildTabBar(scene);
+  BuildBottomPages(scene);
+  BuildTechHub(scene);
+  BuildSideMenu(scene);
+  BuildChallengeButton(scene);
+
+  // Not built yet.
+  scene.hub.batterySaveModeManager = &AddManager<BatterySaveModeManager>(scene);
   menu.info = &Dummy<InfoManager>(scene);
-  menu.burgerMenu = &AddManager<BurgerMenu>(scene);
-  menu.techPage = menu.grayback = menu.sellPriceNotice = hub.labUI = &Dummy(scene);
-  hub.challengePopup = hub.challengeFeverErrorPopup = &Dummy(scene);
-  hub.challengePopupText = &Dummy<Text>(scene);
   BuildLevelUpReward(scene, Dummy(scene));
 }
 

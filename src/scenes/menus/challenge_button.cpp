@@ -1,0 +1,46 @@
+#include "ui/challenge_button.h"
+
+#include "scenes/kit/kit.h"
+#include "scenes/menus/menu_builders.h"
+#include "ui/bottom_menu_manager.h"
+
+namespace gorvik {
+namespace {
+
+constexpr int kNotDuringFeverText = 1040060;
+constexpr float kNoticeSeconds = 2;
+
+// A toast that takes itself away.
+Text& PassingNotice(Node& layer, const std::string& text) {
+  Text& label = kit::Toast(layer, text);
+  Node& strip = *label.node().parent();
+  label.node().Add<Animator>().AddDefaultClip("stay", kNoticeSeconds, [](float) {}).AtEnd([&strip] { strip.SetActive(false); });
+  return label;
+}
+
+}  // namespace
+
+void BuildChallengeButton(OnPlayScene& scene) {
+  GameManager& hub = scene.hub;
+  Node& slot = scene.hud.challengeButton;
+  auto& challenge = BIND(*hub.bottomMenuManager, challengeBtn, slot.Add<ChallengeButton>());
+  const kit::ButtonView view = kit::HudButton(slot, Place::Fill(), "", "", kit::Tone::Gold);
+  BIND(challenge, myBtn, view.button);
+  BIND(challenge, myImg, *view.icon);
+  BIND(challenge, myText, *view.label);
+
+  // Both let taps through, so that the button can say why it refuses.
+  const auto shade = [&view]() -> Node& {
+    return kit::Rounded(view.face, Place::Fill(0, 0, 0, -4), kit::kInk.WithAlpha(0.62f), 20).node();
+  };
+  kit::Icon(BIND(challenge, locked, shade()), Place::Center(0, 6, 50, 50), "lock");
+  Node& rest = BIND(challenge, unableChallengeBtn, kit::Hidden(shade()));
+  BIND(challenge, unableChallengeText, kit::Label(rest, Place::Fill(4, 4, 4, 16), "", kit::kTitle));
+  view.label->node().SetAsLastSibling();
+  BIND(challenge, notice, kit::Dot(slot, {-4, -2}));
+
+  BIND(hub, challengePopup, *BIND(hub, challengePopupText, PassingNotice(scene.popups, "")).node().parent());
+  BIND(hub, challengeFeverErrorPopup, *PassingNotice(scene.popups, Tr(kNotDuringFeverText)).node().parent());
+}
+
+}  // namespace gorvik

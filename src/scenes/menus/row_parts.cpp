@@ -1,0 +1,135 @@
+#include "scenes/menus/row_parts.h"
+
+#include "ui/hold_repeat.h"
+#include "ui/menu_support.h"
+
+namespace gorvik {
+namespace {
+
+using kit::Finish;
+using kit::Tone;
+
+constexpr float kIconSize = 106;
+constexpr float kActionWidth = 180;
+constexpr float kActionRadius = 24;
+constexpr float kLineHeight = 36;
+constexpr float kFlashSeconds = 0.35f;
+constexpr TextStyle kValue = kit::kHeading.Sized(24).Left();
+
+Text& PriceLabel(Node& face) { return kit::Label(face, ActionValuePlace(), "", kit::kBold.Sized(29)); }
+
+}  // namespace
+
+Text& ActionCaption(Node& face, const std::string& text) {
+  return kit::Label(face, Place::TopBar(5, 30, 10), text, kit::kCaption);
+}
+
+Place ActionIconPlace() { return Place::BottomLeft(10, 7, 40, 40); }
+
+Place ActionValuePlace() { return Place::Fill(50, 36, 8, 5); }
+
+Node& CheckMark(Node& parent, const Place& place, const std::string& text) {
+  Node& mark = kit::Group(parent, place);
+  kit::Icon(mark, Place::Left(0, 0, 36, 36), "check");
+  kit::Label(mark, Place::Fill(42, 0, 0, 0), text, kValue.Colored(kit::kDeepGreen));
+  return mark;
+}
+
+RowParts::RowParts(Node& row, Tone frameTone) : bar(row.Add<ContentsBar>()) {
+  kit::Card(row, Place::Fill());
+  BIND(bar, closePanel, kit::Hidden(kit::Rounded(row, Place::Fill(4), kit::kSoftInk.WithAlpha(0.16f), 18)));
+  const kit::SlotView slot = kit::Slot(row, Place::Left(16, 7, kIconSize, kIconSize), "", "", frameTone);
+  BIND(bar, box, slot.frame);
+  BIND(bar, icon, slot.icon);
+  middle_ = &kit::Group(row, Place::Fill(kIconSize + 30, 10, kActionWidth + 20, 14));
+  BIND(bar, _name, kit::Label(*middle_, Place::TopBar(0, 38), "", kit::kHeading.Sized(27).Left()));
+  BIND(bar, options, kit::Group(*middle_));
+  action_ = &kit::Group(row, Place::Right(14, 3, kActionWidth, 102));
+}
+
+Node& RowParts::Line(int line, const std::string& picture) const {
+  Node& node = kit::Group(*bar.options, Place::TopBar(40 + kLineHeight * static_cast<float>(line), kLineHeight));
+  if (picture.empty()) return node;
+  kit::Icon(node, Place::Left(0, 0, 30, 30), picture);
+  return kit::Group(node, Place::Fill(36, 0, 0, 0));
+}
+
+RowParts::Change RowParts::ChangeLine(int line, const std::string& picture) const {
+  Node& node = Line(line, picture);
+  Text& next = kit::Label(node, Place::Column(1, 2, 34), "", kValue.Colored(kit::kDeepGreen));
+  kit::Icon(next.node(), Place::Left(-31, 0, 24, 24), "arrow_right").color = kit::kMint;
+  return {kit::Label(node, Place::Column(0, 2, 34), "", kValue), next};
+}
+
+Text& RowParts::IconBadge(Tone tone) const {
+  return kit::Badge(bar.box->node(), Place::Bottom(0, -12, kIconSize - 4, 34), "", tone);
+}
+
+void RowParts::AddLevel() const {
+  BIND(bar, levelBadge, *BIND(bar, level, IconBadge(Tone::Navy)).node().parent());
+}
+
+RowParts::Action RowParts::AddAction(Tone tone) const {
+  const kit::ButtonView view = kit::BlankButton(*action_, Place::Fill(), tone, kActionRadius);
+  view.button.node().Add<HoldRepeat>();
+  Image& cover = kit::Hidden(kit::Plate(*view.face.parent(), Place::Fill(), Finish::Glossy, Tone::Gray, kActionRadius));
+  cover.touchRule = TouchRule::Block;
+  view.face.SetAsLastSibling();
+  return {view.button, view.face, cover.node()};
+}
+
+void RowParts::AddUpgradeButton(const std::string& currency) const {
+  const Action upgrade = AddAction(Tone::Green);
+  BIND(bar, upgradeBtn, upgrade.button);
+  BIND(bar, unActivePanel, upgrade.cover);
+  BIND(bar, countText, ActionCaption(upgrade.face, ""));
+  BIND(bar, priceType_Coin, kit::Icon(upgrade.face, ActionIconPlace(), currency));
+  BIND(bar, buyPrice_Activity, PriceLabel(upgrade.face));
+
+  Node& plate = BIND(bar, maxLevel, kit::Hidden(kit::Plate(*action_, Place::Fill(0, 12, 0, 12), Finish::Flat, Tone::Gold, kActionRadius).node()));
+  kit::Label(plate, Place::Fill(14, 4, 14, 4), Tr(kMaximumText), kit::kBold.Sized(34));
+  kit::Icon(plate, Place::TopLeft(-6, -12, 40, 40), "sparkle");
+  kit::Icon(plate, Place::BottomRight(4, 0, 28, 28), "sparkle");
+}
+
+void RowParts::AddUnlockButton(const std::string& caption, const std::string& currency) const {
+  const Action unlock = AddAction(Tone::Orange);
+  BIND(bar, unlockBtn, unlock.button);
+  BIND(bar, unActiveBuy, unlock.cover);
+  ActionCaption(unlock.face, caption);
+  kit::Icon(unlock.face, ActionIconPlace(), currency);
+  BIND(bar, buyPrice_Locked, PriceLabel(unlock.face));
+}
+
+void RowParts::AddEquipButton(const std::string& caption, const std::string& equipped) const {
+  const Place place = Place::BottomLeft(0, -2, 168, 50);
+  BIND(bar, setEquipBtn, kit::TextButton(*middle_, place, caption, Tone::Blue).button);
+  BIND(bar, equippedMark, CheckMark(*middle_, Place::BottomLeft(0, 2, 300, 42), equipped));
+}
+
+void RowParts::AddLock(const std::string& hint) const {
+  Node& lock = BIND(bar, questOpenPanel, kit::RoundCover(bar.node(), Place::Fill(), 22, 0.24f).node());
+  Node& plate = kit::Plate(lock, action_->place(), Finish::Flat, Tone::Night, kActionRadius).node();
+  kit::Icon(plate, Place::Top(0, -10, 46, 46), "lock");
+  kit::Label(plate, Place::Fill(10, 36, 10, 8), hint, kit::kLight.Sized(20).Wrapped());
+}
+
+ContentsBar& RowParts::Finish() const {
+  Node& row = bar.node();
+  BIND(bar, noticeIcon, kit::Dot(*action_, {-2, -2}));
+  Image& flash = kit::Rounded(row, Place::Fill(4), kit::kYellow.WithAlpha(0), 18);
+  Node& frame = bar.box->node();
+  Particles& sparkles = kit::Sparkles(row, frame.place());
+
+  const Curve swell{{0, 1}, {0.07f, 1.16f, Ease::OutQuad}, {kFlashSeconds, 1, Ease::OutBack}};
+  const auto pose = [&flash, &frame, swell](float t) {
+    flash.color.a = 0.45f * (1 - t / kFlashSeconds);
+    frame.SetScale(swell(t));
+  };
+  auto& animator = BIND(bar, myAnim, row.Add<Animator>());
+  animator.AddDefaultClip("rest", 0, [pose](float) { pose(kFlashSeconds); });
+  animator.AddClip("show", kFlashSeconds, pose).At(0, [&sparkles] { sparkles.Play(); });
+  return bar;
+}
+
+}  // namespace gorvik

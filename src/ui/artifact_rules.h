@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/tables/equipment_tables.h"
+
+namespace gorvik {
+
+bool CanEnhance(const Artifacts::Artifact& artifact, int level);
+// The chance that an attempt from this level succeeds, in ten-thousandths.
+int EnhanceChance(const Artifacts::Artifact& artifact, int level);
+// "+12%", "-3%", "+8" or a talisman's factor.
+std::string ArtifactEffectText(const Artifacts::Artifact& artifact, int level);
+// The rows that may be given a spare piece of row `from`: those of its group that can still be enhanced.
+std::vector<int> SparePieceReceivers(int from);
+
+}  // namespace gorvik

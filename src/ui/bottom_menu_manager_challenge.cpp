@@ -1,0 +1,90 @@
+#include "core/trash_can_changer.h"
+#include "data/data_manager.h"
+#include "data/tables/row_search.h"
+#include "data/text.h"
+#include "engine/engine.h"
+#include "engine/numbers.h"
+#include "engine/ui.h"
+#include "events/challenge_mode_manager.h"
+#include "progression/fever_manager.h"
+#include "ui/bottom_menu_page.h"
+#include "ui/challenge_button.h"
+#include "ui/infinite_scroll.h"
+#include "ui/menu_support.h"
+
+namespace gorvik {
+namespace {
+
+constexpr int kLevelNeededText = 320001;
+constexpr int kAllWonText = 290010;
+constexpr int kNoMoreBinsText = 290011;
+constexpr double kRestSeconds = 60;
+
+// The bin to win next, or null when the released themes hold no more. Each has ten but the first.
+const Bins::Bin* NextBin() {
+  const std::vector<int>& unlocked = Record().unlocked_Bin;
+  if (Count(unlocked) >= Count(Data().theme.listthemeRow) * 10 - 7) return nullptr;
+  const int index = unlocked.empty() ? 0 : unlocked.back() + 1;
+  return index < Count(Data().bin.listbinRow) ? &Data().bin.listbinRow[index] : nullptr;
+}
+
+}  // namespace
+
+void BottomMenuManager::SetChallengeBtn() {
+  const Bins::Bin* next = NextBin();
+  const bool ready = next != nullptr && Record().level >= next->required_level && !Hub().onTutorial;
+  challengeBtn->locked->SetActive(!ready);
+  challengeBtn->notice->SetActive(ready && !nowChallengeCooldown);
+  challengeBtn->myText->SetText(Tr(next != nullptr ? kChallengeText : kAllWonText));
+  if (const Bins::Bin* inUse = Data().bin.ReturnToId(Record().nowUsedBin)) {
+    DataManager::LoadSpriteAsync(inUse->img_name + "_icon", *challengeBtn->myImg);
+  }
+}
+
+void BottomMenuManager::OnChallengeTapped() {
+  GameManager& hub = Hub();
+  const Bins::Bin* next = NextBin();
+  if (next == nullptr) {
+    hub.ErrorPopup(Tr(kNoMoreBinsText));
+    return PlayClick();
+  }
+  if (RefusedByTutorial()) return PlayClick();
+  if (hub.trashCanChanger->onNow) return;
+  if (Record().level < next->required_level) {
+    hub.challengePopupText->SetText(Tr(kLevelNeededText, next->required_level));
+    hub.challengePopup->SetActive(true);
+    return PlayClick();
+  }
+  if (nowChallengeCooldown) return;
+  if (hub.feverManager->onNow) return hub.challengeFeverErrorPopup->SetActive(true);
+  SetBottomUI(true);
+  PlayClick();
+  hub.challengeMode->ChallengeSet(next->id);
+}
+
+void BottomMenuManager::BinChallengeCoolTimer() {
+  challengeRest_.Stop();
+  challengeRest_ = StartSequence(RestAfterChallenge());
+}
+
+Sequence BottomMenuManager::RestAfterChallenge() {
+  const int challenged = lastChallengeID;
+  nowChallengeCooldown = true;
+  challengeBtn->unableChallengeBtn->SetActive(true);
+  SetChallengeBtn();
+  for (double left = kRestSeconds; left > 0; left -= kFrameTime) {
+    challengeBtn->unableChallengeText->SetText(ToFixedText(left, 0));
+    for (const ContentsBar* bar : bottomMenuPages[kBinPage]->infiniteScroll->boxList) {
+      if (bar->id == lastChallengeID) bar->ShowChallengeRest(left);
+    }
+    co_await NextFrame();
+  }
+  nowChallengeCooldown = false;
+  // Another bin's challenge may have begun from its row meanwhile.
+  if (lastChallengeID == challenged) lastChallengeID = 0;
+  challengeBtn->unableChallengeBtn->SetActive(false);
+  SetChallengeBtn();
+  RefreshList(kBinPage);
+}
+
+}  // namespace gorvik

@@ -1,0 +1,179 @@
+#include "core/bonus_record_checker.h"
+#include "engine/camera.h"
+#include "engine/ui.h"
+#include "tutorial/tutorial_manager.h"
+#include "ui/bottom_menu_button.h"
+#include "ui/bottom_menu_page.h"
+#include "ui/infinite_scroll.h"
+#include "ui/info_manager.h"
+#include "ui/large_count_touch.h"
+#include "ui/menu_support.h"
+
+namespace gorvik {
+namespace {
+
+constexpr double kDebounceSeconds = 0.2;
+constexpr float kSlideSeconds = 0.15f;
+constexpr float kOvershoot = 50;
+constexpr float kSettleSeconds = 0.1f;
+// The camera looks this much lower while a page is open, which lifts the bin above the page.
+constexpr float kCameraBehindPage = -3.6f;
+
+bool TutorialHoldsPageOpen() { return Hub().tutorialManager->enableBtnCloser; }
+
+Tween MoveUpOrDown(Node& node, float y, float seconds) {
+  tween::KillAll(node);
+  return tween::MoveAnchored(node, {node.anchoredPosition().x, y}, seconds);
+}
+
+}  // namespace
+
+void BottomMenuManager::BindTabs() {
+  for (int num = 0; num < kPageCount; ++num) {
+    if (const BottomMenuButton* tab = bottomMenuButtons[num]) {
+      tab->myBtn->onClick.SetListener([this, num] { OnTabTapped(num); });
+      tab->enableSign->onClick.SetListener([this, num] {
+        if (TutorialHoldsPageOpen() || !AcceptTap()) return;
+        ClosePage(num, kSettleSeconds);
+        UpdateAllContent(false);
+      });
+    }
+    if (const BottomMenuPage* page = bottomMenuPages[num]) {
+      page->closeButton->onClick.SetListener([this, base = num >= kFootPage ? kGuardianPage : num] {
+        if (!TutorialHoldsPageOpen()) ClosePage(base, kSlideSeconds);
+      });
+    }
+  }
+
+  const auto bindSubTabs = [this](const std::vector<Button*>& subTabs, int num) {
+    for (Button* subTab : subTabs) {
+      subTab->onClick.SetListener([this, num] {
+        if (num == kArtifactPage && RefusedByTutorial()) return;
+        PlayClick();
+        ShowEquipmentPage(num);
+      });
+    }
+  };
+  bindSubTabs(guardianBtn, kGuardianPage);
+  bindSubTabs(footBtn, kFootPage);
+  bindSubTabs(artifactBtn, kArtifactPage);
+}
+
+bool BottomMenuManager::AcceptTap() {
+  if (cooltime) return false;
+  cooltime = true;
+  After(kDebounceSeconds, [this] { cooltime = false; });
+  return true;
+}
+
+void BottomMenuManager::OnTabTapped(int num) {
+  if (!AcceptTap()) return;
+  info->SetStatus();
+  UpdateContent();
+  OpenBottomPage(num);
+  PlayClick();
+}
+
+void BottomMenuManager::OpenBottomPage(int num) {
+  GameManager& hub = Hub();
+  onBottomPage = true;
+  hub.SetUIBoolean([this] { CloseAll(); });
+  ShowTechPage(false);
+  SetBottomUI(false);
+  if (LargeCountTouch* selector = bottomMenuPages[num]->largeMenu) selector->SubMenuClose();
+  SlideIn(num, ParkPages());
+  UpdateThemeControls();
+
+  const std::vector<int> lists = num == kGuardianPage ? std::vector{num, kFootPage, kArtifactPage} : std::vector{num};
+  for (int list : lists) {
+    SetPage(list);
+    RefreshList(list);
+  }
+  if (hub.onTutorial) hub.tutorialManager->bonusText->SetActive(false);
+}
+
+void BottomMenuManager::ShowEquipmentPage(int num) {
+  RefreshList(num);
+  bottomMenuPages[kGuardianPage]->ShowBrother(bottomMenuPages[num]);
+}
+
+void BottomMenuManager::ClosePage(int num, float cameraSeconds) {
+  PlayClick();
+  Hub().ClearBackStack();
+  SlideOut(num, kSlideSeconds, cameraSeconds);
+}
+
+void BottomMenuManager::SlideAwayBinPage() { SlideOut(kBinPage, 0.5f, 0.3f); }
+
+void BottomMenuManager::CloseAll() {
+  CloseAllBottomMenu();
+  ShowTechPage(false);
+  PlayClick();
+  Hub().ClearBackStack();
+}
+
+void BottomMenuManager::CloseAllBottomMenu() {
+  onBottomPage = false;
+  ParkPages();
+  Camera::main().rig().SetLocalPosition({});
+  SetBottomUI(true);
+  Hub().tutorialManager->bonusText->SetActive(true);
+}
+
+// Ends every slide too: one that finished later would hide or move the next page.
+bool BottomMenuManager::ParkPages() {
+  cameraMove_.Kill();
+  bool anyShown = false;
+  for (int num = 0; num < kPageCount; ++num) {
+    if (bottomMenuButtons[num] == nullptr) continue;
+    bottomMenuButtons[num]->enableSign->SetActive(false);
+    Node& page = bottomMenuPages[num]->node();
+    anyShown = anyShown || page.activeSelf();
+    tween::KillAll(page);
+    page.SetActive(false);
+    page.SetAnchoredPosition({0, unableMaxFloat});
+  }
+  return anyShown;
+}
+
+void BottomMenuManager::SlideIn(int num, bool atOnce) {
+  bottomMenuButtons[num]->enableSign->SetActive(true);
+  Node& page = bottomMenuPages[num]->node();
+  page.SetActive(true);
+  cameraMove_ = tween::MoveLocalY(Camera::main().rig(), kCameraBehindPage, 0.08f).SetEase(Ease::Linear).SetDelay(0.03f);
+  if (atOnce) return page.SetAnchoredPosition({0, enableMaxFloat});
+  MoveUpOrDown(page, enableMaxFloat + kOvershoot, kSlideSeconds).SetEase(Ease::Linear).OnComplete([this, &page] {
+    MoveUpOrDown(page, enableMaxFloat, kSettleSeconds).SetEase(Ease::Linear);
+  });
+}
+
+void BottomMenuManager::SlideOut(int num, float seconds, float cameraSeconds) {
+  onBottomPage = false;
+  grayback->SetActive(false);
+  SetBottomUI(true);
+  MoveUpOrDown(bottomMenuPages[num]->node(), unableMaxFloat, seconds);
+  cameraMove_.Kill();
+  cameraMove_ = tween::MoveLocalY(Camera::main().rig(), 0, cameraSeconds).OnComplete([this] { ParkPages(); });
+}
+
+void BottomMenuManager::SetBottomUI(bool type) {
+  MoveUpOrDown(*bottomSkillUI, baseBottomSkillUiPos_ + (type ? 0 : skillBarLift), kSlideSeconds).SetEase(Ease::Linear);
+  tween::MoveLocalY(*criticalEffectTransform, type ? baseCriticalUiPos : upperCriticalUiPos, kSlideSeconds)
+      .SetEase(Ease::Linear);
+  SetTopUiActivity(type);
+}
+
+void BottomMenuManager::SetTopUiActivity(bool type) {
+  if (Hub().onTutorial) return;
+  Hub().bonusRecord->myAlpha->alpha = type ? 1 : 0;
+  for (Node* group : openCloseUi) group->SetActive(type);
+  SetChallengeBtn();
+}
+
+void BottomMenuManager::ResetScrollRect() {
+  for (int num = 0; num < kPageCount; ++num) {
+    if (num != kBinPage && IsBuilt(num)) bottomMenuPages[num]->infiniteScroll->ScrollToRow(0);
+  }
+}
+
+}  // namespace gorvik

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/scene_classes.h"
+#include "engine/component.h"
+
+namespace gorvik {
+
+// The main screen's way into the challenge for the next bin.
+class ChallengeButton : public Component {
+ public:
+  Button* myBtn = nullptr;
+  Image* myImg = nullptr;
+  Node* locked = nullptr;
+  Node* notice = nullptr;
+  Text* myText = nullptr;
+  // Covers the button during the rest after a challenge, and counts the rest down.
+  Node* unableChallengeBtn = nullptr;
+  Text* unableChallengeText = nullptr;
+};
+
+}  // namespace gorvik

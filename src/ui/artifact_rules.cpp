@@ -12,7 +12,9 @@ constexpr int kFlatPressArtifact = 5207;
 constexpr int kFirstTalisman = 5301;
 constexpr int kTalismanFactorText = 149015;
 
-bool IsTalisman(const Artifacts::Artifact& artifact) { return artifact.id >= kFirstTalisman; }
+bool IsTalisman(const Artifacts::Artifact& artifact) {
+  return artifact.id >= kFirstTalisman;
+}
 
 }  // namespace
 
@@ -29,7 +31,8 @@ int EnhanceChance(const Artifacts::Artifact& artifact, int level) {
 std::string ArtifactEffectText(const Artifacts::Artifact& artifact, int level) {
   const double gain = artifact.artifact_plus_power * level;
   if (artifact.id == kFlatPressArtifact) return "+" + ToText(gain);
-  if (IsTalisman(artifact)) return Tr(kTalismanFactorText, (artifact.talisman_artifact_initial_power + gain) * 0.0001);
+  if (IsTalisman(artifact))
+    return Tr(kTalismanFactorText, (artifact.talisman_artifact_initial_power + gain) * 0.0001);
   if (artifact.artifact_plus_power > 0) return "+" + ToText(gain * 0.01) + "%";
   return "-" + ToText(artifact.artifact_minus_power * level * 0.01) + "%";
 }

@@ -99,7 +99,8 @@ ContentsBar* BottomMenuManager::ReturnRow(int page, int row) const {
 }
 
 void BottomMenuManager::SetVehicleHeadText() {
-  vehicleHeadText->SetText(Tr(kCapacityText) + " : " + Currency::ConvertToWeight(Record().ReturnMaximumSellingWeight()));
+  vehicleHeadText->SetText(Tr(kCapacityText) + " : " +
+                           Currency::ConvertToWeight(Record().ReturnMaximumSellingWeight()));
 }
 
 void BottomMenuManager::SetPressIcon() {
@@ -135,7 +136,8 @@ void BottomMenuManager::UpdateAllContent(bool isFever) {
     RefreshList(num);
   }
   if (hub.nowUsedTrashCan != nullptr) hub.nowUsedTrashCan->ScreenSetter();
-  for (RewardVideoManager* offers : {hub.rewardVideoManager, hub.AutoSellVideoManager, hub.metalCollectVideoManager}) {
+  for (RewardVideoManager* offers :
+       {hub.rewardVideoManager, hub.AutoSellVideoManager, hub.metalCollectVideoManager}) {
     offers->UpdateContent();
   }
   hub.dailyQuestManager->UpdateAllQuest();

@@ -34,7 +34,8 @@ void BottomMenuManager::NoticeCheck() {
   const Player& player = Record();
   const bool betterGuardian =
       Data().guardian.ReturnIndex(player.nowUsedGuardian) != Player::FindMaxNumber(player.unlocked_Guardian);
-  const bool betterFoot = Data().foot.ReturnIndex(player.nowUsedFootId) != Player::FindMaxNumber(player.unlocked_Foot);
+  const bool betterFoot =
+      Data().foot.ReturnIndex(player.nowUsedFootId) != Player::FindMaxNumber(player.unlocked_Foot);
   const bool sparePiece = Player::FindMaxNumber(player.count_Artifact) > 1;
 
   bottomMenuButtons[kTrashPage]->noticeIcon->SetActive(CanAffordNewTrash());
@@ -47,7 +48,9 @@ void BottomMenuManager::NoticeCheck() {
   sellPriceInfiniteScroll->CheckNotice();
 }
 
-void BottomMenuManager::SetNotice(int num) { bottomMenuButtons[num]->noticeIcon->SetActive(true); }
+void BottomMenuManager::SetNotice(int num) {
+  bottomMenuButtons[num]->noticeIcon->SetActive(true);
+}
 
 void BottomMenuManager::SetNotice(int num, int tab) {
   SetNotice(num);

@@ -19,7 +19,9 @@ constexpr float kSettleSeconds = 0.1f;
 // The camera looks this much lower while a page is open, which lifts the bin above the page.
 constexpr float kCameraBehindPage = -3.6f;
 
-bool TutorialHoldsPageOpen() { return Hub().tutorialManager->enableBtnCloser; }
+bool TutorialHoldsPageOpen() {
+  return Hub().tutorialManager->enableBtnCloser;
+}
 
 Tween MoveUpOrDown(Node& node, float y, float seconds) {
   tween::KillAll(node);
@@ -84,7 +86,8 @@ void BottomMenuManager::OpenBottomPage(int num) {
   SlideIn(num, ParkPages());
   UpdateThemeControls();
 
-  const std::vector<int> lists = num == kGuardianPage ? std::vector{num, kFootPage, kArtifactPage} : std::vector{num};
+  const std::vector<int> lists =
+      num == kGuardianPage ? std::vector{num, kFootPage, kArtifactPage} : std::vector{num};
   for (int list : lists) {
     SetPage(list);
     RefreshList(list);
@@ -103,7 +106,9 @@ void BottomMenuManager::ClosePage(int num, float cameraSeconds) {
   SlideOut(num, kSlideSeconds, cameraSeconds);
 }
 
-void BottomMenuManager::SlideAwayBinPage() { SlideOut(kBinPage, 0.5f, 0.3f); }
+void BottomMenuManager::SlideAwayBinPage() {
+  SlideOut(kBinPage, 0.5f, 0.3f);
+}
 
 void BottomMenuManager::CloseAll() {
   CloseAllBottomMenu();
@@ -140,11 +145,13 @@ void BottomMenuManager::SlideIn(int num, bool atOnce) {
   bottomMenuButtons[num]->enableSign->SetActive(true);
   Node& page = bottomMenuPages[num]->node();
   page.SetActive(true);
-  cameraMove_ = tween::MoveLocalY(Camera::main().rig(), kCameraBehindPage, 0.08f).SetEase(Ease::Linear).SetDelay(0.03f);
+  cameraMove_ =
+      tween::MoveLocalY(Camera::main().rig(), kCameraBehindPage, 0.08f).SetEase(Ease::Linear).SetDelay(0.03f);
   if (atOnce) return page.SetAnchoredPosition({0, enableMaxFloat});
-  MoveUpOrDown(page, enableMaxFloat + kOvershoot, kSlideSeconds).SetEase(Ease::Linear).OnComplete([this, &page] {
-    MoveUpOrDown(page, enableMaxFloat, kSettleSeconds).SetEase(Ease::Linear);
-  });
+  MoveUpOrDown(page, enableMaxFloat + kOvershoot, kSlideSeconds)
+      .SetEase(Ease::Linear)
+      .OnComplete(
+          [this, &page] { MoveUpOrDown(page, enableMaxFloat, kSettleSeconds).SetEase(Ease::Linear); });
 }
 
 void BottomMenuManager::SlideOut(int num, float seconds, float cameraSeconds) {
@@ -157,7 +164,8 @@ void BottomMenuManager::SlideOut(int num, float seconds, float cameraSeconds) {
 }
 
 void BottomMenuManager::SetBottomUI(bool type) {
-  MoveUpOrDown(*bottomSkillUI, baseBottomSkillUiPos_ + (type ? 0 : skillBarLift), kSlideSeconds).SetEase(Ease::Linear);
+  MoveUpOrDown(*bottomSkillUI, baseBottomSkillUiPos_ + (type ? 0 : skillBarLift), kSlideSeconds)
+      .SetEase(Ease::Linear);
   tween::MoveLocalY(*criticalEffectTransform, type ? baseCriticalUiPos : upperCriticalUiPos, kSlideSeconds)
       .SetEase(Ease::Linear);
   SetTopUiActivity(type);

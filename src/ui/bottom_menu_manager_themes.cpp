@@ -16,8 +16,10 @@ constexpr int kBinsOfFirstTheme = 3;
 // The player may look one theme ahead once the last bin of the newest theme is won.
 int ReturnLastViewStage() {
   const Player& player = Record();
-  const Themes::Theme* newest = player.unlocked_Theme.empty() ? nullptr : Data().theme.ReturnToID(player.unlocked_Theme.back());
-  const bool finished = newest != nullptr && Contains(player.unlocked_Bin, Data().bin.ReturnIndex(newest->using_bin.back()));
+  const Themes::Theme* newest =
+      player.unlocked_Theme.empty() ? nullptr : Data().theme.ReturnToID(player.unlocked_Theme.back());
+  const bool finished =
+      newest != nullptr && Contains(player.unlocked_Bin, Data().bin.ReturnIndex(newest->using_bin.back()));
   return std::min(Count(player.unlocked_Theme) + (finished ? 1 : 0), Count(Data().theme.listthemeRow));
 }
 
@@ -67,7 +69,8 @@ void BottomMenuManager::SetCanPage(int id) {
 }
 
 void BottomMenuManager::UpdateThemeControls() {
-  ShowTheme(nowSelectTheme, *bottomMenuPages[kTrashPage], *trashHeadText, *trashMenuLeftBtn, *trashMenuRightBtn);
+  ShowTheme(nowSelectTheme, *bottomMenuPages[kTrashPage], *trashHeadText, *trashMenuLeftBtn,
+            *trashMenuRightBtn);
   ShowTheme(railPage, *bottomMenuPages[kBinPage], *canHeadText, *canMenuLeftBtn, *canMenuRightBtn);
 }
 

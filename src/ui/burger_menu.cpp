@@ -4,6 +4,7 @@
 #include "engine/ui.h"
 #include "progression/daily_manager.h"
 #include "services/database_manager.h"
+#include "services/leader_board_manager.h"
 #include "services/option_manager.h"
 #include "services/post_manager.h"
 #include "ui/menu_support.h"
@@ -21,11 +22,12 @@ bool HasMail() {
 void BurgerMenu::Start() {
   myBtn->onClick.SetListener([this] { Open(); });
   // An entry folds the menu away before its own page opens.
-  for (Button* button : {myEnableBtn, background, dailyBtn, postBtn, optionBtn}) {
+  for (Button* button : {myEnableBtn, background, dailyBtn, postBtn, rankingBtn, optionBtn}) {
     button->onClick.SetListener([this] { Exit(); });
   }
   dailyBtn->onClick.AddListener([] { Hub().dailyManager->OpenPage(); });
   postBtn->onClick.AddListener([] { Hub().postManager->OpenPage(); });
+  rankingBtn->onClick.AddListener([] { LeaderBoardManager::inst->OnPage(); });
   optionBtn->onClick.AddListener([] { Hub().optionManager->OpenPopup(); });
 }
 

@@ -28,6 +28,7 @@ class BurgerMenu : public Component {
   Button* background = nullptr;
   Button* dailyBtn = nullptr;
   Button* postBtn = nullptr;
+  Button* rankingBtn = nullptr;
   Button* optionBtn = nullptr;
 
  private:

@@ -18,7 +18,9 @@ constexpr Color kSilhouette{0, 0, 0};
 
 }  // namespace
 
-void ContentsBar::Flash() const { myAnim->SetTrigger("show"); }
+void ContentsBar::Flash() const {
+  myAnim->SetTrigger("show");
+}
 
 void ContentsBar::BindRepeatable(Button& button, std::function<bool()> action) {
   button.onClick.SetListener([action] { action(); });

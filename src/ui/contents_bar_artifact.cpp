@@ -17,7 +17,9 @@ constexpr int kSuccessChanceText = 143008;
 constexpr int kCertain = 10000;
 
 // The first piece is the artifact itself.
-bool HasSparePiece(int index) { return Record().count_Artifact[index] > 1; }
+bool HasSparePiece(int index) {
+  return Record().count_Artifact[index] > 1;
+}
 
 void ShowNewBonuses() {
   Menu().RefreshList(BottomMenuManager::kArtifactPage);

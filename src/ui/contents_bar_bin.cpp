@@ -51,7 +51,8 @@ void Equip(int binId) {
   hub.ClearBackStack();
   Menu().SlideAwayBinPage();
   // With more in it than the vehicles carry, the old bin stays in use until the change has dealt with that.
-  const bool overloaded = hub.ReturnWeight(hub.nowUsedTrashCan->totalWeight) >= Record().ReturnMaximumSellingWeight();
+  const bool overloaded =
+      hub.ReturnWeight(hub.nowUsedTrashCan->totalWeight) >= Record().ReturnMaximumSellingWeight();
   if (!overloaded) Record().nowUsedBin = binId;
   hub.trashCanChanger->TrashCanChange(binId);
   RefreshBins();
@@ -101,7 +102,8 @@ void ContentsBar::ShowOwnedBin(const Bins::Bin& bin, int index) {
 }
 
 void ContentsBar::ShowLockedBin(const Bins::Bin& bin) {
-  upgradeOption->SetText(Record().level < bin.required_level ? Tr(kRequiredLevelText, bin.required_level) : "?");
+  upgradeOption->SetText(Record().level < bin.required_level ? Tr(kRequiredLevelText, bin.required_level)
+                                                             : "?");
   buyPrice_Locked->SetText(Tr(kChallengeText));
   unActiveBuy->SetActive(Hub().onTutorial || Menu().lastChallengeID == bin.id);
   unlockBtn->onClick.SetListener([&bin] { Challenge(bin.id); });

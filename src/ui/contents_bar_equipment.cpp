@@ -62,9 +62,9 @@ struct ContentsBar::EquipmentKind {
 };
 
 void ContentsBar::UpdateBar(const Guardians::Guardian& guardian) {
-  static constexpr EquipmentKind kGuardians{BottomMenuManager::kGuardianPage, BottomMenuManager::kGuardianTab,
-                                            &Player::count_Guardian, &Player::unlocked_Guardian,
-                                            &Player::nowUsedGuardian, &BottomMenuManager::SetGuardian};
+  static constexpr EquipmentKind kGuardians{
+      BottomMenuManager::kGuardianPage, BottomMenuManager::kGuardianTab, &Player::count_Guardian,
+      &Player::unlocked_Guardian,       &Player::nowUsedGuardian,        &BottomMenuManager::SetGuardian};
   const double multiplier = guardian.guardian_power * 0.01 * Hub().buffManager->ReturnBuff(slot::kGuardian);
   _name->SetText(Tr(guardian.guardian_description, ToShortText(multiplier, 2)));
   ShowEquipment(guardian, Data().guardian.ReturnIndex(guardian.id), kGuardians);
@@ -73,8 +73,8 @@ void ContentsBar::UpdateBar(const Guardians::Guardian& guardian) {
 
 void ContentsBar::UpdateBar(const Foots::Foot& foot) {
   static constexpr EquipmentKind kFeet{BottomMenuManager::kFootPage, BottomMenuManager::kFootTab,
-                                       &Player::count_Foot, &Player::unlocked_Foot,
-                                       &Player::nowUsedFootId, &BottomMenuManager::SetPressIcon};
+                                       &Player::count_Foot,          &Player::unlocked_Foot,
+                                       &Player::nowUsedFootId,       &BottomMenuManager::SetPressIcon};
   const double seconds = foot.foot_gauge * Hub().ReturnBonusPressCharge() / kChargeTicksPerSecond /
                          Hub().buffManager->ReturnBuff(slot::kChargeSpeed);
   _name->SetText(Tr(foot.foot_description));

@@ -18,7 +18,9 @@ constexpr int kSuperChance = 4004;
 constexpr int kSuperPower = 4005;
 constexpr int kPaidInGems = 6002;
 
-int& LevelOf(int skillId) { return Record().upgrade_Skill.at(skillId - kFirstSkill); }
+int& LevelOf(int skillId) {
+  return Record().upgrade_Skill.at(skillId - kFirstSkill);
+}
 
 UpgradeTerms TermsOf(const Skills::Skill& skill) {
   return {LevelOf(skill.id), skill.max_level, skill.initial_price, skill.multiplier_price,
@@ -27,7 +29,8 @@ UpgradeTerms TermsOf(const Skills::Skill& skill) {
 
 // The factor is a float, as in the press's own rolls, which tips halves upward.
 std::string EffectText(const Skills::Skill& skill, int level) {
-  return ToFixedText((skill.initial_value + skill.addend_value * level) * static_cast<double>(0.001f), 2) + "%";
+  return ToFixedText((skill.initial_value + skill.addend_value * level) * static_cast<double>(0.001f), 2) +
+         "%";
 }
 
 bool IsMastered(int skillId) {

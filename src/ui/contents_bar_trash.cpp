@@ -22,7 +22,9 @@ UpgradeTerms TermsOf(const Trashs::Trash& trash, int index) {
 }
 
 // One level raises the weight and shortens the interval, so the sale ends with whichever tops out first.
-bool HasLevelsForSale(const Trashs::Trash& trash, int level) { return level < trash.t_max_level; }
+bool HasLevelsForSale(const Trashs::Trash& trash, int level) {
+  return level < trash.t_max_level;
+}
 
 std::string WeightText(const Trashs::Trash& trash, int level) {
   const double grams = trash.w_initial_value * (1 + trash.w_addend_value * 0.001 * level);
@@ -39,7 +41,8 @@ bool TrashUnlockCheck(int id) {
   const std::vector<int>& kinds = Data().theme.ReturnToID(Menu().nowSelectTheme)->using_trash;
   const auto kind = std::ranges::find(kinds, id);
   if (kind == kinds.end()) return false;
-  return kind == kinds.begin() || Contains(Record().unlocked_Trash, Data().trash.ReturnThisIndex(*(kind - 1)));
+  return kind == kinds.begin() ||
+         Contains(Record().unlocked_Trash, Data().trash.ReturnThisIndex(*(kind - 1)));
 }
 
 void AfterPurchase(const ContentsBar& bar) {
@@ -60,7 +63,8 @@ bool Upgrade(const ContentsBar& bar, const Trashs::Trash& trash, int index) {
 
 void Unlock(const ContentsBar& bar, const Trashs::Trash& trash, int index) {
   GameManager& hub = Hub();
-  if (Contains(Record().unlocked_Trash, index) || !hub.ReturnPlayerMoneyCheck(trash.trash_open_price, false)) return;
+  if (Contains(Record().unlocked_Trash, index) || !hub.ReturnPlayerMoneyCheck(trash.trash_open_price, false))
+    return;
   hub.PopSound(clip::kUpgrade);
   hub.RemovePlayerMoney(trash.trash_open_price);
   Record().unlocked_Trash.push_back(index);

@@ -12,7 +12,9 @@
 namespace gorvik {
 namespace {
 
-bool OwnsVehicle(int index) { return index == 0 || Contains(Record().unlocked_Vehicle, index); }
+bool OwnsVehicle(int index) {
+  return index == 0 || Contains(Record().unlocked_Vehicle, index);
+}
 
 bool IsBinFull() {
   const TrashCan* bin = Hub().nowUsedTrashCan;

@@ -31,7 +31,8 @@ void InfiniteScroll::ForcedSetForUI() {
 
 int InfiniteScroll::CountRows() const {
   switch (menuIndex) {
-    case BottomMenuManager::kTrashPage: return CountOfTheme(Menu().nowSelectTheme, &Themes::Theme::using_trash);
+    case BottomMenuManager::kTrashPage:
+      return CountOfTheme(Menu().nowSelectTheme, &Themes::Theme::using_trash);
     case BottomMenuManager::kBinPage: return CountOfTheme(Menu().railPage, &Themes::Theme::using_bin);
     case BottomMenuManager::kGuardianPage: return Count(Data().guardian.listguardianRow);
     case BottomMenuManager::kVehiclePage: return Count(Data().vehicle.listvehicleRow);
@@ -47,12 +48,14 @@ void InfiniteScroll::Draw(ContentsBar& box, int row) {
   box.row = row;
   switch (menuIndex) {
     case BottomMenuManager::kTrashPage:
-      return box.UpdateBar(*data.trash.ReturnToID(data.theme.ReturnToID(Menu().nowSelectTheme)->using_trash[row]));
+      return box.UpdateBar(
+          *data.trash.ReturnToID(data.theme.ReturnToID(Menu().nowSelectTheme)->using_trash[row]));
     case BottomMenuManager::kBinPage:
       return box.UpdateBar(*data.bin.ReturnToId(data.theme.ReturnToID(Menu().railPage)->using_bin[row]));
     case BottomMenuManager::kGuardianPage: return box.UpdateBar(data.guardian.listguardianRow[row]);
     case BottomMenuManager::kVehiclePage: return box.UpdateBar(data.vehicle.listvehicleRow[row]);
-    case BottomMenuManager::kSkillPage: return box.UpdateBar(data.skill.listskillRow[row + kFirstListedSkill]);
+    case BottomMenuManager::kSkillPage:
+      return box.UpdateBar(data.skill.listskillRow[row + kFirstListedSkill]);
     case BottomMenuManager::kFootPage: return box.UpdateBar(data.foot.listfootRow[row]);
     case BottomMenuManager::kArtifactPage:
       return box.UpdateBar(data.artifact.listartifactRow[Menu().artifactOrder[row]]);

@@ -41,7 +41,8 @@ void LargeCountTouch::UpdateNowCount() {
 void LargeCountTouch::SubMenuOpener() {
   nowPos = !nowPos;
   tween::KillAll(*subMenuBody);
-  tween::MoveAnchored(*subMenuBody, {nowPos ? openPos : closePos, subMenuBody->anchoredPosition().y}, kSlideSeconds)
+  tween::MoveAnchored(*subMenuBody, {nowPos ? openPos : closePos, subMenuBody->anchoredPosition().y},
+                      kSlideSeconds)
       .SetEase(Ease::OutCubic);
 }
 

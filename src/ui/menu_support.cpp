@@ -8,15 +8,21 @@
 
 namespace gorvik {
 
-void PlayClick() { Hub().PopSound(clip::kClick); }
+void PlayClick() {
+  Hub().PopSound(clip::kClick);
+}
 
 bool RefusedByTutorial() {
   if (Hub().onTutorial) Hub().tutorialManager->lockedPopup->SetActive(true);
   return Hub().onTutorial;
 }
 
-void UpdateMission() { Hub().missionManager->SetComment(Record().nowMission); }
+void UpdateMission() {
+  Hub().missionManager->SetComment(Record().nowMission);
+}
 
-std::string ToShortText(double value, int decimals) { return ToText(ParseDouble(ToFixedText(value, decimals))); }
+std::string ToShortText(double value, int decimals) {
+  return ToText(ParseDouble(ToFixedText(value, decimals)));
+}
 
 }  // namespace gorvik

@@ -14,7 +14,9 @@ inline constexpr int kMaximumText = 139002;
 inline constexpr int kSecondsText = 320005;
 inline constexpr int kChallengeText = 290001;
 
-inline BottomMenuManager& Menu() { return *Hub().bottomMenuManager; }
+inline BottomMenuManager& Menu() {
+  return *Hub().bottomMenuManager;
+}
 
 void PlayClick();
 // While the tutorial runs this shows its "not yet" notice and gives true.

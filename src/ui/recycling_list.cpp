@@ -22,7 +22,9 @@ void RowRecycler::ScrollToRow(int row) {
   scroll->SetVerticalPosition(reach > 0 ? 1 - Interval() * static_cast<float>(row) / reach : 1);
 }
 
-int RowRecycler::BoxOfRow(int row) const { return FindIndex(slots_, &Slot::row, row, -1); }
+int RowRecycler::BoxOfRow(int row) const {
+  return FindIndex(slots_, &Slot::row, row, -1);
+}
 
 // The view only needs more boxes when the window has grown.
 void RowRecycler::FillViewWithBoxes() {

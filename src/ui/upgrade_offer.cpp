@@ -26,7 +26,8 @@ UpgradeOffer OfferFor(const UpgradeTerms& terms) {
   while (offer.buyCount < wanted) {
     const double total = offer.price + hub.ReturnUpgradeData(terms.initialPrice, terms.multiplier,
                                                              terms.level + offer.buyCount, terms.maxLevel);
-    if (hub.nowCount == kBuyMaximum && offer.buyCount > 0 && !hub.ReturnPlayerMoneyCheck(total, terms.useGem)) break;
+    if (hub.nowCount == kBuyMaximum && offer.buyCount > 0 && !hub.ReturnPlayerMoneyCheck(total, terms.useGem))
+      break;
     offer = {offer.buyCount + 1, total};
   }
   return offer;

@@ -59,14 +59,16 @@ Sheet BuildBasePage(OnPlayScene& scene, int num, ContentsBar& (*prefab)(Node&)) 
 
 void BuildQuantitySelector(const Sheet& sheet) {
   auto& selector = BIND(sheet.page, largeMenu, sheet.header.Add<LargeCountTouch>());
-  const kit::ButtonView main = kit::TextButton(sheet.header, Place::Right(2, 0, 104, kControlHeight), "", Tone::Blue);
+  const kit::ButtonView main =
+      kit::TextButton(sheet.header, Place::Right(2, 0, 104, kControlHeight), "", Tone::Blue);
   BIND(selector, mainButton, main.button);
   BIND(selector, nowCountText, *main.label);
 
   // The choices slide out from behind the main button, over the title.
   Node& window = kit::Group(sheet.header, Place::Fill(0, -2, 108, -2));
   window.masksChildren = true;
-  Node& body = BIND(selector, subMenuBody, kit::Panel(window, Place::Fill(0, 2, 0, 2), Tone::Navy, 26).node());
+  Node& body =
+      BIND(selector, subMenuBody, kit::Panel(window, Place::Fill(0, 2, 0, 2), Tone::Navy, 26).node());
   body.SetAnchoredPosition({selector.closePos, 0});
   Node& row = kit::Group(body, Place::Fill(10, 9, 10, 11));
   for (int mode = kBuyMaximum; mode <= kBuyOne; ++mode) {
@@ -74,7 +76,8 @@ void BuildQuantitySelector(const Sheet& sheet) {
     auto& choice = BIND_NEXT(selector, btns, view.button.node().Add<LargeCountButton>());
     BIND(choice, myBtn, view.button);
     BIND(choice, myText, *view.label);
-    BIND(choice, activeBtn, kit::Plate(*view.face.parent(), Place::Fill(), kit::Finish::Glossy, Tone::Gold, 26));
+    BIND(choice, activeBtn,
+         kit::Plate(*view.face.parent(), Place::Fill(), kit::Finish::Glossy, Tone::Gold, 26));
     view.face.SetAsLastSibling();
   }
 }
@@ -89,10 +92,9 @@ ThemeHeader BuildThemeHeader(const Sheet& sheet) {
   Node& header = sheet.header;
   const auto control = [](float left) { return Place::Left(left, 0, 70, kControlHeight); };
   kit::Well(header, Place::Left(40, 1, 344, 62));
-  const ThemeHeader controls{
-      kit::IconButton(header, control(4), "arrow_left", Tone::Green).button,
-      kit::Label(header, Place::Left(80, 0, 264, 60), "", kPageTitle.Sized(27)),
-      kit::IconButton(header, control(350), "arrow_right", Tone::Green).button};
+  const ThemeHeader controls{kit::IconButton(header, control(4), "arrow_left", Tone::Green).button,
+                             kit::Label(header, Place::Left(80, 0, 264, 60), "", kPageTitle.Sized(27)),
+                             kit::IconButton(header, control(350), "arrow_right", Tone::Green).button};
   const kit::ButtonView home = kit::IconButton(header, control(430), "menu_home", Tone::Gold);
   BIND(sheet.page, returnButton, home.button);
   Image& cover = kit::Plate(*home.face.parent(), Place::Fill(), kit::Finish::Glossy, Tone::Gray, 26);
@@ -115,8 +117,8 @@ void BuildThemePages(OnPlayScene& scene, Menu& menu) {
 }
 
 void BuildSubTabs(Menu& menu, const Sheet& sheet, int chosen) {
-  const std::vector<kit::TabView> tabs =
-      kit::Tabs(sheet.header, Place::Fill(4, 8, 4, 8), {Tr(kGuardiansText), Tr(kFeetText), Tr(kArtifactsText)});
+  const std::vector<kit::TabView> tabs = kit::Tabs(sheet.header, Place::Fill(4, 8, 4, 8),
+                                                   {Tr(kGuardiansText), Tr(kFeetText), Tr(kArtifactsText)});
   tabs[chosen].chosen.SetActive(true);
   std::vector<Node*>& dots = menu.bottomMenuPages[Menu::kGuardianPage]->items.emplace_back();
   for (const kit::TabView& tab : tabs) dots.push_back(&tab.dot);
@@ -149,8 +151,8 @@ void BuildVehiclePage(OnPlayScene& scene, Menu& menu) {
   Node& well = kit::Well(header, Place::Left(6, 1, 392, 62)).node();
   kit::Icon(well, Place::Left(10, 0, 44, 44), "weight");
   BIND(menu, vehicleHeadText, kit::Label(well, Place::Fill(62, 4, 12, 2), "", kPageTitle.Sized(28).Left()));
-  const kit::ButtonView records =
-      kit::PriceButton(header, Place::Right(2, 0, 200, kControlHeight), "menu_trophy", Tr(kRecordsText), Tone::Blue);
+  const kit::ButtonView records = kit::PriceButton(header, Place::Right(2, 0, 200, kControlHeight),
+                                                   "menu_trophy", Tr(kRecordsText), Tone::Blue);
   BIND(menu, sellPriceBtn, records.button);
   BIND(menu, sellPriceNotice, kit::Dot(*records.face.parent(), {-4, -4}));
 }

@@ -14,7 +14,9 @@ constexpr float kNoticeSeconds = 2;
 Text& PassingNotice(Node& layer, const std::string& text) {
   Text& label = kit::Toast(layer, text);
   Node& strip = *label.node().parent();
-  label.node().Add<Animator>().AddDefaultClip("stay", kNoticeSeconds, [](float) {}).AtEnd([&strip] { strip.SetActive(false); });
+  label.node().Add<Animator>().AddDefaultClip("stay", kNoticeSeconds, [](float) {}).AtEnd([&strip] {
+    strip.SetActive(false);
+  });
   return label;
 }
 

@@ -1,5 +1,5 @@
-#include "scenes/kit/guardian.h"
 #include "engine/rig.h"
+#include "scenes/kit/guardian.h"
 #include "scenes/kit/kit.h"
 #include "scenes/main/dummy.h"
 #include "scenes/menus/menu_builders.h"

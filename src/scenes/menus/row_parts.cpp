@@ -14,9 +14,11 @@ constexpr float kActionWidth = 180;
 constexpr float kActionRadius = 24;
 constexpr float kLineHeight = 36;
 constexpr float kFlashSeconds = 0.35f;
-constexpr TextStyle kValue = kit::kHeading.Sized(24).Left();
+const TextStyle kValue = kit::kHeading.Sized(24).Left();
 
-Text& PriceLabel(Node& face) { return kit::Label(face, ActionValuePlace(), "", kit::kBold.Sized(29)); }
+Text& PriceLabel(Node& face) {
+  return kit::Label(face, ActionValuePlace(), "", kit::kBold.Sized(29));
+}
 
 }  // namespace
 
@@ -24,9 +26,13 @@ Text& ActionCaption(Node& face, const std::string& text) {
   return kit::Label(face, Place::TopBar(5, 30, 10), text, kit::kCaption);
 }
 
-Place ActionIconPlace() { return Place::BottomLeft(10, 7, 40, 40); }
+Place ActionIconPlace() {
+  return Place::BottomLeft(10, 7, 40, 40);
+}
 
-Place ActionValuePlace() { return Place::Fill(50, 36, 8, 5); }
+Place ActionValuePlace() {
+  return Place::Fill(50, 36, 8, 5);
+}
 
 Node& CheckMark(Node& parent, const Place& place, const std::string& text) {
   Node& mark = kit::Group(parent, place);
@@ -48,7 +54,8 @@ RowParts::RowParts(Node& row, Tone frameTone) : bar(row.Add<ContentsBar>()) {
 }
 
 Node& RowParts::Line(int line, const std::string& picture) const {
-  Node& node = kit::Group(*bar.options, Place::TopBar(40 + kLineHeight * static_cast<float>(line), kLineHeight));
+  Node& node =
+      kit::Group(*bar.options, Place::TopBar(40 + kLineHeight * static_cast<float>(line), kLineHeight));
   if (picture.empty()) return node;
   kit::Icon(node, Place::Left(0, 0, 30, 30), picture);
   return kit::Group(node, Place::Fill(36, 0, 0, 0));
@@ -72,7 +79,8 @@ void RowParts::AddLevel() const {
 RowParts::Action RowParts::AddAction(Tone tone) const {
   const kit::ButtonView view = kit::BlankButton(*action_, Place::Fill(), tone, kActionRadius);
   view.button.node().Add<HoldRepeat>();
-  Image& cover = kit::Hidden(kit::Plate(*view.face.parent(), Place::Fill(), Finish::Glossy, Tone::Gray, kActionRadius));
+  Image& cover =
+      kit::Hidden(kit::Plate(*view.face.parent(), Place::Fill(), Finish::Glossy, Tone::Gray, kActionRadius));
   cover.touchRule = TouchRule::Block;
   view.face.SetAsLastSibling();
   return {view.button, view.face, cover.node()};
@@ -86,7 +94,10 @@ void RowParts::AddUpgradeButton(const std::string& currency) const {
   BIND(bar, priceType_Coin, kit::Icon(upgrade.face, ActionIconPlace(), currency));
   BIND(bar, buyPrice_Activity, PriceLabel(upgrade.face));
 
-  Node& plate = BIND(bar, maxLevel, kit::Hidden(kit::Plate(*action_, Place::Fill(0, 12, 0, 12), Finish::Flat, Tone::Gold, kActionRadius).node()));
+  Node& plate = BIND(
+      bar, maxLevel,
+      kit::Hidden(
+          kit::Plate(*action_, Place::Fill(0, 12, 0, 12), Finish::Flat, Tone::Gold, kActionRadius).node()));
   kit::Label(plate, Place::Fill(14, 4, 14, 4), Tr(kMaximumText), kit::kBold.Sized(34));
   kit::Icon(plate, Place::TopLeft(-6, -12, 40, 40), "sparkle");
   kit::Icon(plate, Place::BottomRight(4, 0, 28, 28), "sparkle");

@@ -24,7 +24,7 @@ constexpr int kMasterSkillsText = 1040033;
 constexpr int kDrawOrMergeText = 1040034;
 constexpr int kDrawText = 1040035;
 
-constexpr TextStyle kDetail = kit::kNote.Sized(23).Left();
+const TextStyle kDetail = kit::kNote.Sized(23).Left();
 
 // A button with one word on it.
 Text& WordOn(Node& face, const std::string& word) {
@@ -35,7 +35,8 @@ Text& WordOn(Node& face, const std::string& word) {
 ContentsBar& FinishEquipmentRow(const RowParts& parts) {
   ContentsBar& bar = parts.bar;
   for (int color = 1; color <= kit::kGradeColors; ++color) {
-    bar.itemBoxs.push_back(&kit::PlatePicture(kit::Finish::Flat, kit::GradeTone(color), 22, bar.box->node().size().y));
+    bar.itemBoxs.push_back(
+        &kit::PlatePicture(kit::Finish::Flat, kit::GradeTone(color), 22, bar.box->node().size().y));
   }
   BIND(bar, upgradeOption, kit::Badge(bar.box->node(), Place::Bottom(0, -12, 72, 34), "", Tone::Navy));
 
@@ -45,7 +46,8 @@ ContentsBar& FinishEquipmentRow(const RowParts& parts) {
   ActionCaption(merge.face, Tr(kMergeText));
   kit::Icon(merge.face, ActionIconPlace(), "menu_piece");
   BIND(bar, level, kit::Label(merge.face, Place::Fill(50, 36, 56, 5), "", kit::kBold.Sized(29).Right()));
-  BIND(bar, countText, kit::Label(merge.face, Place::BottomRight(6, 5, 52, 42), "", kit::kBold.Sized(24).Left()));
+  BIND(bar, countText,
+       kit::Label(merge.face, Place::BottomRight(6, 5, 52, 42), "", kit::kBold.Sized(24).Left()));
 
   parts.AddEquipButton(Tr(kEquipText), Tr(kEquippedText));
   parts.AddLock(Tr(kDrawOrMergeText));
@@ -81,7 +83,9 @@ ContentsBar& BuildBinRow(Node& row) {
   BIND(bar, nowOption, height.now);
   BIND(bar, upgradeOptionOther, height.next);
   // A bin that is not won yet shows what it takes in place of its height, and a lock in place of a button.
-  BIND(bar, upgradeOption, kit::Label(*bar.closePanel, Place::Fill(132, 46, 200, 20), "", kDetail.Colored(kit::kDeepRed).Wrapped()));
+  BIND(bar, upgradeOption,
+       kit::Label(*bar.closePanel, Place::Fill(132, 46, 200, 20), "",
+                  kDetail.Colored(kit::kDeepRed).Wrapped()));
   kit::Icon(*bar.closePanel, Place::Right(68, 3, 64, 64), "lock");
   parts.AddLevel();
   parts.AddUpgradeButton("coin");

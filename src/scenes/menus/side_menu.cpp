@@ -12,6 +12,7 @@ using kit::Tone;
 constexpr int kAttendanceText = 1040050;
 constexpr int kMailText = 1040051;
 constexpr int kOptionsText = 1040052;
+constexpr int kRankingText = 1040053;
 
 Node& VideoDot(Node& parent, Vec2 offset) {
   Node& dot = kit::Icon(parent, Place::TopRight(-14 - offset.x, -14 - offset.y, 46, 46), "video").node();
@@ -28,7 +29,8 @@ Button& BuildEntry(Node& list, const std::string& picture, int caption) {
 void BuildOpener(BurgerMenu& burger, Node& slot) {
   const kit::ButtonView opener = kit::BlankButton(slot, Place::Fill(5), Tone::Blue, 22);
   BIND(burger, myBtn, opener.button);
-  for (const float y : {-14.0f, 0.0f, 14.0f}) kit::Rounded(opener.face, Place::Center(0, y, 40, 8), kit::kWhite, 4);
+  for (const float y : {-14.0f, 0.0f, 14.0f})
+    kit::Rounded(opener.face, Place::Center(0, y, 40, 8), kit::kWhite, 4);
   BIND(burger, mainNotice, kit::Dot(slot, {-8, -8}));
   BIND(burger, mainAdNotice, VideoDot(slot, {-10, -10}));
 }
@@ -47,11 +49,12 @@ void BuildSideMenu(OnPlayScene& scene) {
   Node& topBar = kit::Group(strip, layout::kTopBar);
   BIND(burger, myEnableBtn, kit::Hidden(kit::CloseButton(topBar, layout::kSideMenuButton).button));
 
-  const Place underTopBar = Place::TopRight(10, layout::kTopBarHeight + 6, 370, 380).WithPivot({1, 1});
+  const Place underTopBar = Place::TopRight(10, layout::kTopBarHeight + 6, 370, 494).WithPivot({1, 1});
   Node& folder = BIND(burger, folder, kit::Hidden(kit::PopIn(kit::Panel(strip, underTopBar).node())));
   Node& list = kit::Column(folder, Place::Fill(20), 10).node();
   BIND(burger, dailyBtn, BuildEntry(list, "menu_attendance", kAttendanceText));
   BIND(burger, postBtn, BuildEntry(list, "menu_mail", kMailText));
+  BIND(burger, rankingBtn, BuildEntry(list, "menu_trophy", kRankingText));
   BIND(burger, optionBtn, BuildEntry(list, "menu_options", kOptionsText));
   BIND(burger, dailyNotice, kit::Dot(burger.dailyBtn->node(), {-4, -4}));
   BIND(burger, dailyAdNotice, VideoDot(burger.dailyBtn->node(), {-4, -4}));

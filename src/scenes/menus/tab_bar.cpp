@@ -42,7 +42,8 @@ BottomMenuButton& BuildTab(Node& bar, int column) {
   kit::PopIn(Face(sign, look, 80).node());
   BIND(tab, noticeIcon, kit::Dot(node, {-14, -12}));
 
-  Node& lock = BIND(tab, unableSign, kit::Hidden(kit::RoundCover(node, Place::Fill(0, 4, 0, 0), 2, 0.8f).node()));
+  Node& lock =
+      BIND(tab, unableSign, kit::Hidden(kit::RoundCover(node, Place::Fill(0, 4, 0, 0), 2, 0.8f).node()));
   kit::Icon(lock, Place::Center(0, 8, 54, 54), "lock");
   return tab;
 }
@@ -54,7 +55,8 @@ void BuildTabBar(OnPlayScene& scene) {
   kit::Panel(scene.hud.tabBar, Place::Fill(-30, 0, -30, -30), Tone::Navy, 20);
   Node& bar = kit::CenterStrip(scene.hud.tabBar);
   menu.bottomMenuButtons.push_back(nullptr);
-  for (int column = 0; column + 1 < kTabCount; ++column) BIND_NEXT(menu, bottomMenuButtons, BuildTab(bar, column));
+  for (int column = 0; column + 1 < kTabCount; ++column)
+    BIND_NEXT(menu, bottomMenuButtons, BuildTab(bar, column));
   menu.bottomMenuButtons.resize(BottomMenuManager::kPageCount);
   BIND(menu, techBottomBtn, BuildTab(bar, kTabCount - 1));
   menu.techEnableBtn = &menu.techBottomBtn->enableSign->node();

@@ -1,0 +1,46 @@
+#include <string>
+
+#include "data/data_manager.h"
+#include "dev/gallery/gallery.h"
+#include "dev/late_game.h"
+#include "engine/format.h"
+
+namespace gorvik {
+namespace {
+
+void WithPocketMoney(Player& player) {
+  player.money = 4000;
+}
+
+// Opens a tab and then taps a control of its page, if one is named.
+std::function<void(Driver&)> Tab(int page, const std::string& control = "") {
+  return [page, control](Driver& game) {
+    game.Tap(Format("bottomMenuButtons[{0}].myBtn", page));
+    if (!control.empty()) game.TapWhenReady(control);
+  };
+}
+
+std::function<void(Driver&)> Tapping(const std::string& name) {
+  return [name](Driver& game) { game.Tap(name); };
+}
+
+const GalleryPages kPages{
+    {.name = "menu-early-trash", .prepare = WithPocketMoney, .reach = Tab(1)},
+    {.name = "menu-early-bins", .prepare = WithPocketMoney, .reach = Tab(2)},
+    {.name = "menu-early-guardians", .prepare = WithPocketMoney, .reach = Tab(3)},
+    {.name = "menu-early-artifacts", .prepare = WithPocketMoney, .reach = Tab(3, "artifactBtn[0]")},
+    {.name = "menu-early-vehicles", .prepare = WithPocketMoney, .reach = Tab(4)},
+    {.name = "menu-early-skills", .prepare = WithPocketMoney, .reach = Tab(5)},
+    {.name = "menu-late-trash", .prepare = LateGame, .reach = Tab(1)},
+    {.name = "menu-late-bins", .prepare = LateGame, .reach = Tab(2)},
+    {.name = "menu-late-guardians", .prepare = LateGame, .reach = Tab(3)},
+    {.name = "menu-late-feet", .prepare = LateGame, .reach = Tab(3, "footBtn[0]")},
+    {.name = "menu-late-artifacts", .prepare = LateGame, .reach = Tab(3, "artifactBtn[0]")},
+    {.name = "menu-late-quantity", .prepare = LateGame, .reach = Tab(5, "largeMenu.mainButton")},
+    {.name = "menu-challenge-locked", .prepare = LateGame, .reach = Tapping("challengeBtn.myBtn")},
+    {.name = "menu-tech-hub", .reach = Tapping("techBottomBtn.myBtn")},
+    {.name = "menu-side", .reach = Tapping("burgerMenu.myBtn")},
+};
+
+}  // namespace
+}  // namespace gorvik

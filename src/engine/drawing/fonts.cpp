@@ -48,6 +48,20 @@ const Language& LanguageOf(std::string_view code) {
   return found != kLanguages.end() ? *found : kLanguages.front();
 }
 
+bool HasScript(std::string_view text, GUnicodeScript script) {
+  for (const char* letter = text.data(); letter < text.data() + text.size();
+       letter = g_utf8_next_char(letter)) {
+    if (g_unichar_get_script(g_utf8_get_char(letter)) == script) return true;
+  }
+  return false;
+}
+
+// M PLUS has only the ideographs that Japanese uses, so a Chinese name in another language would be patchy.
+bool IsForeignChinese(const std::string& text, const Language& language) {
+  return language.code != "jp" && !language.code.starts_with("zh") && HasScript(text, G_UNICODE_SCRIPT_HAN) &&
+         !HasScript(text, G_UNICODE_SCRIPT_HIRAGANA) && !HasScript(text, G_UNICODE_SCRIPT_KATAKANA);
+}
+
 std::string ValidUtf8(const std::string& text) {
   const auto length = static_cast<gssize>(std::min(text.size(), kMaxBytes));
   return Owned<char, g_free>(g_utf8_make_valid(text.c_str(), length)).get();
@@ -72,10 +86,8 @@ void AddAttribute(PangoLayout* layout, PangoAttribute* attribute, std::size_t be
 void KeepKoreanWordsWhole(PangoLayout* layout, const std::string& text) {
   for (std::size_t begin = 0; begin < text.size();) {
     const std::size_t end = std::min(text.find_first_of(" \n", begin), text.size());
-    for (const char* letter = &text[begin]; letter < text.data() + end; letter = g_utf8_next_char(letter)) {
-      if (g_unichar_get_script(g_utf8_get_char(letter)) != G_UNICODE_SCRIPT_HANGUL) continue;
+    if (HasScript(std::string_view(text).substr(begin, end - begin), G_UNICODE_SCRIPT_HANGUL)) {
       AddAttribute(layout, pango_attr_allow_breaks_new(FALSE), begin, end);
-      break;
     }
     begin = end + 1;
   }
@@ -188,7 +200,9 @@ struct Fonts::Shaper {
                                           const TextStyle& style, Vec2 box) {
     ++layoutCount;
     const Owned<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
-    pango_font_description_set_family(font.get(), families.empty() ? language->families : families.c_str());
+    const char* preferred = families.empty() ? language->families : families.c_str();
+    if (IsForeignChinese(rich.text, *language)) preferred = LanguageOf("zh_hans").families;
+    pango_font_description_set_family(font.get(), preferred);
     pango_font_description_set_weight(font.get(), PANGO_WEIGHT_ULTRABOLD);
     pango_font_description_set_absolute_size(font.get(), kShapingSize * PANGO_SCALE);
 

@@ -71,8 +71,7 @@ void ContentsBar::UpdateBar(const Skills::Skill& skill) {
   priceType_Coin->SetActive(!terms.useGem);
   priceType_Gem->SetActive(terms.useGem);
   nowOption->SetText(EffectText(skill, terms.level));
-  const std::string next = EffectText(skill, terms.level + offer.buyCount);
-  upgradeOption->SetText(next == nowOption->text() ? Tr(kMaximumText) : next);
+  upgradeOption->SetText(offer.buyCount == 0 ? Tr(kMaximumText) : EffectText(skill, terms.level + offer.buyCount));
   BindRepeatable(*upgradeBtn, [this, &skill] { return Upgrade(*this, skill); });
 }
 

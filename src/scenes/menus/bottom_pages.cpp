@@ -130,7 +130,8 @@ void BuildSubTabs(Menu& menu, const Sheet& sheet, int chosen) {
   } else {
     // Tapped once more, the chosen tab explains its page.
     BIND(menu, artifactGuideBtn, artifacts);
-    kit::Icon(artifacts.node(), Place::BottomRight(-6, 0, 42, 42), "question");
+    Node& mark = kit::Plate(artifacts.node(), Place::BottomRight(-6, -2, 36, 36), kit::Finish::Flat, Tone::Blue, kit::kPill).node();
+    kit::Icon(mark, Place::Fill(6), "question");
   }
 }
 

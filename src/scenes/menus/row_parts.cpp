@@ -13,6 +13,7 @@ constexpr float kIconSize = 106;
 constexpr float kActionWidth = 180;
 constexpr float kActionRadius = 24;
 constexpr float kLineHeight = 36;
+constexpr float kArrowGap = 34;
 constexpr float kFlashSeconds = 0.35f;
 const TextStyle kValue = kit::kHeading.Sized(24).Left();
 
@@ -61,11 +62,15 @@ Node& RowParts::Line(int line, const std::string& picture) const {
   return kit::Group(node, Place::Fill(36, 0, 0, 0));
 }
 
+Text& RowParts::NextValue(Node& line) {
+  Text& next = kit::Label(line, Place::Column(1, 2, kArrowGap), "", kValue.Colored(kit::kDeepGreen));
+  kit::Icon(next.node(), Place::Left(3 - kArrowGap, 0, 24, 24), "arrow_right").color = kit::kMint;
+  return next;
+}
+
 RowParts::Change RowParts::ChangeLine(int line, const std::string& picture) const {
   Node& node = Line(line, picture);
-  Text& next = kit::Label(node, Place::Column(1, 2, 34), "", kValue.Colored(kit::kDeepGreen));
-  kit::Icon(next.node(), Place::Left(-31, 0, 24, 24), "arrow_right").color = kit::kMint;
-  return {kit::Label(node, Place::Column(0, 2, 34), "", kValue), next};
+  return {kit::Label(node, Place::Column(0, 2, kArrowGap), "", kValue), NextValue(node)};
 }
 
 Text& RowParts::IconBadge(Tone tone) const {
@@ -99,8 +104,8 @@ void RowParts::AddUpgradeButton(const std::string& currency) const {
       kit::Hidden(
           kit::Plate(*action_, Place::Fill(0, 12, 0, 12), Finish::Flat, Tone::Gold, kActionRadius).node()));
   kit::Label(plate, Place::Fill(14, 4, 14, 4), Tr(kMaximumText), kit::kBold.Sized(34));
-  kit::Icon(plate, Place::TopLeft(-6, -12, 40, 40), "sparkle");
-  kit::Icon(plate, Place::BottomRight(4, 0, 28, 28), "sparkle");
+  kit::Icon(plate, Place::TopLeft(10, 8, 30, 30), "sparkle");
+  kit::Icon(plate, Place::BottomRight(12, 10, 24, 24), "sparkle");
 }
 
 void RowParts::AddUnlockButton(const std::string& caption, const std::string& currency) const {

@@ -25,6 +25,8 @@ class RowParts {
   // Where the button is.
   Node& action() const { return *action_; }
   Change ChangeLine(int line, const std::string& picture) const;
+  // The right half of such a line.
+  static Text& NextValue(Node& line);
   // A pill over the lower edge of the icon.
   Text& IconBadge(kit::Tone tone) const;
 

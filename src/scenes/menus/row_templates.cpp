@@ -65,7 +65,7 @@ ContentsBar& BuildTrashRow(Node& row) {
   const RowParts::Change weight = parts.ChangeLine(0, "weight");
   BIND(bar, nowOption, weight.now);
   BIND(bar, upgradeOption, weight.next);
-  BIND(bar, questText, kit::Label(*weight.next.node().parent(), weight.next.node().place(), "", kDetail));
+  BIND(bar, questText, RowParts::NextValue(*weight.now.node().parent()));
   const RowParts::Change interval = parts.ChangeLine(1, "clock");
   BIND(bar, nowOptionOther, interval.now);
   BIND(bar, upgradeOptionOther, interval.next);

@@ -19,7 +19,7 @@ struct TabLook {
 constexpr std::array<TabLook, 6> kTabs{{{"menu_trash", 1040001},
                                         {"2002_icon", 1040002},
                                         {"icon_5101", 1040003},
-                                        {"7003", 1040004},
+                                        {"menu_vehicle", 1040004},
                                         {"4002", 1040005},
                                         {"menu_research", 1040006}}};
 constexpr int kTabCount = kTabs.size();

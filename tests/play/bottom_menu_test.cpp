@@ -1,0 +1,132 @@
+#include "data/tables/row_search.h"
+#include "dev/late_game.h"
+#include "engine/camera.h"
+#include "play/menu_test.h"
+
+namespace gorvik {
+namespace {
+
+float CameraHeight() { return Camera::main().rig().localPosition().y; }
+
+TEST_F(MenuTest, EveryWayOfClosingAPageRestoresTheMainScreen) {
+  BootToMainScreen();
+  const Vec2 skillBar = Menu().bottomSkillUI->position();
+  const std::vector<std::function<void()>> ways{[this] { Tap(Page(kTrash, "closeButton")); },
+                                                [this] { Tap(Tab(kTrash, "enableSign")); },
+                                                [this] { PressKey(Key::Back); }};
+  for (const auto& close : ways) {
+    Open(kSkills);
+    Open(kTrash);
+    EXPECT_FALSE(IsVisible(Page(kSkills, "closeButton")));
+    EXPECT_FALSE(IsVisible("challengeBtn.myBtn"));
+    EXPECT_LT(CameraHeight(), 0);
+    close();
+    Wait(0.4);
+    EXPECT_FALSE(IsVisible(Page(kTrash, "closeButton")));
+    EXPECT_TRUE(IsReachable("challengeBtn.myBtn"));
+    EXPECT_NEAR(Menu().bottomSkillUI->position().y, skillBar.y, 0.01);
+    EXPECT_EQ(CameraHeight(), 0);
+    EXPECT_EQ(BackStackDepth(), 0);
+  }
+}
+
+TEST_F(MenuTest, TabsAreDebouncedAndAClosingSlideDoesNotHideTheNextPage) {
+  BootToMainScreen();
+  Tap(Tab(kTrash, "myBtn"));
+  Tap(Tab(kBins, "myBtn"));
+  Wait(0.4);
+  Tap(Page(kTrash, "closeButton"));
+  Open(kBins);
+  EXPECT_TRUE(IsReachable(Page(kBins, "closeButton")));
+  EXPECT_LT(CameraHeight(), 0);
+}
+
+TEST_F(MenuTest, APageComesBackWithItsSubPageAndScrollPositionAndScrollingMakesNoNodes) {
+  BootToMainScreen();
+  Open(kFeet);
+  const Node& boxes = *Menu().ReturnRow(kFeet, 0)->node().parent();
+  const int boxCount = boxes.childCount();
+  ScrollUntil(Page(kFeet, "infiniteScroll.scroll"), [] { return Menu().ReturnRow(kFeet, 12) != nullptr; });
+  EXPECT_EQ(boxes.childCount(), boxCount);
+  Tap(Page(kFeet, "closeButton"));
+  Wait(0.4);
+  Open(kGuardians);
+  EXPECT_EQ(TextOf(Row(kFeet, 12, "_name")), Tr(Data().foot.listfootRow[12].foot_description));
+  EXPECT_FALSE(IsVisible(Row(kGuardians, 0, "_name")));
+  Tap("guardianBtn[0]");
+  EXPECT_TRUE(IsVisible(Row(kGuardians, 0, "_name")));
+}
+
+TEST_F(MenuTest, TheArrowsLookOneThemeAheadOnceItsLastBinIsWon) {
+  BootToMainScreen([](Player& player) { player.money = 1e30; });
+  Open(kTrash);
+  TapOver("trashMenuRightBtn");
+  TapOver("trashMenuLeftBtn");
+  EXPECT_THAT(TextOf("trashHeadText"), testing::StartsWith("1. "));
+
+  Record().unlocked_Bin = {0, 1, 2};
+  Menu().UpdateContent();
+  Tap("trashMenuRightBtn");
+  TapOver("trashMenuRightBtn");
+  EXPECT_THAT(TextOf("trashHeadText"), testing::StartsWith("2. "));
+  EXPECT_EQ(Menu().ReturnRow(kTrash, 0)->id, Data().theme.listthemeRow[1].using_trash[0]);
+  EXPECT_TRUE(IsVisible(Row(kTrash, 0, "questOpenPanel")));
+  Tap(Page(kTrash, "returnButton"));
+  EXPECT_THAT(TextOf("trashHeadText"), testing::StartsWith("1. "));
+}
+
+TEST_F(MenuTest, LeafingFromTheEndOfALongListToAShortOneShowsItsRows) {
+  BootToMainScreen(LateGame);
+  Open(kBins);
+  ScrollUntil(Page(kBins, "infiniteScroll.scroll"), [] { return Menu().ReturnRow(kBins, 9) != nullptr; });
+  while (Menu().railPage > 3001) Tap("canMenuLeftBtn");
+  EXPECT_TRUE(IsReachable(Row(kBins, 0, "setEquipBtn")));
+  EXPECT_EQ(FindAll("_name").size(), Data().theme.listthemeRow[0].using_bin.size());
+}
+
+TEST_F(MenuTest, TheChallengeButtonSaysWhyItRefuses) {
+  BootToMainScreen(LateGame);
+  Tap("challengeBtn.myBtn");
+  const int nextLevel = Data().bin.listbinRow[Count(Record().unlocked_Bin)].required_level;
+  EXPECT_EQ(TextOf("challengePopupText"), Tr(320001, nextLevel));
+  WaitUntilHidden("challengePopupText", 3);
+
+  for (int index = 0; index < Count(Data().bin.listbinRow); ++index) AddOnce(Record().unlocked_Bin, index);
+  Tap("challengeBtn.myBtn");
+  EXPECT_TRUE(ShowsText(Tr(290011)));
+}
+
+TEST_F(MenuTest, TheRestAfterAChallengeCountsDownOnTheButtonAndOnThatBinsRow) {
+  BootToMainScreen();
+  Menu().lastChallengeID = 2002;
+  Menu().BinChallengeCoolTimer();
+  Wait(10);
+  EXPECT_EQ(TextOf("challengeBtn.unableChallengeText"), "50");
+  EXPECT_FALSE(IsVisible("challengeBtn.notice"));
+  Open(kBins);
+  EXPECT_EQ(TextOf(Row(kBins, 1, "buyPrice_Locked")), "50" + Tr(kSecondsText));
+  EXPECT_FALSE(IsReachable(Row(kBins, 1, "unlockBtn")));
+  Wait(50);
+  EXPECT_EQ(TextOf(Row(kBins, 1, "buyPrice_Locked")), Tr(kChallengeText));
+  EXPECT_TRUE(IsReachable(Row(kBins, 1, "unlockBtn")));
+}
+
+TEST_F(MenuTest, TheBackKeyClosesTheSideMenuThenThePageUnderItAndTheTechHub) {
+  BootToMainScreen();
+  Open(kTrash);
+  Tap("burgerMenu.myBtn");
+  PressKey(Key::Back);
+  EXPECT_FALSE(IsVisible("burgerMenu.folder"));
+  PressKey(Key::Back);
+  EXPECT_FALSE(IsVisible(Page(kTrash, "closeButton")));
+
+  Tap("techBottomBtn.myBtn");
+  Wait(0.4);
+  EXPECT_TRUE(IsReachable("researchBtn"));
+  PressKey(Key::Back);
+  EXPECT_TRUE(IsReachable("burgerMenu.myBtn"));
+  EXPECT_EQ(BackStackDepth(), 0);
+}
+
+}  // namespace
+}  // namespace gorvik

@@ -95,7 +95,8 @@ void ContentsBar::ShowOwnedBin(const Bins::Bin& bin, int index) {
   const UpgradeOffer offer = OfferFor(terms);
   ShowOffer(terms, offer);
   nowOption->SetText(HeightText(bin, terms.level));
-  upgradeOptionOther->SetText(offer.buyCount == 0 ? Tr(kMaximumText) : HeightText(bin, terms.level + offer.buyCount));
+  upgradeOptionOther->SetText(offer.buyCount == 0 ? Tr(kMaximumText)
+                                                  : HeightText(bin, terms.level + offer.buyCount));
   BindRepeatable(*upgradeBtn, [this, &bin, index] { return Upgrade(*this, bin, index); });
   setEquipBtn->onClick.SetListener([&bin] { Equip(bin.id); });
 }

@@ -71,7 +71,8 @@ void ContentsBar::UpdateBar(const Skills::Skill& skill) {
   priceType_Coin->SetActive(!terms.useGem);
   priceType_Gem->SetActive(terms.useGem);
   nowOption->SetText(EffectText(skill, terms.level));
-  upgradeOption->SetText(offer.buyCount == 0 ? Tr(kMaximumText) : EffectText(skill, terms.level + offer.buyCount));
+  upgradeOption->SetText(offer.buyCount == 0 ? Tr(kMaximumText)
+                                             : EffectText(skill, terms.level + offer.buyCount));
   BindRepeatable(*upgradeBtn, [this, &skill] { return Upgrade(*this, skill); });
 }
 

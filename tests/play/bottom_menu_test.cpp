@@ -6,7 +6,9 @@
 namespace gorvik {
 namespace {
 
-float CameraHeight() { return Camera::main().rig().localPosition().y; }
+float CameraHeight() {
+  return Camera::main().rig().localPosition().y;
+}
 
 TEST_F(MenuTest, EveryWayOfClosingAPageRestoresTheMainScreen) {
   BootToMainScreen();

@@ -51,7 +51,8 @@ TEST_F(MenuTest, AFootIsMergedAndEquippedButTheBestCannotBeMerged) {
   EXPECT_EQ(Menu().skillPressIcon->picture(), engine().pictures().Find("5002"));
 
   const int best = Count(Record().count_Foot) - 1;
-  ScrollUntil(Page(kFeet, "infiniteScroll.scroll"), [best] { return Menu().ReturnRow(kFeet, best) != nullptr; });
+  ScrollUntil(Page(kFeet, "infiniteScroll.scroll"),
+              [best] { return Menu().ReturnRow(kFeet, best) != nullptr; });
   ScrollTo(Row(kFeet, best, "setEquipBtn"));
   EXPECT_EQ(Menu().ReturnRow(kFeet, best)->icon->picture(), engine().pictures().Find("5021"));
   TapOver(Row(kFeet, best, "upgradeBtn"));
@@ -102,7 +103,8 @@ TEST_F(MenuTest, ASparePieceWithNowhereToGoStays) {
   const std::vector<int> before = Record().count_Artifact;
   Open(kArtifacts);
   ScrollUntil(Page(kArtifacts, "infiniteScroll.scroll"), [this] {
-    return Menu().ReturnRow(kArtifacts, kItsRow + 1) != nullptr && IsVisible(Row(kArtifacts, kItsRow, "unlockBtn"));
+    return Menu().ReturnRow(kArtifacts, kItsRow + 1) != nullptr &&
+           IsVisible(Row(kArtifacts, kItsRow, "unlockBtn"));
   });
   TapOver(Row(kArtifacts, kItsRow, "unlockBtn"));
   EXPECT_EQ(Record().count_Artifact, before);
@@ -112,7 +114,8 @@ TEST(ArtifactRules, AStageBeginsOneLevelAfterItsBoundary) {
   Artifacts::Artifact artifact;
   artifact.buildup_rate_change_level = {0, 10, 20};
   artifact.buildup_rate = {9000, 5000, 2000};
-  for (const auto& [level, chance] : {std::pair{0, 9000}, {10, 9000}, {11, 5000}, {20, 5000}, {21, 2000}, {500, 2000}}) {
+  for (const auto& [level, chance] :
+       {std::pair{0, 9000}, {10, 9000}, {11, 5000}, {20, 5000}, {21, 2000}, {500, 2000}}) {
     EXPECT_EQ(EnhanceChance(artifact, level), chance) << level;
   }
 }

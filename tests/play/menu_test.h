@@ -20,8 +20,12 @@ class MenuTest : public PlayTest {
   static constexpr int kFeet = BottomMenuManager::kFootPage;
   static constexpr int kArtifacts = BottomMenuManager::kArtifactPage;
 
-  static std::string Tab(int page, const std::string& field) { return Format("bottomMenuButtons[{0}].{1}", page, field); }
-  static std::string Page(int page, const std::string& field) { return Format("bottomMenuPages[{0}].{1}", page, field); }
+  static std::string Tab(int page, const std::string& field) {
+    return Format("bottomMenuButtons[{0}].{1}", page, field);
+  }
+  static std::string Page(int page, const std::string& field) {
+    return Format("bottomMenuPages[{0}].{1}", page, field);
+  }
   // A widget of a row that is in view.
   static std::string Row(int page, int row, const std::string& field) {
     return Menu().ReturnRow(page, row)->Path() + "." + field;

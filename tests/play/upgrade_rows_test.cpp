@@ -33,16 +33,23 @@ Upgradeable RowOf(Kind kind) {
   Player& player = Record();
   if (kind == kTrashKind) {
     const Trashs::Trash& t = Data().trash.listtrashRow[0];
-    return {1, 0, player.upgrade_Trash[0], player.money, t.w_initial_price, t.w_multiplier_price, t.w_max_level};
+    return {
+        1, 0, player.upgrade_Trash[0], player.money, t.w_initial_price, t.w_multiplier_price, t.w_max_level};
   }
   if (kind == kBin) {
     const Bins::Bin& b = Data().bin.listbinRow[1];
-    return {2, 1, player.upgrade_Bin[1], player.money, b.u_initial_price, b.u_multiplier_price, b.u_max_level};
+    return {
+        2, 1, player.upgrade_Bin[1], player.money, b.u_initial_price, b.u_multiplier_price, b.u_max_level};
   }
   const int index = kind == kCoinSkill ? 1 : 2;
   const Skills::Skill& s = Data().skill.listskillRow[index];
-  return {5, index - 1, player.upgrade_Skill[index], kind == kCoinSkill ? player.money : player.gem,
-          s.initial_price, s.multiplier_price, s.max_level};
+  return {5,
+          index - 1,
+          player.upgrade_Skill[index],
+          kind == kCoinSkill ? player.money : player.gem,
+          s.initial_price,
+          s.multiplier_price,
+          s.max_level};
 }
 
 class QuantityTest : public MenuTest, public testing::WithParamInterface<std::tuple<Kind, QuantityMode>> {
@@ -67,7 +74,10 @@ TEST_P(QuantityTest, TapAndHoldPayTheSumOfTheCurveAndStopAtTheLimits) {
   Choose(item.page, mode);
   const std::string button = Row(item.page, item.row, "upgradeBtn");
 
-  const int perTap = mode == kBuyOne ? 1 : mode == kBuyTen ? 10 : mode == kBuyHundred ? std::min(100, item.top) : 7;
+  const int perTap = mode == kBuyOne       ? 1
+                     : mode == kBuyTen     ? 10
+                     : mode == kBuyHundred ? std::min(100, item.top)
+                                           : 7;
   const double price = item.PriceOf(0, perTap);
   SetBalance(item, (mode == kBuyMaximum ? item.PriceOf(0, 1) : price) * 0.999);
   EXPECT_FALSE(IsReachable(button));
@@ -131,7 +141,8 @@ TEST_F(MenuTest, TrashKindsAreUnlockedInOrder) {
 }
 
 TEST_F(MenuTest, VehiclesAreBoughtInOrderAndAddTheirCapacity) {
-  BootToMainScreen([](Player& player) { player.money = Data().vehicle.listvehicleRow[1].vehicle_open_price; });
+  BootToMainScreen(
+      [](Player& player) { player.money = Data().vehicle.listvehicleRow[1].vehicle_open_price; });
   const auto& vehicles = Data().vehicle.listvehicleRow;
   Open(kVehicles);
   EXPECT_FALSE(IsVisible(Row(kVehicles, 2, "unlockBtn")));
@@ -139,8 +150,9 @@ TEST_F(MenuTest, VehiclesAreBoughtInOrderAndAddTheirCapacity) {
   TapOver(Row(kVehicles, 2, "unlockBtn"));
   EXPECT_THAT(Record().unlocked_Vehicle, ElementsAre(0, 1));
   EXPECT_EQ(Record().money, 0);
-  EXPECT_THAT(TextOf("vehicleHeadText"),
-              testing::EndsWith(Currency::ConvertToWeight(vehicles[0].vehicle_weight + vehicles[1].vehicle_weight)));
+  EXPECT_THAT(
+      TextOf("vehicleHeadText"),
+      testing::EndsWith(Currency::ConvertToWeight(vehicles[0].vehicle_weight + vehicles[1].vehicle_weight)));
 }
 
 TEST_F(MenuTest, MasteringBothCriticalSkillsOpensTheSuperSkills) {

@@ -130,7 +130,9 @@ void BuildSubTabs(Menu& menu, const Sheet& sheet, int chosen) {
   } else {
     // Tapped once more, the chosen tab explains its page.
     BIND(menu, artifactGuideBtn, artifacts);
-    Node& mark = kit::Plate(artifacts.node(), Place::BottomRight(-6, -2, 36, 36), kit::Finish::Flat, Tone::Blue, kit::kPill).node();
+    Node& mark = kit::Plate(artifacts.node(), Place::BottomRight(-6, -2, 36, 36), kit::Finish::Flat,
+                            Tone::Blue, kit::kPill)
+                     .node();
     kit::Icon(mark, Place::Fill(6), "question");
   }
 }

@@ -6,7 +6,6 @@
 namespace gorvik {
 
 // The best-sale badge beside the sell button.
-// Not built yet.
 class BonusRecordChecker : public Component {
  public:
   CanvasGroup* myAlpha = nullptr;

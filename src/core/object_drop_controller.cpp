@@ -1,24 +1,148 @@
 #include "core/object_drop_controller.h"
 
+#include <iterator>
+#include <utility>
+
+#include "core/game_manager.h"
+#include "core/trash_can.h"
+#include "core/trash_object.h"
+#include "data/data_manager.h"
+#include "data/pool_manager.h"
+#include "data/tables/row_search.h"
+#include "data/text.h"
+#include "engine/drawing/text.h"
+#include "engine/engine.h"
+#include "engine/numbers.h"
+#include "events/metal_collect_manager.h"
+#include "progression/fever_manager.h"
+#include "tutorial/tutorial_manager.h"
+
 namespace gorvik {
+namespace {
 
-// Not built yet.
-void ObjectDropController::DropStart() {}
+constexpr int kSecondsGainedText = 310005;
+constexpr float kTapTextRise = 120;
+constexpr float kTutorialDiscount = 1;
 
-void ObjectDropController::DropStop() {}
+constexpr int kIntroKinds[] = {1001, 1005, 1002, 1003};
+constexpr double kIntroInterval = 0.85;
 
-void ObjectDropController::SetDropTable() {}
+float FeverAcceleration() {
+  return static_cast<float>(Data().common.fever_acceleration);
+}
 
-void ObjectDropController::AddDropTable(int) {}
+float Interval(int id) {
+  return Data().trash.ReturnToID(id)->ReturnSpeed();
+}
 
-void ObjectDropController::ResetDropCooldown() {}
+float PresentInterval(int id) {
+  return Hub().feverManager->onNow ? Interval(id) / FeverAcceleration() : Interval(id);
+}
 
-void ObjectDropController::ResetEnableTrashs() {}
+void ShowSecondsGained(Vec2 point, float seconds) {
+  auto& effect = PoolManager::inst->GetPoolItem<DiscountTimerEffect>(DiscountTimerEffect::kPoolKey);
+  effect.node().SetParent(*Hub().coinEffectParent);
+  effect.node().SetPosition(point);
+  effect.SetActive(true);
+  effect.SetEffect(seconds);
+}
 
-void ObjectDropController::ChallengeRandomDrop() {}
+}  // namespace
 
-void ObjectDropController::RandomDropSetting() {}
+void DiscountTimerEffect::SetEffect(float count) {
+  myText->SetText(Tr(kSecondsGainedText, ToFixedText(count, 1)));
+  myText->node().SetLocalPosition({});
+  tween::MoveLocalY(myText->node(), kTapTextRise, kSeconds).SetEase(Ease::Linear).OnComplete([this] {
+    PoolManager::inst->ReturnPoolObject(kPoolKey, node());
+  });
+}
 
-void ObjectDropController::RandomDropStopper() {}
+void ObjectDropController::Update() {
+  CountTap();
+  if (!useDrop) return;
+  for (int k = 0; k < Count(dropTable); ++k) {
+    dropCount[k] -= kFrameTime;
+    if (dropCount[k] > 0) continue;
+    dropCount[k] = PresentInterval(dropTable[k]);
+    TrashObject& item = Spawn(dropTable[k]);
+    if (Hub().feverManager->onNow) item.StartFever();
+  }
+}
+
+void ObjectDropController::CountTap() {
+  const std::vector<Touch>& touches = Input::current().touches();
+  if (touches.empty() || !touches.front().began || (touches.front().overInterface && !tutorial1)) return;
+  GameManager& hub = Hub();
+  if (!useTouch || hub.onBatterySaveMode || hub.metalCollectManager->onPlay) return;
+
+  const float discount = DataManager::clickSpawnDiscount + static_cast<float>(Data().techBonus.discountTouch) * 0.01f;
+  for (float& seconds : dropCount) seconds -= onTutorial ? kTutorialDiscount : discount;
+  ShowSecondsGained(touches.front().position, discount);
+  if (hub.onTutorial) ++hub.tutorialManager->touchCount;
+}
+
+void ObjectDropController::SetDropTable() {
+  dropTable.clear();
+  dropCount.clear();
+  for (int id : Data().theme.ReturnToID(Record().nowUsedTheme)->using_trash) {
+    if (!Contains(Record().unlocked_Trash, Data().trash.ReturnThisIndex(id))) continue;
+    dropTable.push_back(id);
+    dropCount.push_back(Interval(id));
+  }
+}
+
+void ObjectDropController::AddDropTable(int id) {
+  dropTable.push_back(id);
+  dropCount.push_back(0);
+}
+
+void ObjectDropController::ResetDropCooldown() {
+  for (int k = 0; k < Count(dropTable); ++k) dropCount[k] = PresentInterval(dropTable[k]);
+}
+
+void ObjectDropController::SetNowTimerToFever() {
+  for (float& seconds : dropCount) seconds /= FeverAcceleration();
+}
+
+void ObjectDropController::RandomDropSetting() {
+  StartSequence(IntroDrop());
+}
+
+Sequence ObjectDropController::IntroDrop() {
+  while (!stopper_) {
+    Spawn(kIntroKinds[Rng().Range(0, static_cast<int>(std::size(kIntroKinds)))]);
+    co_await Wait(kIntroInterval);
+  }
+}
+
+void ObjectDropController::ChallengeRandomDrop() {
+  if (dropTable.empty()) return;
+  std::vector<int> kinds(Data().techBonus.randomAddCount);
+  for (int& id : kinds) id = dropTable[Rng().Range(0, Count(dropTable))];
+  for (int id : kinds) Spawn(id);
+}
+
+TrashObject& ObjectDropController::Spawn(int id) {
+  auto& item = PoolManager::inst->GetPoolItem<TrashObject>(PoolManager::TrashKey(id));
+  nowEnableTrashs.push_back(&item);
+  Node& body = item.node();
+  body.SetParent(*Hub().nowUsedTrashCan->trashParent);
+  body.SetPosition(spawnPoint->position() + Vec2{Rng().Range(-spawnRange, spawnRange), 0});
+  body.SetScale(1);
+  body.SetRotation(static_cast<float>(Rng().Range(0, 360)));
+  item.SetSprite();
+  item.SetWeight();
+  body.SetActive(true);
+  return item;
+}
+
+void ObjectDropController::ReturnTrash(TrashObject& item) {
+  std::erase(nowEnableTrashs, &item);
+  PoolManager::inst->ReturnPoolObject(PoolManager::TrashKey(item.id), item.node());
+}
+
+void ObjectDropController::ResetEnableTrashs() {
+  for (TrashObject* item : std::exchange(nowEnableTrashs, {})) ReturnTrash(*item);
+}
 
 }  // namespace gorvik

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/camera.h"
+#include "scenes/main/layers.h"
+
+// The play field. It is drawn in the order in which it is built.
+namespace gorvik::field {
+
+// Where things are, in world units from the centre of the screen.
+inline constexpr float kGroundY = -2.82f;
+// Every bin is a picture of 600 by 600 dots, with the same hollow inside.
+inline constexpr float kBinDot = 0.008f;
+inline constexpr float kBinFloorY = kGroundY + 70 * kBinDot;
+inline constexpr float kBinRimY = kGroundY + 520 * kBinDot;
+inline constexpr float kBinCenterY = (kBinFloorY + kBinRimY) / 2;
+// Half way up; the bin widens toward its rim.
+inline constexpr float kBinInnerWidth = 390 * kBinDot;
+
+inline constexpr float kCanvasUnits = Camera::kCanvasUnitsPerWorldUnit;
+
+// A node of the world whose children are measured in canvas units, so that the kit can be used in it.
+inline Node& Scenery(Node& parent, float worldY) {
+  Node& node = parent.AddChild(Place::Center(0, worldY, 0, 0));
+  node.SetScale(1 / kCanvasUnits);
+  return node;
+}
+
+void BuildStage(OnPlayScene& scene);
+void BuildFeverBackdrop(OnPlayScene& scene);
+// Yields the animator that squashes the bin and its load under a blow; its trigger is "blow".
+Animator& BuildBins(OnPlayScene& scene);
+void BuildPress(OnPlayScene& scene, Animator& binSquash);
+void BuildVehicles(OnPlayScene& scene);
+
+void RegisterBinTemplate();
+void RegisterTrashTemplates();
+
+void BuildSellControls(OnPlayScene& scene);
+void BuildSkillButtons(OnPlayScene& scene);
+
+}  // namespace gorvik::field

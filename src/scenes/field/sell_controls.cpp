@@ -1,0 +1,102 @@
+#include "core/bonus_record_checker.h"
+#include "core/trash_object_selling_manager.h"
+#include "scenes/field/field.h"
+#include "scenes/kit/kit.h"
+#include "ui/bottom_menu_manager.h"
+#include "ui/clips.h"
+#include "ui/sound_players.h"
+
+namespace gorvik::field {
+namespace {
+
+using kit::Tone;
+
+constexpr int kSellText = 1021001;
+constexpr int kBestSaleText = 1021002;
+constexpr int kNewBestText = 1021003;
+constexpr int kTooHeavyTitle = 1021006;
+constexpr int kSellAnywayText = 1021007;
+constexpr int kKeepText = 1021008;
+
+void BuildSellButton(OnPlayScene& scene) {
+  GameManager& hub = scene.hub;
+  const kit::ButtonView sell = kit::BlankButton(scene.hud.sellButton, Place::Fill(), Tone::Green, 32);
+  BIND(*hub.bottomMenuManager, sellingBtn, sell.button).onClick.AddListener([&hub] { hub.sellingManager->SellingTrash(true); });
+  kit::Icon(sell.face, Place::TopLeft(16, 6, 102, 64), "moving_van");
+  kit::Label(sell.face, Place::BottomLeft(8, 2, 118, 40), Tr(kSellText), kit::kBold);
+
+  Node& scale = kit::Plate(sell.face, Place::TopRight(12, 7, 222, 44), kit::Finish::Flat, Tone::White, kit::kPill).node();
+  kit::Icon(scale, Place::Left(10, 1, 32, 32), "weight");
+  BIND(hub, sellBtnWeightText, kit::Label(scale, Place::Fill(44, 2, 14, 2), "0g", kit::kHeading.Sized(28)));
+  Node& price = kit::Group(sell.face, Place::BottomRight(12, 1, 222, 52));
+  kit::Icon(price, Place::Left(4, 0, 44, 44), "coin");
+  BIND(hub, sellBtnPriceText, kit::Label(price, Place::Fill(50, 0, 10, 0), "0", kit::kTitle.Sized(38).Colored(kit::kYellow)));
+}
+
+// One of the badge's two looks. Yields its question button.
+Button& AddBadgePlate(Node& parent, Tone tone, int caption) {
+  Node& plate = kit::Plate(parent, Place::Fill(0, 7, 0, 7), kit::Finish::Flat, tone, kit::kPill).node();
+  kit::Icon(plate, Place::Left(-4, 2, 52, 52), "best_sale");
+  kit::Label(plate, Place::Left(50, 0, 122, 34), Tr(caption), kit::kCaption.Left());
+  return kit::IconButton(plate, Place::Right(-4, 0, 50, 54), "question").button;
+}
+
+void BuildBestSale(OnPlayScene& scene) {
+  constexpr float kBeat = 0.8f;
+  Node& root = kit::Group(scene.hud.bestSale);
+  auto& badge = BIND(scene.hub, bonusRecord, root.Add<BonusRecordChecker>());
+  badge.myAlpha = &root.Add<CanvasGroup>();
+  Node& usual = kit::Group(root);
+  Node& beaten = kit::Group(root);
+  BIND(badge, normalQuestionBtn, AddBadgePlate(usual, Tone::Night, kBestSaleText));
+  BIND(badge, newRecordQuestionBtn, AddBadgePlate(beaten, Tone::Orange, kNewBestText));
+  BIND(badge, recordText, kit::Label(root, Place::Right(52, 0, 114, 40), "0", kit::kBold.Sized(26).Colored(kit::kYellow)));
+
+  const auto look = [&root, &usual, &beaten](bool isBeaten, float scale) {
+    usual.SetActive(!isBeaten);
+    beaten.SetActive(isBeaten);
+    root.SetScale(scale);
+  };
+  const Curve pulse{{0, 1}, {kBeat / 2, 1.04f}, {kBeat, 1}};
+  badge.myAnim = &root.Add<Animator>();
+  badge.myAnim->AddDefaultClip("usual", 0, [look](float) { look(false, 1); });
+  badge.myAnim->AddClip("beaten", kBeat, [look, pulse](float t) { look(true, pulse(t)); }).Loop();
+  badge.myAnim->AddBool("show", "beaten", "usual");
+}
+
+void BuildOverWeightPopup(OnPlayScene& scene) {
+  GameManager& hub = scene.hub;
+  TrashObjectSellingManager& seller = *hub.sellingManager;
+  Node& holder = kit::Group(scene.popups);
+  seller.popUp = &holder.Add<OverWeightPopUp>();
+  const kit::PopupView view = kit::Dialog(holder, Tr(kTooHeavyTitle), {620, 600}, Tone::Orange);
+  view.root.Add<EnableSoundPopup>(clip::kPopup);
+  Node& van = kit::Icon(view.body, Place::Top(0, 44, 208, 130), "moving_van").node();
+  kit::Wiggle(kit::Icon(van, Place::Top(-30, -56, 84, 84), "weight").node());
+  BIND(*seller.popUp, document, kit::Label(view.body, Place::Fill(0, 184, 0, 108), "", kit::kBody));
+
+  Button& keep = kit::TextButton(view.body, kit::PopupButtonPlace(view.body, 0, 2), Tr(kKeepText), Tone::Blue).button;
+  keep.HeldBy(*seller.popUp, "keepBtn");
+  keep.onClick.AddListener([&hub, &seller] {
+    seller.CancelPopup();
+    hub.PopSound(clip::kClick);
+  });
+  Button& sell = kit::TextButton(view.body, kit::PopupButtonPlace(view.body, 1, 2), Tr(kSellAnywayText)).button;
+  BIND(hub, popupSellingButton, sell).onClick.AddListener([&hub, &seller] {
+    seller.SellingTrashBin();
+    hub.PopSound(clip::kClick);
+  });
+}
+
+}  // namespace
+
+void BuildSellControls(OnPlayScene& scene) {
+  BuildBestSale(scene);
+  BuildSellButton(scene);
+  BuildOverWeightPopup(scene);
+  // Narrow enough to stay between the buttons at the sides.
+  Text& notice = BIND(scene.hub, overWeightText, kit::Toast(scene.fieldEffects, "", 310));
+  BIND(scene.hub, overWeightPopup, *notice.node().parent()).SetSize({470, 112});
+}
+
+}  // namespace gorvik::field

@@ -1,0 +1,79 @@
+#include "data/data_manager.h"
+#include "engine/numbers.h"
+#include "progression/theme_manager.h"
+#include "scenes/field/field.h"
+#include "scenes/kit/kit.h"
+
+namespace gorvik::field {
+namespace {
+
+constexpr Vec2 kBackgroundSize{10, 21};
+// How far up the picture the bin stands.
+constexpr float kGroundShare = 500.0f / 2100;
+constexpr int kRepeatsEachSide = 2;
+
+// They continue the bottom edge of each theme's picture.
+constexpr std::uint32_t kGroundColors[] = {0xd9a066, 0xf3e3c8, 0xc98f5a, 0x6b7394, 0x7ccb5e, 0xb98a5c,
+                                           0x8c93ad, 0x565d80, 0xeebf78, 0xe8d29a, 0xaab4cf, 0x5b479c};
+
+// Mirror images to the sides and above meet the picture without a seam, whatever the shape of the window.
+void LoadBackground(ThemeObject& holder) {
+  constexpr Vec2 kPitch = kBackgroundSize * 0.998f;
+  Node& background = holder.node().AddChild({.sizeDelta = kBackgroundSize, .pivot = {0.5f, kGroundShare}});
+  for (int row = 0; row < 2; ++row) {
+    for (int column = -kRepeatsEachSide; column <= kRepeatsEachSide; ++column) {
+      const Vec2 cell{static_cast<float>(column), static_cast<float>(row)};
+      Node& tile = kit::Icon(background, {.anchoredPosition = cell * kPitch, .sizeDelta = kBackgroundSize}, ToText(holder.id)).node();
+      tile.SetScale({column % 2 == 0 ? 1.0f : -1.0f, row == 0 ? 1.0f : -1.0f});
+    }
+  }
+}
+
+void BuildCameraShake(GameManager& hub) {
+  constexpr float kSeconds = 0.4f;
+  Node& camera = Camera::main().node();
+  hub.cameraShake = &camera.Add<Animator>();
+  hub.cameraShake->AddClip("show", kSeconds, [&camera](float t) {
+    const float left = 1 - t / kSeconds;
+    camera.SetLocalPosition(Vec2{0.07f * std::sin(t * 71), 0.2f * std::cos(t * 52)} * (left * left));
+  });
+}
+
+void BuildLoadingCover(OnPlayScene& scene) {
+  Node& root = kit::Hidden(kit::Backdrop(scene.covers, Place::Fill(), Color::Hex(0x4a5fd0), kit::kInk)).node();
+  auto& cover = BIND(scene.hub, themeLoading, root.Add<ThemeChangeLoading>());
+  cover.group = &root.Add<CanvasGroup>();
+  cover.group->alpha = 0;
+  kit::Rays(root, Place::Center(0, 120, 900, 900), kit::kSky.WithAlpha(0.35f));
+  Node& van = kit::Icon(root, Place::Center(0, 120, 400, 250), "moving_van").node();
+  kit::Bob(van, {0, 6}, 0.35f);
+  kit::Group(van, Place::BottomLeft(0, 20, 10, 30))
+      .Add<Particles>(ParticleStyle{.picture = "puff",
+                                    .size = {50, 90},
+                                    .speed = {200, 320},
+                                    .degrees = {160, 180},
+                                    .burst = 0,
+                                    .perSecond = 14,
+                                    .playsOnEnable = true});
+  BIND(cover, title, kit::Label(root, Place::Center(0, -150, 640, 200), "", kit::kHuge.Sized(52).Wrapped()));
+}
+
+}  // namespace
+
+void BuildStage(OnPlayScene& scene) {
+  GameManager& hub = scene.hub;
+  hub.ground = &kit::Solid(scene.world, Place::Center(0, kGroundY - 20, 200, 40), kit::kWhite);
+  for (std::uint32_t rgb : kGroundColors) hub.groundColors.push_back(Color::Hex(rgb));
+
+  hub.backgroundParent = &scene.world.AddChild(Place::Center(0, kGroundY, 0, 0));
+  hub.themeManager->loadBackground = LoadBackground;
+  for (const Themes::Theme& theme : Data().theme.listthemeRow) {
+    auto& holder = kit::Hidden(hub.backgroundParent->AddChild()).Add<ThemeObject>();
+    holder.id = ParseInt(theme.img_name);
+    hub.themeManager->themes.push_back(&holder);
+  }
+  BuildCameraShake(hub);
+  BuildLoadingCover(scene);
+}
+
+}  // namespace gorvik::field

@@ -43,7 +43,7 @@ void MaxtimumLine::OnTutorial(std::function<void()> method) {
 }
 
 Sequence MaxtimumLine::Watch(std::function<void()> method) const {
-  for (float lain = 0; lain < kSecondsOnLine; lain = itemsInside_ > 0 ? lain + kFrameTime : 0) {
+  for (float lain = 0; lain<kSecondsOnLine; lain = itemsInside_> 0 ? lain + kFrameTime : 0) {
     co_await NextFrame();
   }
   method();
@@ -54,7 +54,8 @@ void OutObjectReturner::OnTrashEnter(TrashObject& item) {
   hub.skillManager->ChargeGaugeDamage();
   hub.objectDrop->ReturnTrash(item);
   // An accepted item gets here only when the bin overflows.
-  if (item.IsAccepted() && hub.onAutoMode && !hub.challengeMode->onMission) hub.sellingManager->SellingTrash(false);
+  if (item.IsAccepted() && hub.onAutoMode && !hub.challengeMode->onMission)
+    hub.sellingManager->SellingTrash(false);
 }
 
 }  // namespace gorvik

@@ -75,7 +75,8 @@ void ObjectDropController::CountTap() {
   GameManager& hub = Hub();
   if (!useTouch || hub.onBatterySaveMode || hub.metalCollectManager->onPlay) return;
 
-  const float discount = DataManager::clickSpawnDiscount + static_cast<float>(Data().techBonus.discountTouch) * 0.01f;
+  const float discount =
+      DataManager::clickSpawnDiscount + static_cast<float>(Data().techBonus.discountTouch) * 0.01f;
   for (float& seconds : dropCount) seconds -= onTutorial ? kTutorialDiscount : discount;
   ShowSecondsGained(touches.front().position, discount);
   if (hub.onTutorial) ++hub.tutorialManager->touchCount;

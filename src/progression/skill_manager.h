@@ -21,7 +21,8 @@ class TrashPress : public Component {
 // The press and its gauge. A blow squashes all the trash that is alive, and may be critical.
 class SkillManager : public Component {
  public:
-  // From the tap to the blow, and from the blow until the press is gone; a super-critical stays twice as long.
+  // From the tap to the blow, and from the blow until the press is gone; a super-critical stays twice as
+  // long.
   static constexpr float kWindUpSeconds = 0.2f;
   static constexpr float kRecoverySeconds = 1;
 

@@ -32,7 +32,8 @@ constexpr int kThemeOfCollectionBook = 3003;
 
 float SizeSetter(const Node& background, float scalePercentage) {
   const Vec2 canvas = Engine::current().canvasSize();
-  const float screenWidth = 2 * Camera::main().orthographicSize() * std::min(canvas.x / canvas.y, kWidestAspect);
+  const float screenWidth =
+      2 * Camera::main().orthographicSize() * std::min(canvas.x / canvas.y, kWidestAspect);
   return std::clamp((1.1f - scalePercentage * 0.0001f) * screenWidth / background.size().x, 0.0f, 1.0f) * 10;
 }
 
@@ -64,7 +65,8 @@ void ThemeManager::SizeCheckerSet() {
   sizeCheck = {0};
   for (double size : kSizes) {
     const double from = sizeCheck.back();
-    for (int step = 1; step <= kEntriesPerSize; ++step) sizeCheck.push_back(from + (size - from) * step / kEntriesPerSize);
+    for (int step = 1; step <= kEntriesPerSize; ++step)
+      sizeCheck.push_back(from + (size - from) * step / kEntriesPerSize);
   }
 }
 
@@ -104,9 +106,10 @@ void ThemeManager::ThemeViewChanger(int id, int canId) {
   if (holder.childCount() == 0) return;
   Node& background = holder.child(0);
   zooming_.Kill();
-  zooming_ = tween::Progress(background, kZoomSeconds, [this, &background, from = view_, to = ViewOf(id, canId)](float t) {
-    Zoom(background, Lerp(from, to, t));
-  });
+  zooming_ = tween::Progress(background, kZoomSeconds,
+                             [this, &background, from = view_, to = ViewOf(id, canId)](float t) {
+                               Zoom(background, Lerp(from, to, t));
+                             });
 }
 
 void ThemeManager::Zoom(Node& background, float scalePercentage) {
@@ -118,7 +121,8 @@ void ThemeManager::Zoom(Node& background, float scalePercentage) {
 
 float ThemeManager::ViewOf(int themeId, int canId) const {
   const auto& widths = Data().theme.ReturnToID(themeId)->view_rate_width;
-  const int position = std::clamp(Data().theme.ReturnIndexToBinID(canId), 1, static_cast<int>(widths.size())) - 1;
+  const int position =
+      std::clamp(Data().theme.ReturnIndexToBinID(canId), 1, static_cast<int>(widths.size())) - 1;
   return static_cast<float>(NearestRow(sizeCheck, widths[position] / 100));
 }
 

@@ -10,8 +10,9 @@ namespace {
 
 constexpr int kFillLineText = 1021000;
 
-// The shape that all bins share, in dots from the middle of the ground under them. The rim comes to a point so
-// that nothing stays lying on it. The base reaches far into the ground, around the fill zone at its lowest.
+// The shape that all bins share, in dots from the middle of the ground under them. The rim comes to a point
+// so that nothing stays lying on it. The base reaches far into the ground, around the fill zone at its
+// lowest.
 constexpr Vec2 kRightWall[] = {{210, 520}, {232, 542}, {254, 520}, {215, 70}, {180, 70}};
 constexpr Rect kBase{{-215, -400}, {215, 70}};
 constexpr float kZoneWidth = 400;

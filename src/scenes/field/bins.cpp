@@ -25,7 +25,8 @@ Place At(float worldY) {
   return Place::Center(0, worldY - kGroundY, 0, 0);
 }
 
-// Its origin is on the ground. The simulation runs in the node's own frame, so squashing the node is only seen.
+// Its origin is on the ground. The simulation runs in the node's own frame, so squashing the node is only
+// seen.
 Node& BuildSpace(Node& world) {
   Node& node = world.AddChild(Place::Center(0, kGroundY, 0, 0));
   auto& space = node.Add<PhysicsSpace>(1.0f, kGravity);
@@ -40,9 +41,13 @@ Node& BuildSpace(Node& world) {
 
 Animator& AddSquash(Node& space) {
   constexpr float kSeconds = 0.6f;
-  const Curve squash{{0, 0}, {0.04f, 0.13f, Ease::OutQuad}, {0.18f, 0.07f}, {0.32f, -0.035f}, {0.46f, 0.012f}, {kSeconds, 0}};
+  const Curve squash{{0, 0},          {0.04f, 0.13f, Ease::OutQuad},
+                     {0.18f, 0.07f},  {0.32f, -0.035f},
+                     {0.46f, 0.012f}, {kSeconds, 0}};
   auto& animator = space.Add<Animator>();
-  animator.AddClip("blow", kSeconds, [&space, squash](float t) { space.SetScale({1 + squash(t) * 0.6f, 1 - squash(t)}); });
+  animator.AddClip("blow", kSeconds, [&space, squash](float t) {
+    space.SetScale({1 + squash(t) * 0.6f, 1 - squash(t)});
+  });
   return animator;
 }
 
@@ -66,13 +71,14 @@ void BuildSwap(OnPlayScene& scene, Node& space, Animator& squash) {
     arriving.SetLocalPosition({0, height(t)});
   };
   changer.myAnim = &center.Add<Animator>();
-  changer.myAnim->AddClip("change", TrashCanChanger::kSwapSeconds, pose).At(kLanding, [&squash, &confetti, dust] {
-    squash.SetTrigger("blow");
-    ShakeEffect::ShakeNow();
-    dust.Play();
-    confetti.node().parent()->SetActive(false);
-    confetti.node().parent()->SetActive(true);
-  });
+  changer.myAnim->AddClip("change", TrashCanChanger::kSwapSeconds, pose)
+      .At(kLanding, [&squash, &confetti, dust] {
+        squash.SetTrigger("blow");
+        ShakeEffect::ShakeNow();
+        dust.Play();
+        confetti.node().parent()->SetActive(false);
+        confetti.node().parent()->SetActive(true);
+      });
 }
 
 }  // namespace

@@ -8,7 +8,8 @@ namespace gorvik::field {
 class Dust {
  public:
   // `parent` is measured in canvas units, and the weight lands on its origin.
-  Dust(Node& parent, float width) : left_(AddSide(parent, -width / 2, {135, 185})), right_(AddSide(parent, width / 2, {-5, 45})) {}
+  Dust(Node& parent, float width)
+      : left_(AddSide(parent, -width / 2, {135, 185})), right_(AddSide(parent, width / 2, {-5, 45})) {}
 
   void Play() const {
     left_.Play();

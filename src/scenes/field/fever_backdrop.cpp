@@ -11,7 +11,8 @@ constexpr float kEverywhere = 6000;
 
 void AddColorWash(Node& root) {
   constexpr float kSecondsPerColor = 0.9f;
-  static constexpr Color kColors[] = {Color::Hex(0xff2e93, 0.6f), Color::Hex(0x7a2ef0, 0.62f), Color::Hex(0xff6a1f, 0.58f)};
+  static constexpr Color kColors[] = {Color::Hex(0xff2e93, 0.6f), Color::Hex(0x7a2ef0, 0.62f),
+                                      Color::Hex(0xff6a1f, 0.58f)};
   constexpr int kCount = std::size(kColors);
   Image& wash = kit::Solid(root, Place::Sized(kEverywhere, kEverywhere), kColors[0]);
   const auto pose = [&wash](float t) {

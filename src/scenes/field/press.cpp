@@ -102,7 +102,10 @@ class Ram : public Component {
   // It swoops in, draws back and plunges.
   void WindUp(float t) {
     if (t == 0) landing_ = LandingHeight();
-    const Curve height{{0, 640}, {0.07f, kPoised, Ease::OutCubic}, {0.13f, kPoised + 50}, {SkillManager::kWindUpSeconds, landing_, Ease::InQuad}};
+    const Curve height{{0, 640},
+                       {0.07f, kPoised, Ease::OutCubic},
+                       {0.13f, kPoised + 50},
+                       {SkillManager::kWindUpSeconds, landing_, Ease::InQuad}};
     Pose(height(t), Curve{{0.12f, 0}, {0.18f, -0.12f}}(t), 0);
   }
 
@@ -110,7 +113,8 @@ class Ram : public Component {
   void Grind(float lift, float sinceBlow, float flash) const {
     const Curve squash{{0, 0.1f}, {0.04f, 0.24f, Ease::OutQuad}, {0.2f, -0.03f}, {0.32f, 0}};
     const Curve sink{{0, 0}, {0.04f, 26, Ease::OutQuad}, {0.3f, 0}};
-    Pose(Lerp(landing_ - sink(sinceBlow), kOutOfSight, lift), squash(sinceBlow), flash * std::max(0.0f, 1 - sinceBlow * 3));
+    Pose(Lerp(landing_ - sink(sinceBlow), kOutOfSight, lift), squash(sinceBlow),
+         flash * std::max(0.0f, 1 - sinceBlow * 3));
   }
 
   void Land(int force) const { impact_.Play(landing_, force); }
@@ -139,25 +143,37 @@ void AddBlows(Animator& animator, Ram& ram, TrashPress& press) {
   animator.AddDefaultClip("windUp", SkillManager::kWindUpSeconds, [&ram](float t) { ram.WindUp(t); });
 
   const Curve lift{{0.42f, 0}, {kSeconds, 1, Ease::InQuad}};
-  animator.AddClip("show", kSeconds, [&ram, lift](float t) { ram.Grind(lift(t), t, 0.35f); }).At(0, strike(1));
+  animator.AddClip("show", kSeconds, [&ram, lift](float t) { ram.Grind(lift(t), t, 0.35f); })
+      .At(0, strike(1));
   animator.AddClip("Power", kSeconds, [&ram, lift](float t) { ram.Grind(lift(t), t, 1); }).At(0, strike(2));
 
   // A super-critical stamps three times.
   constexpr float kBeat = 0.45f;
-  const Curve stamps{{0.15f, 0}, {0.35f, 0.2f, Ease::OutQuad}, {kBeat, 0, Ease::InQuad}, {0.6f, 0}, {0.8f, 0.3f, Ease::OutQuad}, {2 * kBeat, 0, Ease::InQuad}, {1.4f, 0}, {2 * kSeconds, 1, Ease::InQuad}};
-  const auto pose = [&ram, stamps](float t) { ram.Grind(stamps(t), t < 2 * kBeat ? std::fmod(t, kBeat) : t - 2 * kBeat, 1); };
-  animator.AddClip("SuperPower", 2 * kSeconds, pose).At(0, strike(2)).At(kBeat, [&ram] { ram.Land(2); }).At(2 * kBeat, [&ram] { ram.Land(3); });
+  const Curve stamps{{0.15f, 0}, {0.35f, 0.2f, Ease::OutQuad},   {kBeat, 0, Ease::InQuad},
+                     {0.6f, 0},  {0.8f, 0.3f, Ease::OutQuad},    {2 * kBeat, 0, Ease::InQuad},
+                     {1.4f, 0},  {2 * kSeconds, 1, Ease::InQuad}};
+  const auto pose = [&ram, stamps](float t) {
+    ram.Grind(stamps(t), t < 2 * kBeat ? std::fmod(t, kBeat) : t - 2 * kBeat, 1);
+  };
+  animator.AddClip("SuperPower", 2 * kSeconds, pose)
+      .At(0, strike(2))
+      .At(kBeat, [&ram] { ram.Land(2); })
+      .At(2 * kBeat, [&ram] { ram.Land(3); });
 }
 
 void BuildCriticalBanner(OnPlayScene& scene) {
   constexpr float kSeconds = 2;
   SkillManager& skill = *scene.hub.skillManager;
-  Node& holder = BIND(*scene.hub.bottomMenuManager, criticalEffectTransform, scene.fieldEffects.AddChild(Place::Center(0, 180.9f, 0, 0)));
-  Node& banner = BIND(skill, critical, kit::Hidden(kit::Icon(holder, Place::Center(0, 50, 480, 220), "critical_burst").node()));
+  Node& holder = BIND(*scene.hub.bottomMenuManager, criticalEffectTransform,
+                      scene.fieldEffects.AddChild(Place::Center(0, 180.9f, 0, 0)));
+  Node& banner =
+      BIND(skill, critical,
+           kit::Hidden(kit::Icon(holder, Place::Center(0, 50, 480, 220), "critical_burst").node()));
   banner.SetRotation(5);
   BIND(skill, criticalText, kit::Label(banner, Place::Sized(340, 130), "", kit::kHuge.Sized(52).Wrapped()));
   auto& group = banner.Add<CanvasGroup>();
-  const Curve scale{{0, 1.9f}, {0.1f, 0.92f, Ease::InQuad}, {0.22f, 1}, {1.2f, 1.04f}, {1.45f, 0.6f, Ease::InBack}};
+  const Curve scale{
+      {0, 1.9f}, {0.1f, 0.92f, Ease::InQuad}, {0.22f, 1}, {1.2f, 1.04f}, {1.45f, 0.6f, Ease::InBack}};
   const Curve alpha{{0, 0.2f}, {0.08f, 1}, {1.3f, 1}, {1.45f, 0}};
   banner.Add<Animator>().AddDefaultClip("slam", kSeconds, [&banner, &group, scale, alpha](float t) {
     banner.SetScale(scale(t));

@@ -21,16 +21,21 @@ constexpr int kKeepText = 1021008;
 void BuildSellButton(OnPlayScene& scene) {
   GameManager& hub = scene.hub;
   const kit::ButtonView sell = kit::BlankButton(scene.hud.sellButton, Place::Fill(), Tone::Green, 32);
-  BIND(*hub.bottomMenuManager, sellingBtn, sell.button).onClick.AddListener([&hub] { hub.sellingManager->SellingTrash(true); });
+  BIND(*hub.bottomMenuManager, sellingBtn, sell.button).onClick.AddListener([&hub] {
+    hub.sellingManager->SellingTrash(true);
+  });
   kit::Icon(sell.face, Place::TopLeft(16, 6, 102, 64), "moving_van");
   kit::Label(sell.face, Place::BottomLeft(8, 2, 118, 40), Tr(kSellText), kit::kBold);
 
-  Node& scale = kit::Plate(sell.face, Place::TopRight(12, 7, 222, 44), kit::Finish::Flat, Tone::White, kit::kPill).node();
+  Node& scale =
+      kit::Plate(sell.face, Place::TopRight(12, 7, 222, 44), kit::Finish::Flat, Tone::White, kit::kPill)
+          .node();
   kit::Icon(scale, Place::Left(10, 1, 32, 32), "weight");
   BIND(hub, sellBtnWeightText, kit::Label(scale, Place::Fill(44, 2, 14, 2), "0g", kit::kHeading.Sized(28)));
   Node& price = kit::Group(sell.face, Place::BottomRight(12, 1, 222, 52));
   kit::Icon(price, Place::Left(4, 0, 44, 44), "coin");
-  BIND(hub, sellBtnPriceText, kit::Label(price, Place::Fill(50, 0, 10, 0), "0", kit::kTitle.Sized(38).Colored(kit::kYellow)));
+  BIND(hub, sellBtnPriceText,
+       kit::Label(price, Place::Fill(50, 0, 10, 0), "0", kit::kTitle.Sized(38).Colored(kit::kYellow)));
 }
 
 // One of the badge's two looks. Yields its question button.
@@ -50,7 +55,8 @@ void BuildBestSale(OnPlayScene& scene) {
   Node& beaten = kit::Group(root);
   BIND(badge, normalQuestionBtn, AddBadgePlate(usual, Tone::Night, kBestSaleText));
   BIND(badge, newRecordQuestionBtn, AddBadgePlate(beaten, Tone::Orange, kNewBestText));
-  BIND(badge, recordText, kit::Label(root, Place::Right(52, 0, 114, 40), "0", kit::kBold.Sized(26).Colored(kit::kYellow)));
+  BIND(badge, recordText,
+       kit::Label(root, Place::Right(52, 0, 114, 40), "0", kit::kBold.Sized(26).Colored(kit::kYellow)));
 
   const auto look = [&root, &usual, &beaten](bool isBeaten, float scale) {
     usual.SetActive(!isBeaten);
@@ -75,17 +81,16 @@ void BuildOverWeightPopup(OnPlayScene& scene) {
   kit::Wiggle(kit::Icon(van, Place::Top(-30, -56, 84, 84), "weight").node());
   BIND(*seller.popUp, document, kit::Label(view.body, Place::Fill(0, 184, 0, 108), "", kit::kBody));
 
-  Button& keep = kit::TextButton(view.body, kit::PopupButtonPlace(view.body, 0, 2), Tr(kKeepText), Tone::Blue).button;
+  Button& keep =
+      kit::TextButton(view.body, kit::PopupButtonPlace(view.body, 0, 2), Tr(kKeepText), Tone::Blue).button;
   keep.HeldBy(*seller.popUp, "keepBtn");
   keep.onClick.AddListener([&hub, &seller] {
     seller.CancelPopup();
     hub.PopSound(clip::kClick);
   });
-  Button& sell = kit::TextButton(view.body, kit::PopupButtonPlace(view.body, 1, 2), Tr(kSellAnywayText)).button;
-  BIND(hub, popupSellingButton, sell).onClick.AddListener([&hub, &seller] {
-    seller.SellingTrashBin();
-    hub.PopSound(clip::kClick);
-  });
+  Button& sell =
+      kit::TextButton(view.body, kit::PopupButtonPlace(view.body, 1, 2), Tr(kSellAnywayText)).button;
+  BIND(hub, popupSellingButton, sell);
 }
 
 }  // namespace

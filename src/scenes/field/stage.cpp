@@ -23,7 +23,9 @@ void LoadBackground(ThemeObject& holder) {
   for (int row = 0; row < 2; ++row) {
     for (int column = -kRepeatsEachSide; column <= kRepeatsEachSide; ++column) {
       const Vec2 cell{static_cast<float>(column), static_cast<float>(row)};
-      Node& tile = kit::Icon(background, {.anchoredPosition = cell * kPitch, .sizeDelta = kBackgroundSize}, ToText(holder.id)).node();
+      Node& tile = kit::Icon(background, {.anchoredPosition = cell * kPitch, .sizeDelta = kBackgroundSize},
+                             ToText(holder.id))
+                       .node();
       tile.SetScale({column % 2 == 0 ? 1.0f : -1.0f, row == 0 ? 1.0f : -1.0f});
     }
   }
@@ -40,7 +42,8 @@ void BuildCameraShake(GameManager& hub) {
 }
 
 void BuildLoadingCover(OnPlayScene& scene) {
-  Node& root = kit::Hidden(kit::Backdrop(scene.covers, Place::Fill(), Color::Hex(0x4a5fd0), kit::kInk)).node();
+  Node& root =
+      kit::Hidden(kit::Backdrop(scene.covers, Place::Fill(), Color::Hex(0x4a5fd0), kit::kInk)).node();
   auto& cover = BIND(scene.hub, themeLoading, root.Add<ThemeChangeLoading>());
   cover.group = &root.Add<CanvasGroup>();
   cover.group->alpha = 0;

@@ -37,7 +37,8 @@ void BuildTapText(Node& root) {
   constexpr float kSeconds = DiscountTimerEffect::kSeconds;
   auto& effect = root.Add<DiscountTimerEffect>();
   Image& ripple = kit::Icon(root, Place::Sized(130, 130), "ring");
-  Text& text = BIND(effect, myText, kit::Label(root, Place::Sized(220, 56), "", kit::kTitle.Sized(36).Colored(kit::kSky)));
+  Text& text = BIND(effect, myText,
+                    kit::Label(root, Place::Sized(220, 56), "", kit::kTitle.Sized(36).Colored(kit::kSky)));
   const Curve spread{{0, 0.2f}, {0.3f, 1, Ease::OutCubic}};
   const Curve rippleAlpha{{0.05f, 0.9f}, {0.3f, 0}};
   const Curve textAlpha{{kSeconds / 2, 1}, {kSeconds, 0}};
@@ -53,7 +54,8 @@ void BuildTapText(Node& root) {
 void RegisterTrashTemplates() {
   PoolManager& pool = *PoolManager::inst;
   for (const Trashs::Trash& row : Data().trash.listtrashRow) {
-    pool.Register(PoolManager::TrashKey(row.id), [id = row.id, picture = row.img_name](Node& root) { BuildTrash(root, id, picture); });
+    pool.Register(PoolManager::TrashKey(row.id),
+                  [id = row.id, picture = row.img_name](Node& root) { BuildTrash(root, id, picture); });
   }
   pool.Register(DiscountTimerEffect::kPoolKey, BuildTapText);
 }

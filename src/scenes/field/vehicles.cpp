@@ -42,7 +42,8 @@ void BuildVehicle(Node& model, const std::string& picture) {
                                                     .playsOnEnable = true});
 
   // It dips its nose as it brakes, sags under the load, and rears as it pulls away.
-  const Curve journey{{0, -1}, {kArrival - 0.05f, 0, Ease::OutCubic}, {kPullAway - 0.1f, 0}, {kEnd, 1, Ease::InBack}};
+  const Curve journey{
+      {0, -1}, {kArrival - 0.05f, 0, Ease::OutCubic}, {kPullAway - 0.1f, 0}, {kEnd, 1, Ease::InBack}};
   const Curve tilt{{0.1f, 2}, {0.36f, -5}, {0.56f, 0}, {kPullAway, 0}, {1.3f, 7}};
   const Curve sag{{0.72f, 0}, {0.85f, 0.13f}, {0.95f, 0.03f}, {1.03f, 0.09f}, {1.2f, 0}};
   const auto drive = [&chassis, &body, journey, tilt, sag](float t) {

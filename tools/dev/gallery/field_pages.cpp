@@ -1,0 +1,73 @@
+#include "core/game_manager.h"
+#include "core/trash_can_changer.h"
+#include "data/data_manager.h"
+#include "dev/gallery/gallery.h"
+#include "progression/fever_manager.h"
+
+namespace gorvik {
+namespace {
+
+void ThreeKinds(Player& record) {
+  record.unlocked_Trash = {0, 1, 2};
+  record.unlocked_Vehicle = {0, 1};
+}
+
+void Fill(Driver& game) {
+  game.Wait(10);
+}
+
+void Press(Driver& game) {
+  Fill(game);
+  game.Tap("skillBtn");
+}
+
+void Sell(Driver& game) {
+  Fill(game);
+  game.Tap("sellingBtn");
+}
+
+void HeavyLoad(Player& record) {
+  record.upgrade_Trash[0] = 150;
+  record.unlocked_Trash = {0, 4};
+}
+
+const GalleryPages kPages{
+    {.name = "field-filling", .prepare = ThreeKinds, .reach = Fill},
+    {.name = "field-press", .prepare = ThreeKinds, .reach = Press, .settle = 0.3},
+    {.name = "field-super-critical",
+     .prepare = ThreeKinds,
+     .reach =
+         [](Driver& game) {
+           for (Skills::Skill& skill : Data().skill.listskillRow) skill.initial_value = 100000;
+           Press(game);
+         },
+     .settle = 0.45},
+    {.name = "field-sale", .prepare = ThreeKinds, .reach = Sell, .settle = 0.75},
+    {.name = "field-too-heavy", .prepare = HeavyLoad, .reach = Sell},
+    {.name = "field-left-behind",
+     .prepare = HeavyLoad,
+     .reach =
+         [](Driver& game) {
+           Sell(game);
+           game.TapWhenReady("popupSellingButton");
+         },
+     .settle = 1.1},
+    {.name = "field-fever",
+     .prepare = ThreeKinds,
+     .reach =
+         [](Driver& game) {
+           Hub().feverManager->feverCharge = FeverManager::kFull;
+           game.Tap("FeverManager.animBtn");
+         },
+     .settle = 6},
+    {.name = "field-theme-cover",
+     .reach =
+         [](Driver& game) {
+           Hub().trashCanChanger->OnStartChangeSquence(2004);
+           game.WaitUntilVisible("themeLoading");
+         },
+     .settle = 1},
+};
+
+}  // namespace
+}  // namespace gorvik

@@ -10,10 +10,10 @@ using kit::Finish;
 using kit::Tone;
 
 constexpr float kIconSize = 106;
-constexpr float kActionWidth = 180;
+constexpr float kActionWidth = 186;
 constexpr float kActionRadius = 24;
 constexpr float kLineHeight = 36;
-constexpr float kArrowGap = 34;
+constexpr float kArrowGap = 30;
 constexpr float kFlashSeconds = 0.35f;
 const TextStyle kValue = kit::kHeading.Sized(24).Left();
 
@@ -28,11 +28,11 @@ Text& ActionCaption(Node& face, const std::string& text) {
 }
 
 Place ActionIconPlace() {
-  return Place::BottomLeft(10, 7, 40, 40);
+  return Place::BottomLeft(6, 9, 36, 36);
 }
 
 Place ActionValuePlace() {
-  return Place::Fill(50, 36, 8, 5);
+  return Place::Fill(42, 36, 5, 5);
 }
 
 Node& CheckMark(Node& parent, const Place& place, const std::string& text) {
@@ -48,7 +48,7 @@ RowParts::RowParts(Node& row, Tone frameTone) : bar(row.Add<ContentsBar>()) {
   const kit::SlotView slot = kit::Slot(row, Place::Left(16, 7, kIconSize, kIconSize), "", "", frameTone);
   BIND(bar, box, slot.frame);
   BIND(bar, icon, slot.icon);
-  middle_ = &kit::Group(row, Place::Fill(kIconSize + 30, 10, kActionWidth + 20, 14));
+  middle_ = &kit::Group(row, Place::Fill(kIconSize + 26, 10, kActionWidth + 18, 14));
   BIND(bar, _name, kit::Label(*middle_, Place::TopBar(0, 38), "", kit::kHeading.Sized(27).Left()));
   BIND(bar, options, kit::Group(*middle_));
   action_ = &kit::Group(row, Place::Right(14, 3, kActionWidth, 102));

@@ -84,7 +84,7 @@ ContentsBar& BuildBinRow(Node& row) {
   BIND(bar, upgradeOptionOther, height.next);
   // A bin that is not won yet shows what it takes in place of its height, and a lock in place of a button.
   BIND(bar, upgradeOption,
-       kit::Label(*bar.closePanel, Place::Fill(132, 46, 200, 20), "",
+       kit::Label(*bar.closePanel, Place::Fill(128, 46, 200, 20), "",
                   kDetail.Colored(kit::kDeepRed).Wrapped()));
   kit::Icon(*bar.closePanel, Place::Right(68, 3, 64, 64), "lock");
   parts.AddLevel();

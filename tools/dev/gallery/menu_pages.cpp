@@ -26,6 +26,7 @@ std::function<void(Driver&)> Tapping(const std::string& name) {
 
 const GalleryPages kPages{
     {.name = "menu-early-trash", .prepare = WithPocketMoney, .reach = Tab(1)},
+    {.name = "menu-purchase", .prepare = WithPocketMoney, .reach = Tab(1, "upgradeBtn"), .settle = 0.12},
     {.name = "menu-early-bins", .prepare = WithPocketMoney, .reach = Tab(2)},
     {.name = "menu-early-guardians", .prepare = WithPocketMoney, .reach = Tab(3)},
     {.name = "menu-early-artifacts", .prepare = WithPocketMoney, .reach = Tab(3, "artifactBtn[0]")},

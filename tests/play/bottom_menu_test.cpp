@@ -86,6 +86,22 @@ TEST_F(MenuTest, LeafingFromTheEndOfALongListToAShortOneShowsItsRows) {
   EXPECT_EQ(FindAll("_name").size(), Data().theme.listthemeRow[0].using_bin.size());
 }
 
+TEST_F(MenuTest, UsingABinOfAnotherThemeTakesThePlayerAndTheListsThereAndBack) {
+  BootToMainScreen(LateGame);
+  const int theme = Record().nowUsedTheme;
+  for (const auto& [arrow, wanted] : {std::pair{"canMenuLeftBtn", theme - 1}, {"canMenuRightBtn", theme}}) {
+    Open(kBins);
+    Tap(arrow);
+    Tap(Row(kBins, 0, "setEquipBtn"));
+    Wait(12);
+    EXPECT_EQ(Record().nowUsedBin, Data().theme.ReturnToID(wanted)->using_bin[0]);
+    EXPECT_EQ(Record().nowUsedTheme, wanted);
+    EXPECT_EQ(Menu().nowSelectTheme, wanted);
+    EXPECT_EQ(CameraHeight(), 0);
+    EXPECT_EQ(BackStackDepth(), 0);
+  }
+}
+
 TEST_F(MenuTest, TheChallengeButtonSaysWhyItRefuses) {
   BootToMainScreen(LateGame);
   Tap("challengeBtn.myBtn");

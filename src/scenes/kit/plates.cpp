@@ -59,7 +59,8 @@ struct Layers {
 
 std::string PlateContent(Finish finish, const Shades& shades, const Layers& layers) {
   const float glossHeight = std::min(layers.size.y * 0.24f, 22.0f);
-  const float glossSide = kOutlineWidth + std::max(4.0f, layers.radius * 0.25f);
+  const float glossSide =
+      kOutlineWidth + std::max(4.0f, layers.radius * (layers.radius > 30 ? 0.45f : 0.25f));
   switch (finish) {
     case Finish::Raised: return layers.Slab(shades, 0, kPanelLip);
     case Finish::Glossy:

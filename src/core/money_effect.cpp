@@ -2,6 +2,7 @@
 
 #include "data/currency.h"
 #include "data/pool_manager.h"
+#include "engine/camera.h"
 #include "engine/drawing/text.h"
 
 namespace gorvik {
@@ -12,7 +13,7 @@ MoneyEffect& MoneyEffect::Show(const std::string& key, Node& parent, double pric
   effect.myText->SetText(Currency::ToCurrencyString(price));
   Node& node = effect.node();
   node.SetParent(parent);
-  node.SetAnchoredPosition({});
+  node.SetPosition(Camera::main().WorldToScreenPoint({}));
   node.SetScale(1);
   node.SetActive(true);
   return effect;

@@ -15,7 +15,8 @@ class MoneyEffect : public Component {
   static constexpr const char* kDamage = "DamageEffect";
   static constexpr const char* kBallPoints = "SuikaDamageEffect";
 
-  // Shows one of the pool `key` in the middle of `parent`, for the caller to move if it likes.
+  // Shows one of the pool `key` under `parent`, over the middle of the play field, for the caller to move if
+  // it likes.
   static MoneyEffect& Show(const std::string& key, Node& parent, double price);
 
   void ReturnObject();

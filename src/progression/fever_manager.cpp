@@ -87,6 +87,7 @@ void FeverManager::CallEffect(const Node& landed) const {
   Hub().AddPlayerMoney(price, true, false);
   MoneyEffect& amount = MoneyEffect::Show(MoneyEffect::kCoins, *Hub().coinEffectParent, price);
   amount.node().SetPosition(Camera::main().WorldToScreenPoint(landed.position()));
+  amount.node().SetScale(0.55f);
 }
 
 }  // namespace gorvik

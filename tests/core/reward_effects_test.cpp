@@ -78,5 +78,16 @@ TEST_F(RewardEffectsTest, ExperienceRaisesSeveralLevelsAndStopsAtTheLast) {
   EXPECT_GT(Record().exp, ExperienceToLeave(last));
 }
 
+TEST_F(RewardEffectsTest, LevelRewardsAreClaimedOnePerTapAndAllByHolding) {
+  Record().level = 9;
+  TapWhenReady("GameManager.onInfoBtn");
+  TapWhenReady("LevelUpReward.upgradeTrigger");
+  EXPECT_EQ(Record().otherData.getRewardLevel, 1);
+  Hold("LevelUpReward.upgradeTrigger", 3);
+  EXPECT_EQ(Record().otherData.getRewardLevel, 8);
+  EXPECT_EQ(Record().gem, 8 * Data().common.levelup_reward_dia);
+  EXPECT_FALSE(IsVisible("LevelUpReward.expBarNotice"));
+}
+
 }  // namespace
 }  // namespace gorvik

@@ -20,8 +20,8 @@ Node& ClosedPagesOnly(Node& parent, BottomMenuManager& menu) {
   return *menu.openCloseUi.emplace_back(&Layer(parent));
 }
 
-Hud BuildSlots(Node& sides, Node& overPages, Node& bars, BottomMenuManager& menu) {
-  Node& topBar = BIND(menu, topInfoTab, bars.AddChild(layout::kTopBar));
+Hud BuildSlots(Node& sides, Node& overPages, Node& overTechHub, BottomMenuManager& menu) {
+  Node& topBar = BIND(menu, topInfoTab, overPages.AddChild(layout::kTopBar));
   Node& status = Layer(topBar);
   // Its upper corners and its sides lie outside the screen.
   kit::Panel(status, Place::Fill(-8, -40, -8, -4), kit::Tone::Navy, 30);
@@ -55,7 +55,7 @@ Hud BuildSlots(Node& sides, Node& overPages, Node& bars, BottomMenuManager& menu
       .sellButton = skillBar.AddChild(layout::kSellButton),
       .pressButton = skillBar.AddChild(layout::kPressButton),
       .bestSale = skillBar.AddChild(layout::kBestSale),
-      .tabBar = bars.AddChild(layout::kTabBar),
+      .tabBar = overTechHub.AddChild(layout::kTabBar),
   };
 }
 
@@ -82,13 +82,13 @@ OnPlayScene BuildFrame(Node& world, Node& canvas) {
   Node& everyday = Layer(playing);
   hub.mainCanvas = &everyday.Add<CanvasGroup>();
   Node& fieldEffects = Layer(everyday);
-  hub.sellingEffectParent = &Layer(everyday);
   Node& hudLayer = Layer(everyday);
   Node& bottomPages = Layer(everyday);
   Node& overPages = Layer(everyday);
-  Node& techHub = Layer(everyday);
-  Node& bars = Layer(everyday);
   hub.coinEffectParent = &Layer(everyday);
+  hub.sellingEffectParent = &Layer(everyday);
+  Node& techHub = Layer(everyday);
+  Node& overTechHub = Layer(everyday);
   Node& pages = Layer(everyday);
 
   Node& ballGame = Layer(playing);
@@ -116,7 +116,7 @@ OnPlayScene BuildFrame(Node& world, Node& canvas) {
       .title = Layer(canvas),
       .overTitle = Layer(canvas),
       .system = Layer(canvas),
-      .hud = BuildSlots(hudLayer, overPages, bars, menu),
+      .hud = BuildSlots(hudLayer, overPages, overTechHub, menu),
   };
 }
 

@@ -58,7 +58,7 @@ struct OnPlayScene {
   Node& fieldEffects;
   Node& hudLayer;
   Node& bottomPages;
-  // Over the bottom pages and the skill bar, under the tab bar.
+  // Over everything that the play field shows, under the tab bar.
   Node& techHub;
   // Over the top bar and the tab bar.
   Node& pages;

@@ -7,7 +7,7 @@ namespace gorvik {
 void BuildLevelUpReward(OnPlayScene& scene, Node& box) {
   auto& panel = AddManager<LevelUpReward>(scene);
   scene.hub.levelUpReward = &panel;
-  BIND(panel, expBarNotice, kit::Dot(scene.hud.level, {-4, -10}));
+  BIND(panel, expBarNotice, kit::Dot(scene.hud.level, {-140, -10}));
 
   Node& card = kit::Card(box, Place::Fill()).node();
   kit::Icon(card, Place::Left(16, 3, 96, 96), "exp");

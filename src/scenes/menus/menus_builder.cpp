@@ -1,7 +1,6 @@
 #include "engine/rig.h"
 #include "scenes/kit/guardian.h"
 #include "scenes/kit/kit.h"
-#include "scenes/main/dummy.h"
 #include "scenes/menus/menu_builders.h"
 #include "ui/battery_save_mode_manager.h"
 #include "ui/bottom_menu_manager.h"
@@ -21,8 +20,10 @@ void BuildMenus(OnPlayScene& scene) {
 
   // Not built yet.
   scene.hub.batterySaveModeManager = &AddManager<BatterySaveModeManager>(scene);
-  menu.info = &Dummy<InfoManager>(scene);
-  BuildLevelUpReward(scene, Dummy(scene));
+  const kit::PopupView status = kit::Popup(scene.pages, "", {656, 230});
+  menu.info = &status.root.Add<InfoManager>();
+  status.close->onClick.AddListener([&menu] { menu.info->ExitPage(); });
+  BuildLevelUpReward(scene, kit::Group(status.body, Place::Sized(600, 150)));
 }
 
 }  // namespace gorvik

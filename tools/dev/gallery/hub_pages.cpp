@@ -13,7 +13,7 @@ constexpr int kNoVideoText = 900040;
 constexpr int kNoInternetText = 900027;
 
 void FlyRewards(Driver&) {
-  MoneyEffect::Show(MoneyEffect::kCoins, *Hub().coinEffectParent, 12480);
+  MoneyEffect::Show(MoneyEffect::kCoins, *Hub().sellingEffectParent, 12480);
   Hub().coinEffect->OnEffect(12480);
   Hub().expEffect->OnEffect(1);
   Hub().gemEffect->OnEffect(5);
@@ -28,6 +28,9 @@ void MakeVeteran(Player& record) {
 
 const GalleryPages kPages{
     {.name = "hub-rewards-in-flight", .prepare = MakeVeteran, .reach = FlyRewards, .settle = 0.4},
+    {.name = "hub-level-reward",
+     .prepare = MakeVeteran,
+     .reach = [](Driver& game) { game.Tap("GameManager.onInfoBtn"); }},
     {.name = "hub-quit", .reach = [](Driver& game) { game.PressKey(Key::Back); }},
     {.name = "hub-message", .reach = [](Driver&) { Hub().CallPopup(Tr(kNoInternetText)); }},
     {.name = "hub-notice", .reach = [](Driver&) { Hub().ErrorPopup(Tr(kNoVideoText)); }},

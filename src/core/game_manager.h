@@ -208,6 +208,8 @@ class GameManager : public Component {
   // The back key leaves the stack alone; with `challengeBtn` it opens the challenge's give-up page.
   bool backBtnLock = false;
   bool challengeBtn = false;
+  // Takes the back key while a screen of an outside service lies over the game.
+  Action backKeyOverride;
 
   ObjectDropController* objectDrop = nullptr;
   TrashCan* nowUsedTrashCan = nullptr;

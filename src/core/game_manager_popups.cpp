@@ -32,7 +32,9 @@ void ShowFor(double seconds, Node& node) {
 }  // namespace
 
 void GameManager::OnBackKey() {
-  if (btnLock || onTutorial || bottomMenuManager->cooltime) return;
+  if (const Action instead = backKeyOverride) return instead();
+  // Whatever waits behind the loading cover counts on its page being there afterwards.
+  if (btnLock || onTutorial || bottomMenuManager->cooltime || loading->activeSelf()) return;
   if (backBtnLock) {
     if (challengeBtn) OpenGiveUpPage();
   } else if (uiStack.empty()) {

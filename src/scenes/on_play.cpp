@@ -1,5 +1,6 @@
 #include "scenes/builders.h"
 #include "scenes/scenes.h"
+#include "scenes/services/service_screen.h"
 
 namespace gorvik {
 
@@ -27,6 +28,9 @@ void BuildOnPlay(Scene roots) {
   BuildMetalCollect(scene);
   BuildTutorial(scene);
   BuildNotices(scene);
+  BuildHouseAds(scene);
+  BuildConsentForm(scene);
+  BuildGamesScreens(scene);
 }
 
 }  // namespace gorvik

@@ -1,15 +1,18 @@
 #pragma once
 
-#include "core/scene_classes.h"
 #include "engine/component.h"
+#include "engine/engine.h"
 
 namespace gorvik {
 
-// Schedules the reminders to come back.
-// Not built yet.
-class LocalNotificationManager : public Component {
+// Keeps three reminders scheduled: one, two and three days after the player last came to the game.
+class LocalNotificationManager : public Component, public FocusListener {
  public:
-  void OnStart();
+  void OnStart() { AddLocalNotification(); }
+  void OnApplicationFocus(bool focused) override;
+
+ private:
+  static void AddLocalNotification();
 };
 
 }  // namespace gorvik

@@ -73,6 +73,8 @@ class Driver {
   void TapText(const std::string& text);
   // Waits for the widget to appear and stand still, then taps it.
   void TapWhenReady(const std::string& name, double patience = kPatience);
+  // After a tap on a video button: sits through the video and returns once its reward has been given.
+  void WatchVideo();
   // Lifts the finger while it still moves, so a list coasts on.
   void Drag(Vec2 from, Vec2 to, double seconds = 0.3);
   // Drags the list around the widget until the widget can be touched.

@@ -66,6 +66,12 @@ void Driver::CloseGreetings() {
   throw std::runtime_error("the popups after the title page do not close");
 }
 
+void Driver::WatchVideo() {
+  TapWhenReady("HouseAdCard.doneBtn");
+  WaitFor(
+      "the video's reward", [] { return !Hub().loading->activeSelf(); }, kPatience, 1);
+}
+
 int Driver::BackStackDepth() const {
   return GameManager::instance ? static_cast<int>(Hub().uiStack.size()) : 0;
 }

@@ -6,11 +6,12 @@
 namespace gorvik {
 
 // The button that starts, pauses and resumes auto mode.
-// Not built yet.
 class AutoBtn : public Component {
  public:
   Button* myBtn = nullptr;
+  // What is left of the boost.
   Image* gauge = nullptr;
+  // While the boost lasts, one of these two is shown.
   Node* enable = nullptr;
   Node* pauseBtn = nullptr;
 };

@@ -1,10 +1,118 @@
 #include "services/post_manager.h"
 
+#include <algorithm>
+
+#include "core/game_manager.h"
+#include "data/pool_manager.h"
+#include "data/text.h"
+#include "engine/ui.h"
+#include "platform/platform.h"
+#include "services/database_manager.h"
+#include "services/player_initialize_manager.h"
+#include "services/post_item.h"
+#include "ui/bottom_menu_manager.h"
+#include "ui/burger_menu.h"
+#include "ui/clips.h"
+
 namespace gorvik {
+namespace {
 
-// Not built yet.
-void PostManager::OpenPage() {}
+constexpr int kRewardReceivedText = 250001;
+constexpr int kListFailedText = 900005;
+constexpr int kNoInternetText = 900027;
+constexpr int kSignInFirstText = 900039;
+constexpr double kReplySeconds = 1;
 
-void PostManager::ReturnAllPostBoxes() {}
+void RefreshDots() {
+  Hub().bottomMenuManager->burgerMenu->CallNotice();
+}
+
+}  // namespace
+
+void PostManager::Start() {
+  closeBtn->onClick.SetListener([this] { ExitPage(); });
+  allGetButton->onClick.SetListener([this] { TakeAll(); });
+}
+
+void PostManager::OnPage() {
+  GameManager& game = Hub();
+  if (!Platform::current().device.internetReachable) return game.CallPopup(Tr(kNoInternetText));
+  PlayerInitializeManager& player = *DatabaseManager::inst->player;
+  if (!player.onLogin) {
+    game.ErrorPopup(Tr(kSignInFirstText));
+    return player.LoginSequence();
+  }
+  RefreshDots();
+  StartSequence(Open());
+}
+
+Sequence PostManager::Open() {
+  GameManager& game = Hub();
+  DatabaseManager& client = *DatabaseManager::inst;
+  game.SetLoading(true);
+  client.PostDataBaseMailBoxCall();
+  co_await Wait(kReplySeconds);
+  game.SetLoading(false);
+  if (!client.postbox.Succeeded()) co_return game.ErrorPopup(Tr(kListFailedText));
+  UpdatePostBox();
+  popup->SetActive(true);
+  game.SetUIBoolean([this] { ExitPage(); });
+}
+
+void PostManager::ExitPage() {
+  RefreshDots();
+  Hub().PopSound(clip::kClick);
+  Hub().PopBackStack();
+  popup->SetActive(false);
+}
+
+void PostManager::UpdatePostBox() {
+  ReturnAllPostBoxes();
+  for (const PostBox::Post& mail : DatabaseManager::inst->postbox.maillist) {
+    auto& item = PoolManager::inst->GetPoolItem<PostItem>(PostItem::kPoolKey);
+    item.node().SetParent(*contentsParent);
+    item.SetPostItem(mail);
+    const auto take = [this, idx = mail.idx] { Take(idx); };
+    item.getButton->onClick.SetListener(take);
+    item.getRVButton->onClick.SetListener([take] { Hub().RewardEvent(take, "0"); });
+    item.SetActive(true);
+    items_.push_back(&item);
+  }
+  ShowWhetherEmpty();
+}
+
+void PostManager::ReturnAllPostBoxes() {
+  for (const PostItem* item : items_) PoolManager::inst->ReturnPoolObject(PostItem::kPoolKey, item->node());
+  items_.clear();
+  ShowWhetherEmpty();
+}
+
+void PostManager::ShowWhetherEmpty() {
+  noPostSign->SetActive(items_.empty());
+  unableButton->SetActive(items_.empty());
+}
+
+// By key, because the row may show another mail by the time a video has ended.
+void PostManager::Take(int idx) {
+  const auto row = std::ranges::find(items_, idx, [](const PostItem* item) { return item->mail().idx; });
+  if (row == items_.end()) return;
+  const PostItem& item = **row;
+  items_.erase(row);
+
+  DatabaseManager& client = *DatabaseManager::inst;
+  if (client.PostDataBaseGetMailCall(item.mail())) item.GetPostReward();
+  Hub().PopSound(clip::kClick);
+  RefreshDots();
+  Hub().ErrorPopup(Tr(kRewardReceivedText));
+  PoolManager::inst->ReturnPoolObject(PostItem::kPoolKey, item.node());
+  ShowWhetherEmpty();
+  client.PostDataBaseMailBoxCall();
+}
+
+void PostManager::TakeAll() {
+  Hub().PopSound(clip::kClick);
+  DatabaseManager::inst->GetAllPostMail();
+  RefreshDots();
+}
 
 }  // namespace gorvik

@@ -1,16 +1,39 @@
 #pragma once
 
+#include <vector>
+
 #include "core/scene_classes.h"
 #include "engine/component.h"
 
 namespace gorvik {
 
-// The mail box.
-// Not built yet.
+class PostItem;
+
+// The mail box. Each mail on the server carries one reward, which is granted here when it is taken.
 class PostManager : public Component {
  public:
-  void OpenPage();
+  void Start() override;
+  void OnPage();
+  void ExitPage();
+  // Empties the list.
   void ReturnAllPostBoxes();
+
+  Node* popup = nullptr;
+  Button* closeBtn = nullptr;
+  Node* contentsParent = nullptr;
+  Button* allGetButton = nullptr;
+  // These two are shown while the box is empty. The first covers the button above.
+  Node* unableButton = nullptr;
+  Node* noPostSign = nullptr;
+
+ private:
+  Sequence Open();
+  void UpdatePostBox();
+  void ShowWhetherEmpty();
+  void Take(int idx);
+  void TakeAll();
+
+  std::vector<PostItem*> items_;
 };
 
 }  // namespace gorvik

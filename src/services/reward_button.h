@@ -6,13 +6,26 @@
 namespace gorvik {
 
 // One offer of a reward-video page.
-// Not built yet.
 class RewardButton : public Component {
  public:
   Button* myBtn = nullptr;
+  Text* title = nullptr;
+  // How many pieces a gift holds.
+  Text* countText = nullptr;
+  Text* dailyCount = nullptr;
+
+  // These lie over the button: while the boost runs, when today's videos are used up, when it is owned.
   Node* activatePanel = nullptr;
   Text* countDown = nullptr;
+  Image* timeGauge = nullptr;
+  Node* unActiveBtn = nullptr;
+  Node* autoSign = nullptr;
+  // The tutorial's mark on an offer that needs no video.
   Node* freeSign = nullptr;
+
+  // Covers an offer that comes only with a pack.
+  Node* locked = nullptr;
+  Text* lockedText = nullptr;
 };
 
 }  // namespace gorvik

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "engine/component.h"
+
+namespace gorvik {
+
+class Button;
+class Image;
+
+// The button that opens the auto-sell offers. It lights up while the press charges faster.
+class AutoPowerIcon : public Component {
+ public:
+  void Start() override;
+  void SetIcon(bool on);
+
+  Button* myBtn = nullptr;
+  Image* icon = nullptr;
+  std::string onPicture;
+  std::string offPicture;
+};
+
+}  // namespace gorvik

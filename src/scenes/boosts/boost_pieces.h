@@ -1,0 +1,10 @@
+#pragma once
+
+namespace gorvik {
+
+struct OnPlayScene;
+
+void BuildOfferPages(OnPlayScene& scene);
+void BuildBalloon(OnPlayScene& scene);
+
+}  // namespace gorvik

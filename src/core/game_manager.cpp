@@ -85,7 +85,7 @@ Sequence GameManager::SetUpMenus() {
   dailyManager->OnStart();
   e_dailyManager->OnStart();
   co_await NextStep();
-  optionManager->SetPage(1);
+  optionManager->SetPage();
   co_await NextStep();
   localNotificationManager->OnStart();
   SetAutoBtns();

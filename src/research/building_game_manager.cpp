@@ -19,6 +19,10 @@ void BuildingGameManager::UpdateCount() {}
 
 void BuildingGameManager::BuildingMoneyCheck() {}
 
+void BuildingGameManager::SetBuffTimer(const std::string&) {}
+
+void BuildingGameManager::SetBtnTimer() {}
+
 double BuildingGameManager::ReturnOneCyclePay() const {
   return 0;
 }

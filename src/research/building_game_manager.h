@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/scene_classes.h"
 #include "engine/component.h"
 
@@ -19,10 +21,13 @@ class BuildingGameManager : public Component {
   void UpdateContetns();
   void UpdateCount();
   void BuildingMoneyCheck();
+  void SetBuffTimer(const std::string& timer);
+  void SetBtnTimer();
   double ReturnOneCyclePay() const;
 
   int nowPage = 0;
   Node* errorPopup = nullptr;
+  Node* activatePopupIcon = nullptr;
 };
 
 }  // namespace gorvik

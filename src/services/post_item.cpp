@@ -51,7 +51,8 @@ std::string IconOf(int goodsId) {
   };
   if (const auto known = kIcons.find(goodsId); known != kIcons.end()) return known->second;
   if (FindRow(Data().foot.listfootRow, &Foots::Foot::id, goodsId)) return ToText(goodsId);
-  if (FindRow(Data().guardian.listguardianRow, &Guardians::Guardian::id, goodsId)) return "icon_" + ToText(goodsId);
+  if (FindRow(Data().guardian.listguardianRow, &Guardians::Guardian::id, goodsId))
+    return "icon_" + ToText(goodsId);
   return "item_coin1";
 }
 

@@ -26,7 +26,7 @@ void BurgerMenu::Start() {
     button->onClick.SetListener([this] { Exit(); });
   }
   dailyBtn->onClick.AddListener([] { Hub().dailyManager->OpenPage(); });
-  postBtn->onClick.AddListener([] { Hub().postManager->OpenPage(); });
+  postBtn->onClick.AddListener([] { Hub().postManager->OnPage(); });
   rankingBtn->onClick.AddListener([] { LeaderBoardManager::inst->OnPage(); });
   optionBtn->onClick.AddListener([] { Hub().optionManager->OpenPopup(); });
 }

@@ -29,8 +29,9 @@ Animator& AddFlight(Node& balloon) {
   };
   animator.AddDefaultClip("sway", kSwaySeconds, sway).Loop();
   animator.AddClip("show", 1, arrive).Then("sway");
-  animator.AddClip("hide", 1,
-                   [&balloon](float time) { balloon.SetAnchoredPosition({0, 420 * Eased(Ease::InQuad, time)}); });
+  animator.AddClip("hide", 1, [&balloon](float time) {
+    balloon.SetAnchoredPosition({0, 420 * Eased(Ease::InQuad, time)});
+  });
   return animator;
 }
 
@@ -44,8 +45,8 @@ void BuildOffer(Node& layer, BubbleEvent& event) {
   BIND(event, rewardCnt, amount.label).SetStyle(kit::kTitle);
   kit::Label(popup.body, Place::TopBar(384, 96), Tr(kOfferText), kit::kBody);
 
-  const kit::ButtonView take =
-      kit::PriceButton(popup.body, kit::PopupButtonPlace(popup.body), "video", Tr(kTakeText), kit::Tone::Blue);
+  const kit::ButtonView take = kit::PriceButton(popup.body, kit::PopupButtonPlace(popup.body), "video",
+                                                Tr(kTakeText), kit::Tone::Blue);
   BIND(event, getRewardBtn, take.button);
   BIND(event, rvSign, *take.icon);
   BIND(event, nonRvSign, kit::Icon(take.face, take.icon->node().place(), "no_ads"));
@@ -58,7 +59,8 @@ void BuildBalloon(OnPlayScene& scene) {
   scene.hub.bubbleEvent = &event;
   Node& balloon = kit::Hidden(kit::Group(scene.hud.balloon));
   BIND(event, myAnim, AddFlight(balloon));
-  kit::Icon(BIND(event, myBtn, kit::BareButton(balloon, Place::Fill())).node(), Place::Fill(), "gift_balloon");
+  kit::Icon(BIND(event, myBtn, kit::BareButton(balloon, Place::Fill())).node(), Place::Fill(),
+            "gift_balloon");
   BuildOffer(scene.popups, event);
 }
 

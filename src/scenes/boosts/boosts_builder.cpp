@@ -35,7 +35,8 @@ void BuildPowerUpButton(OnPlayScene& scene) {
 
 // A round mark on the button's upper left corner.
 Node& AddMark(Node& face, Tone tone) {
-  return kit::Hidden(kit::Plate(face, Place::TopLeft(-18, -16, 46, 46), Finish::Flat, tone, kit::kPill).node());
+  return kit::Hidden(
+      kit::Plate(face, Place::TopLeft(-18, -16, 46, 46), Finish::Flat, tone, kit::kPill).node());
 }
 
 void BuildAutoButton(OnPlayScene& scene) {
@@ -61,8 +62,8 @@ void BuildSpeedButton(OnPlayScene& scene) {
   scene.hub.autoPowerBtn = &icon;
   icon.onPicture = "hud_charge_on";
   icon.offPicture = "hud_charge_off";
-  const kit::ButtonView view =
-      kit::HudButton(scene.hud.autoButton, Place::BottomBar(0, kSideButtonSize), icon.offPicture, Tr(kSpeedText));
+  const kit::ButtonView view = kit::HudButton(scene.hud.autoButton, Place::BottomBar(0, kSideButtonSize),
+                                              icon.offPicture, Tr(kSpeedText));
   BIND(icon, myBtn, view.button);
   BIND(icon, icon, *view.icon);
 }

@@ -34,9 +34,16 @@ constexpr float kButtonWidth = 186;
 constexpr float kButtonHeight = 92;
 
 // By slot.
-constexpr std::array<const char*, slot::kCount> kOfferPictures = {
-    "",            "",            "icon_power_1", "icon_power_2", "icon_power_3",
-    "icon_auto_2", "icon_auto_4", "icon_auto_3",  "tongs",        "magnet"};
+constexpr std::array<const char*, slot::kCount> kOfferPictures = {"",
+                                                                  "",
+                                                                  "icon_power_1",
+                                                                  "icon_power_2",
+                                                                  "icon_power_3",
+                                                                  "icon_auto_2",
+                                                                  "icon_auto_4",
+                                                                  "icon_auto_3",
+                                                                  "tongs",
+                                                                  "magnet"};
 
 struct PageLook {
   int title;
@@ -149,8 +156,9 @@ RewardVideoManager& AddOfferPage(OnPlayScene& scene, Kind kind, const PageLook& 
 
 void BuildOfferPages(OnPlayScene& scene) {
   GameManager& hub = scene.hub;
-  BIND(hub, rewardVideoManager,
-       AddOfferPage(scene, Kind::PowerUp, {kPowerUpTitleText, kPowerUpHintText, "hud_boost_3", Tone::Orange}));
+  BIND(
+      hub, rewardVideoManager,
+      AddOfferPage(scene, Kind::PowerUp, {kPowerUpTitleText, kPowerUpHintText, "hud_boost_3", Tone::Orange}));
   BIND(hub, AutoSellVideoManager,
        AddOfferPage(scene, Kind::AutoSell, {kAutoTitleText, kAutoHintText, "hud_auto", Tone::Teal}));
   BIND(hub, metalCollectVideoManager,

@@ -37,7 +37,9 @@ inline const Place kEventButton = LeftButton(3);
 inline const Place kThemeName = Place::TopRight(12, 120, 290, 60);
 inline const Place kChallengeButton = RightButton(0);
 inline const Place kBoostButton = RightButton(1);
-inline const Place kAutoButton = RightButton(2);
+// Two buttons high.
+inline const Place kAutoButton =
+    Place::TopRight(12, 244 + 2 * kSideButtonPitch, kSideButtonSize, kSideButtonPitch + kSideButtonSize);
 inline const Place kBalloon = Place::TopRight(140, 210, 120, 150);
 
 // Its feet are on the ground, a step in front of the bin.

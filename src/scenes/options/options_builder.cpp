@@ -95,8 +95,9 @@ RecordCard AddRecordCard(Node& body, const Place& place, const std::string& pict
   kit::Slot(card, Place::Left(18, 3, 130, 130), picture, "", tone);
   Node& lines = kit::Group(card, Place::Fill(168, 16, 18, 22));
   kit::Label(lines, Place::TopBar(0, 36), Tr(caption), kit::kHeading.Sized(26).Left());
-  return {kit::Label(lines, Place::TopBar(38, 54), "", kit::kHeading.Sized(38).Colored(kit::kDeepOrange).Left()),
-          kit::Label(lines, Place::BottomBar(0, 34), "", kit::kNote.Sized(24).Left())};
+  return {
+      kit::Label(lines, Place::TopBar(38, 54), "", kit::kHeading.Sized(38).Colored(kit::kDeepOrange).Left()),
+      kit::Label(lines, Place::BottomBar(0, 34), "", kit::kNote.Sized(24).Left())};
 }
 
 // The cloud lies above the device, and the two buttons between them point the way that the record goes.
@@ -115,7 +116,8 @@ void BuildCloudCopy(Node& layer, OptionManager& options) {
 
   Node& between = kit::Group(popup.body, Place::TopBar(204, 96));
   const Place load = Place::Column(1, 2, 20);
-  BIND(options, saveBtn, kit::PriceButton(between, Place::Column(0, 2, 20), "arrow_up", Tr(kSaveText)).button);
+  BIND(options, saveBtn,
+       kit::PriceButton(between, Place::Column(0, 2, 20), "arrow_up", Tr(kSaveText)).button);
   BIND(options, loadBtn, kit::PriceButton(between, load, "arrow_down", Tr(kLoadText), Tone::Blue).button);
   BIND(options, unableBtn, kit::PriceCover(between, load, "arrow_down", Tr(kLoadText)).root);
 }

@@ -12,6 +12,7 @@ void BuildRealEstate(OnPlayScene& scene) {
   GameManager& hub = scene.hub;
   hub.buildingGameManager = &AddManager<BuildingGameManager>(scene);
   hub.buildingGameManager->errorPopup = &Dummy(scene);
+  hub.buildingGameManager->activatePopupIcon = &Dummy(scene);
   hub.clusterBonusInfiniteScroll = &AddManager<ClusterBonusInfiniteScroll>(scene);
   hub.bottomMenuManager->sellPriceInfiniteScroll = &AddManager<SellPriceInfiniteScroll>(scene);
 }

@@ -3,10 +3,9 @@
 #include "core/trash_can.h"
 #include "data/data_manager.h"
 #include "data/pool_manager.h"
-#include "platform/platform.h"
 #include "progression/buff_manager.h"
 #include "progression/daily_manager.h"
-#include "services/time_watcher.h"
+#include "progression/offline_reward_manager.h"
 
 namespace gorvik {
 namespace {
@@ -14,17 +13,12 @@ namespace {
 constexpr double kAutosaveSeconds = 2.5;
 constexpr double kThemeSettleSeconds = 5;
 
-// Offline income is counted from this moment.
-void StampOfflineTime() {
-  Platform::current().preferences.SetString("OfflineTime", TimeWatcher::inst->nowNetworkTime.ToText());
-}
-
 }  // namespace
 
 Sequence GameManager::Autosave() {
   for (;;) {
     co_await Wait(kAutosaveSeconds);
-    StampOfflineTime();
+    OfflineRewardManager::StampOfflineTime();
     dailyManager->NoticeCheck();
     Data().SaveData();
     if (buffManager->timer[slot::kAuto] < 0) AutoCloser();
@@ -43,14 +37,14 @@ void GameManager::CleanUp() {
   }
   nowUsedTrashCan->trashParent->SetActive(true);
   Record().CheckThemeID();
-  StampOfflineTime();
+  OfflineRewardManager::StampOfflineTime();
 }
 
 void GameManager::SaveBeforeQuit() {
   // Before this the time away has not been paid for, and the record holds nothing new.
   if (!loadCompleate) return;
   CreditRewardsInFlight();
-  StampOfflineTime();
+  OfflineRewardManager::StampOfflineTime();
   Data().SaveData();
 }
 

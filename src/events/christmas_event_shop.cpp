@@ -7,4 +7,6 @@ void ChristmasEventShop::SetPage() {}
 
 void ChristmasEventShop::UpdatePage() {}
 
+void ChristmasEventShop::SetTimer(const std::string&) {}
+
 }  // namespace gorvik

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/scene_classes.h"
 #include "engine/component.h"
 
@@ -9,6 +11,7 @@ namespace gorvik {
 // Not built yet.
 class ChristmasEventShop : public Component {
  public:
+  void SetTimer(const std::string& text);
   void SetPage();
   void UpdatePage();
 };

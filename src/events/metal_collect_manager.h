@@ -5,6 +5,8 @@
 
 namespace gorvik {
 
+class Text;
+
 // The page around the metal-collect board.
 // Not built yet.
 class MetalCollectManager : public Component {
@@ -13,6 +15,7 @@ class MetalCollectManager : public Component {
   void OnPage();
 
   bool onPlay = false;
+  Text* rechargerTimer = nullptr;
 };
 
 }  // namespace gorvik

@@ -1,16 +1,28 @@
 #pragma once
 
-#include "core/scene_classes.h"
 #include "engine/component.h"
+#include "engine/engine.h"
 
 namespace gorvik {
 
-// Gives tongs back over time.
-// Not built yet.
-class CollectRecharger : public Component {
+// Gives the tongs of metal collect back one at a time, also while the game is closed.
+class CollectRecharger : public Component, public FocusListener {
  public:
   void OnStart();
-  void GetBackgroundBonus(float seconds);
+  void GetBackgroundBonus(float sec);
+  void OnApplicationFocus(bool focused) override;
+
+  // The seconds that one tong takes.
+  int ReturnChargeTime() const;
+
+  // The seconds collected toward the next tong.
+  double timeSinceLastIncrease = 0;
+  bool isOn = false;
+
+ private:
+  Sequence Tick();
+  void Collect(double seconds);
+  void SetLeftTimer() const;
 };
 
 }  // namespace gorvik

@@ -1,20 +1,21 @@
 #include "progression/daily_manager.h"
 
+#include "data/other_data.h"
+
 namespace gorvik {
 
-// Not built yet.
-void DailyManager::OnStart() {}
-
-void DailyManager::OpenPage() {}
-
-void DailyManager::NoticeCheck() {}
-
-bool DailyManager::ReturnDailyState() const {
-  return false;
-}
-
-bool DailyManager::ReturnDailyADState() const {
-  return false;
-}
+DailyManager::DailyManager()
+    : AttendanceManager({.firstTime = &OtherData::firstTime,
+                         .dailyCount = &OtherData::dailyCount,
+                         .dailyRewardCheck = &OtherData::dailyRewardCheck,
+                         .getDayReward = &OtherData::getDayReward,
+                         .dailyRewardVideoCheck = &OtherData::dailyRewardVideoCheck,
+                         .lastRewardTime = &OtherData::lastRewardTime,
+                         .nextRewardTime = &OtherData::nextRewardTime,
+                         .firstRewardRow = 20,
+                         .repeats = true,
+                         .resetsTheDay = true,
+                         .claimLabel = "출석",
+                         .repeatLabel = "출석_광고"}) {}
 
 }  // namespace gorvik

@@ -1,19 +1,13 @@
 #pragma once
 
-#include "core/scene_classes.h"
-#include "engine/component.h"
+#include "progression/attendance_manager.h"
 
 namespace gorvik {
 
-// The attendance rewards.
-// Not built yet.
-class DailyManager : public Component {
+// The everyday attendance: nine days, over and over. It keeps the game's midnight.
+class DailyManager : public AttendanceManager {
  public:
-  void OnStart();
-  void OpenPage();
-  void NoticeCheck();
-  bool ReturnDailyState() const;
-  bool ReturnDailyADState() const;
+  DailyManager();
 };
 
 }  // namespace gorvik

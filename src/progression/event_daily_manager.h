@@ -1,15 +1,13 @@
 #pragma once
 
-#include "core/scene_classes.h"
-#include "engine/component.h"
+#include "progression/attendance_manager.h"
 
 namespace gorvik {
 
-// The holiday attendance.
-// Not built yet.
-class EventDailyManager : public Component {
+// The holiday attendance: six days, once per save. The event page offers it while a holiday lasts.
+class EventDailyManager : public AttendanceManager {
  public:
-  void OnStart();
+  EventDailyManager();
 };
 
 }  // namespace gorvik

@@ -1,13 +1,97 @@
 #include "progression/news_page.h"
 
 #include "core/game_manager.h"
+#include "core/money_effect.h"
+#include "core/reward_effects.h"
 #include "core/trash_can_changer.h"
+#include "data/data_manager.h"
+#include "data/text.h"
+#include "engine/ui.h"
+#include "platform/platform.h"
+#include "services/firebase_manager.h"
 
 namespace gorvik {
+namespace {
 
-// Not built yet.
-void NewsPage::NewsPageSequence(const Themes::Theme&, int id) {
-  Hub().trashCanChanger->OnStartChangeSquence(id);
+constexpr int kFrontPage = 1;
+constexpr int kSpokenLine = 2;
+
+constexpr double kTouchCooldownSeconds = 1;
+constexpr double kAmountSeconds = 0.35;
+constexpr double kDiamondDelaySeconds = 0.3;
+constexpr float kDiamondFlightSeconds = 0.25f;
+constexpr double kDiamondLandingSeconds = 0.75;
+constexpr double kHidingSeconds = 0.8;
+
+}  // namespace
+
+void NewsPage::NewsPageSequence(const Themes::Theme& theme, int id) {
+  title->SetPicture(titles[Platform::current().device.language == SystemLanguage::Korean ? 0 : 1]);
+  for (Node* part : {gemBox, grayGround, boxObject, newsPage}) part->SetActive(false);
+  canvas->SetActive(true);
+  myAnim->Reset();
+  binId_ = id;
+  scriptIds_ = theme.ending_news;
+  cnt_ = 0;
+  // Should the first entry show nothing, a tap still moves on.
+  touchPanel->onClick.SetListener([this] { OnTouch(0); });
+  if (!scriptIds_.empty()) CallScript(scriptIds_.front());
+}
+
+void NewsPage::CallScript(int entryId) {
+  const Endings::Ending* entry = Data().ending.ReturnEnding(entryId);
+  if (!entry) return;
+  if (entry->type == kFrontPage) {
+    headline->SetText(Tr(entry->content));
+    DataManager::LoadSpriteAsync(entry->img_name, *picture);
+    newsPage->SetActive(true);
+  } else if (entry->type == kSpokenLine) {
+    DataManager::LoadSpriteAsync(entry->img_name, *profile);
+    name->SetText(Tr(entry->character_name));
+    discript->SetText(Tr(entry->content));
+    // Switched off first, so that each line pops up.
+    boxObject->SetActive(false);
+    for (Node* part : {gemBox, grayGround, boxObject}) part->SetActive(true);
+  } else {
+    return;
+  }
+  touchPanel->onClick.SetListener([this, reward = entry->dia] { OnTouch(reward); });
+}
+
+void NewsPage::OnTouch(int reward) {
+  if (isCooldown_) return;
+  isCooldown_ = true;
+  After(kTouchCooldownSeconds, [this] { isCooldown_ = false; });
+  if (reward > 0) {
+    StartSequence(ShowAmount(reward));
+    StartSequence(FlyDiamonds(reward));
+  }
+  if (++cnt_ < scriptIds_.size()) return CallScript(scriptIds_[cnt_]);
+  // At once, because the cooldown ends before the page does.
+  touchPanel->onClick.RemoveAllListeners();
+  StartSequence(Close());
+}
+
+Sequence NewsPage::ShowAmount(int reward) {
+  co_await Wait(rubyEffectDelay);
+  MoneyEffect& amount = MoneyEffect::Show(kRubyEffectKey, *effectAnchor, reward);
+  amount.myText->SetText(Format("+{0}", reward));
+  co_await Wait(kAmountSeconds);
+  amount.ReturnObject();
+}
+
+Sequence NewsPage::FlyDiamonds(int reward) {
+  co_await Wait(kDiamondDelaySeconds);
+  Hub().gemEffect->OnEffect(reward, profile->node(), *Hub().coinOverEffectNewsParent, kDiamondFlightSeconds);
+  FirebaseManager::EventLog("dia_get", "id", "고르빅일보 대사 넘김");
+}
+
+Sequence NewsPage::Close() {
+  co_await Wait(kDiamondDelaySeconds + kDiamondLandingSeconds);
+  myAnim->SetTrigger("hide");
+  Hub().trashCanChanger->OnStartChangeSquence(binId_);
+  co_await Wait(kHidingSeconds);
+  canvas->SetActive(false);
 }
 
 }  // namespace gorvik

@@ -1,16 +1,54 @@
 #pragma once
 
+#include <array>
+#include <string>
+#include <vector>
+
 #include "core/scene_classes.h"
 #include "data/tables/trash_tables.h"
 #include "engine/component.h"
 
 namespace gorvik {
 
-// The newspaper that closes a theme.
-// Not built yet.
+// Tells how a theme ended, a front page or a spoken line per tap, before the bin change that leaves it.
 class NewsPage : public Component {
  public:
+  static constexpr const char* kRubyEffectKey = "RubyEffectVariant";
+
+  // The change to bin `id` goes on when the story is over.
   void NewsPageSequence(const Themes::Theme& theme, int id);
+
+  CanvasGroup* canvas = nullptr;
+  Button* touchPanel = nullptr;
+  Animator* myAnim = nullptr;
+
+  Node* newsPage = nullptr;
+  Image* title = nullptr;
+  // The masthead's pictures: for Korean devices, and for all others.
+  std::array<std::string, 2> titles;
+  Text* headline = nullptr;
+  Image* picture = nullptr;
+
+  Node* grayGround = nullptr;
+  Node* gemBox = nullptr;
+  Node* boxObject = nullptr;
+  Image* profile = nullptr;
+  Text* name = nullptr;
+  Text* discript = nullptr;
+  Node* effectAnchor = nullptr;
+  float rubyEffectDelay = 0;
+
+ private:
+  void CallScript(int entryId);
+  void OnTouch(int reward);
+  Sequence ShowAmount(int reward);
+  Sequence FlyDiamonds(int reward);
+  Sequence Close();
+
+  std::vector<int> scriptIds_;
+  size_t cnt_ = 0;
+  bool isCooldown_ = false;
+  int binId_ = 0;
 };
 
 }  // namespace gorvik

@@ -27,4 +27,8 @@ double BuildingGameManager::ReturnOneCyclePay() const {
   return 0;
 }
 
+void BuildingGameManager::OfflineReward(float) {}
+
+void BuildingGameManager::GetOfflineReward(double) {}
+
 }  // namespace gorvik

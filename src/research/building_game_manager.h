@@ -11,6 +11,8 @@ namespace gorvik {
 // Not built yet.
 class BuildingGameManager : public Component {
  public:
+  void OfflineReward(float totalSecond);
+  void GetOfflineReward(double totalSecond);
   void SetPage();
   void SetPage(int page);
   // Shows and lays out the page, centred on the newest building. GameManager::OpenBuilding decides when.

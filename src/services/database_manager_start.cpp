@@ -10,6 +10,7 @@
 #include "engine/ui.h"
 #include "platform/platform.h"
 #include "platform/services.h"
+#include "progression/mission_manager.h"
 #include "progression/offline_reward_manager.h"
 #include "progression/skill_manager.h"
 #include "progression/theme_manager.h"
@@ -124,6 +125,7 @@ void DatabaseManager::SkipTutorial() {
   record.otherData.compleateStartCutScene = 1;
   record.otherData.cutSceneCompleate = 1;
   record.otherData.tutorialCompleate = 1;
+  game.missionManager->SetComment(record.nowMission);
   tutorialSkipPage->SetActive(false);
   if (!game.offlineRewardManager->rewardPoup->activeSelf()) game.isStartComplete = true;
 }

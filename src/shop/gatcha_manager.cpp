@@ -9,4 +9,6 @@ void GatchaManager::UpdateAllButtons() {}
 
 void GatchaManager::SetNotice() {}
 
+void GatchaManager::SetGachaTimer() {}
+
 }  // namespace gorvik

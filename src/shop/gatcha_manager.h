@@ -9,6 +9,7 @@ namespace gorvik {
 // Not built yet.
 class GatchaManager : public Component {
  public:
+  void SetGachaTimer();
   void OnPage();
   void UpdateAllButtons();
   void SetNotice();

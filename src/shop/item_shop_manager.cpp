@@ -13,4 +13,6 @@ void ItemShopManager::UpdatePage3() {}
 
 void ItemShopManager::GetItem(int, int) {}
 
+void ItemShopManager::ReturnTimer(float) {}
+
 }  // namespace gorvik

@@ -9,6 +9,7 @@ namespace gorvik {
 // Not built yet.
 class ItemShopManager : public Component {
  public:
+  void ReturnTimer(float seconds);
   void OnStart();
   void Closer();
   void UpdatePage();

@@ -70,13 +70,17 @@ def outfits():
                                                    outline=9) + bubble(GOLD), path("M84 176L40 290Q120 304 200 290L156 176Z", soft(RED))
 
 
-def head():
-    eye = ellipse(96, 118, 8, 11, INK) + circle(93, 113, 3.4, WHITE) + ellipse(80, 138, 11, 7, PINK, opacity=.75)
+def blank_head():
     return (ellipse(120, 98, 68, 60, HAIR) + mirrored(circle(57, 122, 12, SKIN), 120)
             + ellipse(120, 116, 62, 56, soft(SKIN))
             + path("M56 110C46 34 194 34 184 110Q168 104 160 86Q146 102 126 100L130 86Q108 104 84 88Q76 106 56 110Z",
-                   soft(HAIR))
-            + flat(mirrored(eye, 120)) + path("M105 138H135Q132 158 120 158T105 138Z", RED, stroke_width=4.5))
+                   soft(HAIR)))
+
+
+def head():
+    eye = ellipse(96, 118, 8, 11, INK) + circle(93, 113, 3.4, WHITE) + ellipse(80, 138, 11, 7, PINK, opacity=.75)
+    return (blank_head() + flat(mirrored(eye, 120))
+            + path("M105 138H135Q132 158 120 158T105 138Z", RED, stroke_width=4.5))
 
 
 def figure(shirt, trousers, shoes, front, hat, back):

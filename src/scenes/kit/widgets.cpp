@@ -24,6 +24,11 @@ Node& Dot(Node& parent, Vec2 offset) {
   return Hidden(dot);
 }
 
+Node& VideoDot(Node& parent, Vec2 offset) {
+  Node& dot = Icon(parent, Place::TopRight(-14 - offset.x, -14 - offset.y, 46, 46), "video").node();
+  return Hidden(Pulse(dot, 0.12f));
+}
+
 Text& Badge(Node& parent, const Place& place, const std::string& text, Tone tone) {
   Node& pill = Plate(parent, place, Finish::Flat, tone, kPill).node();
   return Label(pill, Place::Fill(10, 0, 10, 0), text, TypeFitting(pill, 30));

@@ -13,6 +13,8 @@ namespace gorvik::kit {
 
 // The red notice dot, hidden, on the top right corner of its parent.
 Node& Dot(Node& parent, Vec2 offset = {});
+// Its twin for a reward that takes a video.
+Node& VideoDot(Node& parent, Vec2 offset = {});
 // A small pill with a word or a number on it. The pill is the parent of the label's node.
 Text& Badge(Node& parent, const Place& place, const std::string& text, Tone tone = Tone::Orange);
 

@@ -14,11 +14,6 @@ constexpr int kMailText = 1040051;
 constexpr int kOptionsText = 1040052;
 constexpr int kRankingText = 1040053;
 
-Node& VideoDot(Node& parent, Vec2 offset) {
-  Node& dot = kit::Icon(parent, Place::TopRight(-14 - offset.x, -14 - offset.y, 46, 46), "video").node();
-  return kit::Hidden(kit::Pulse(dot, 0.12f));
-}
-
 Button& BuildEntry(Node& list, const std::string& picture, int caption) {
   const kit::ButtonView entry = kit::BlankButton(list, Place::Sized(330, 104), Tone::White);
   kit::Icon(entry.face, Place::Left(14, 0, 70, 70), picture);
@@ -32,7 +27,7 @@ void BuildOpener(BurgerMenu& burger, Node& slot) {
   for (const float y : {-14.0f, 0.0f, 14.0f})
     kit::Rounded(opener.face, Place::Center(0, y, 40, 8), kit::kWhite, 4);
   BIND(burger, mainNotice, kit::Dot(slot, {-8, -8}));
-  BIND(burger, mainAdNotice, VideoDot(slot, {-10, -10}));
+  BIND(burger, mainAdNotice, kit::VideoDot(slot, {-10, -10}));
 }
 
 }  // namespace
@@ -57,7 +52,7 @@ void BuildSideMenu(OnPlayScene& scene) {
   BIND(burger, rankingBtn, BuildEntry(list, "menu_trophy", kRankingText));
   BIND(burger, optionBtn, BuildEntry(list, "menu_options", kOptionsText));
   BIND(burger, dailyNotice, kit::Dot(burger.dailyBtn->node(), {-4, -4}));
-  BIND(burger, dailyAdNotice, VideoDot(burger.dailyBtn->node(), {-4, -4}));
+  BIND(burger, dailyAdNotice, kit::VideoDot(burger.dailyBtn->node(), {-4, -4}));
   BIND(burger, postNotice, kit::Dot(burger.postBtn->node(), {-4, -4}));
 }
 

@@ -2,6 +2,7 @@
 
 #include "dev/check_assets/asset_check.h"
 #include "engine/numbers.h"
+#include "progression/daily_quest_manager.h"
 
 namespace gorvik {
 namespace {
@@ -65,11 +66,16 @@ void CheckMissions(AssetCheck& check) {
 void CheckDailyQuests(AssetCheck& check) {
   const auto& rows = check.tables.dailyMission.listdaliymissionRow;
   std::set<int> groups;
+  check.IdsCountFrom(rows, 1);
   for (const auto& row : rows) {
+    const int activity = quest::ActivityOf(row);
+    check.Require(row.mission_type,
+                  row.mission_type / 100 == row.ad_mission && activity >= 1 && activity <= 7,
+                  "is not a counter of this kind of quest");
+    check.Positive(row.goal);
     check.Text(row.mission_description);
     check.Within(row.ad_mission, 1, 2);
-    check.Require(row.mission_type, row.mission_type % 100 != 4,
-                  "can only be finished while one of the events runs");
+    check.Require(row.mission_type, activity != 4, "can only be finished while one of the events runs");
     groups.insert(row.ad_mission);
   }
   check.Require(rows, groups.size() == 2, "must have normal and bonus quests");

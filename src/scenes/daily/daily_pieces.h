@@ -1,0 +1,11 @@
+#pragma once
+
+#include "scenes/main/layers.h"
+
+namespace gorvik {
+
+void BuildMissionPanel(OnPlayScene& scene);
+void BuildDailyQuests(OnPlayScene& scene);
+void BuildAttendances(OnPlayScene& scene);
+
+}  // namespace gorvik

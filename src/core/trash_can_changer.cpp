@@ -62,7 +62,7 @@ void HandOver(TrashCan& next) {
   hub.bottomMenuManager->SetChallengeBtn();
 }
 
-// Whether the change has run, been held or been given up, the press starts over and the server gets a copy.
+// Whether the change has run or is held, the press starts over and the server gets a copy.
 void Close() {
   Hub().skillManager->ResetSkill();
   DatabaseManager::inst->PostDataBaseSendSaveData();
@@ -124,6 +124,8 @@ Sequence TrashCanChanger::Change(int id) {
     seller.SellingTrash(true);
     if (seller.onPopup && !seller.nowSelling) {
       changeId_ = id;
+      // The bin's row marks it as in use beforehand, when it expects the sale to go through.
+      Record().nowUsedBin = hub.nowUsedTrashCan->id;
       Close();
       co_return;
     }

@@ -19,6 +19,8 @@ namespace gorvik {
 namespace {
 
 constexpr float kDrainingAlpha = 0.7f;
+// Several amounts float at once, so each is smaller than that of a sale.
+constexpr float kAmountScale = 0.6f;
 constexpr int kCoinArtifactRow = 0;
 
 float Hundredths(int count) {
@@ -87,7 +89,7 @@ void FeverManager::CallEffect(const Node& landed) const {
   Hub().AddPlayerMoney(price, true, false);
   MoneyEffect& amount = MoneyEffect::Show(MoneyEffect::kCoins, *Hub().coinEffectParent, price);
   amount.node().SetPosition(Camera::main().WorldToScreenPoint(landed.position()));
-  amount.node().SetScale(0.55f);
+  amount.node().SetScale(kAmountScale);
 }
 
 }  // namespace gorvik

@@ -10,6 +10,7 @@
 #include "data/data_manager.h"
 #include "data/tables/row_search.h"
 #include "data/text.h"
+#include "engine/camera.h"
 #include "engine/numbers.h"
 #include "engine/random.h"
 #include "engine/ui.h"
@@ -74,7 +75,8 @@ bool IsFieldInView() {
 }  // namespace
 
 void TrashPress::SetDamage() const {
-  MoneyEffect::Show(MoneyEffect::kDamage, *Hub().coinEffectParent, cnt);
+  // The middle of the field, which is above the middle of the screen while a bottom page is open.
+  MoneyEffect::Show(MoneyEffect::kDamage, *Hub().coinEffectParent, cnt).node().SetPosition(Camera::main().WorldToScreenPoint({}));
 }
 
 void TrashPress::SetCritical() {

@@ -10,10 +10,8 @@
 #include "engine/drawing/graphic.h"
 #include "engine/engine.h"
 #include "engine/numbers.h"
-#include "research/encyclopedia_manager.h"
 #include "services/database_manager.h"
 #include "services/leader_board_manager.h"
-#include "ui/bottom_menu_button.h"
 #include "ui/bottom_menu_manager.h"
 #include "ui/sound_players.h"
 
@@ -35,13 +33,6 @@ float SizeSetter(const Node& background, float scalePercentage) {
   const float screenWidth =
       2 * Camera::main().orthographicSize() * std::min(canvas.x / canvas.y, kWidestAspect);
   return std::clamp((1.1f - scalePercentage * 0.0001f) * screenWidth / background.size().x, 0.0f, 1.0f) * 10;
-}
-
-void AnnounceCollectionBook() {
-  Hub().encyclopediaManager->PageNoticeCheck();
-  BottomMenuButton& techHub = *Hub().bottomMenuManager->techBottomBtn;
-  techHub.onTech = true;
-  techHub.SetNotice();
 }
 
 }  // namespace
@@ -81,7 +72,9 @@ void ThemeManager::ThemeChanger(int id, int canId, bool keepMusic) {
   Hub().SetGroundColor();
   Hub().bottomMenuManager->ResetScrollRect();
   if (!keepMusic) BGMManager::instance->PlayStageBGM();
-  if (id == kThemeOfCollectionBook && Record().otherData.onEncy == 0) AnnounceCollectionBook();
+  if (id == kThemeOfCollectionBook && Record().otherData.onEncy == 0) {
+ Hub().bottomMenuManager->SetTechNotice(BottomMenuManager::TechEntry::Collection, true);
+}
   After(kPageSwapDelay, [this] { PageSwapper(); });
 }
 

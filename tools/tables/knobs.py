@@ -55,8 +55,9 @@ FLATTENED_SIZE = 0.5
 # An item's width over the bin's, in the first and in the last bin of a theme.
 ITEM_TO_BIN_RATIO = (0.22, 0.09)
 FIRST_THEME_ITEM_TO_BIN_RATIO = (0.22, 0.15)
-# The room that an item takes in a pile, gaps included, as a share of its width squared.
-ITEM_FOOTPRINT = 0.9
+# The room that an item takes in a pile, gaps included, as a share of its width squared. Counted in
+# full bins of five themes, it lies between 0.59 and 0.72, squashed or not.
+ITEM_FOOTPRINT = 0.66
 FILL_LINE_START = 0.5
 BIN_MAX_LEVEL = 20
 FIRST_BIN_MAX_LEVEL = 5

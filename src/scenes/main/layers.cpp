@@ -86,7 +86,9 @@ OnPlayScene BuildFrame(Node& world, Node& canvas) {
   Node& bottomPages = Layer(everyday);
   Node& overPages = Layer(everyday);
   hub.coinEffectParent = &Layer(everyday);
-  hub.sellingEffectParent = &Layer(everyday);
+  // The price of a sale stands large above the bin, in front of the coins that fly past it.
+  hub.sellingEffectParent = &everyday.AddChild(Place::Center(0, 70, 0, 0));
+  hub.sellingEffectParent->SetScale(1.35f);
   Node& techHub = Layer(everyday);
   Node& overTechHub = Layer(everyday);
   Node& pages = Layer(everyday);

@@ -18,6 +18,8 @@ void CheckCommon(AssetCheck& check) {
   // Offline income assumes this exponent.
   check.OneOf(common.selling_exponent, {120});
   check.Positive(common.fever_acceleration);
+  check.Positive(common.fever_duration);
+  check.Within(common.bin_line_initial_position, 1, 10000);
   check.Positive(common.EVENT4_game_speed);
   check.Positive(common.SG_initial_try_charge_time);
   for (const auto* talk : {&common.SG_idle_talk, &common.SG_get_talk}) {

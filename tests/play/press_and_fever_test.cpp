@@ -1,0 +1,123 @@
+#include <cmath>
+
+#include "engine/ui.h"
+#include "play/field_test.h"
+#include "progression/fever_manager.h"
+#include "progression/skill_manager.h"
+
+namespace gorvik {
+namespace {
+
+SkillManager& Skill() {
+  return *Hub().skillManager;
+}
+
+FeverManager& Fever() {
+  return *Hub().feverManager;
+}
+
+// A chance is either certain or impossible.
+void SetChances(bool critical, bool superCritical) {
+  Data().skill.listskillRow[1].initial_value = critical ? 100000 : -1;
+  Data().skill.listskillRow[3].initial_value = superCritical ? 100000 : -1;
+}
+
+TEST_F(FieldTest, EachKindOfBlowDealsItsDamage) {
+  struct Case {
+    bool critical;
+    bool superCritical;
+    double factor;
+    std::string banner;
+  };
+  BootToMainScreen([](Player& record) { record.upgrade_Skill = {0, 0, 10, 0, 5}; });
+  const auto& skills = Data().skill.listskillRow;
+  const double critical = 1 + (skills[2].initial_value + skills[2].addend_value * 10) / 100000;
+  const double superCritical = critical * (1 + skills[4].addend_value * 5 / 100000.0);
+  const Case cases[] = {{false, true, 1, ""}, {true, false, critical, "CRITICAL!"}, {true, true, superCritical, "SUPER CRITICAL!"}};
+  for (const Case& blow : cases) {
+    SetChances(blow.critical, blow.superCritical);
+    Load(1);
+    const TrashObject& item = *Can().trashs.front();
+    const int criticals = Record().criticalCount;
+    Skill().FullCharge();
+    Tap("skillBtn");
+    EXPECT_EQ(item.hp, item.maxHP);
+    Wait(0.3);
+    EXPECT_NEAR(item.maxHP - item.hp, Data().foot.ReturnToID()->foot_power * blow.factor, 1e-3);
+    EXPECT_EQ(Record().criticalCount, criticals + blow.critical);
+    EXPECT_EQ(IsVisible("criticalText") ? TextOf("criticalText") : "", blow.banner);
+    Wait(2.2);
+    EXPECT_FALSE(IsVisible("SkillManager.foot") || Skill().critical->activeSelf() || Skill().nowAttack);
+  }
+}
+
+TEST_F(FieldTest, TrashShrinksAlongItsOwnAxisToItsLimitAndComesBackFresh) {
+  BootToMainScreen();
+  Load(0);
+  TrashObject& flat = Drop().Spawn(1001);
+  TrashObject& narrow = Drop().Spawn(1002);
+  flat.Hit(flat.maxHP / 2);
+  narrow.Hit(narrow.maxHP * 10);
+  EXPECT_EQ(flat.node().scale(), (Vec2{1, 0.75f}));
+  EXPECT_EQ(narrow.node().scale(), (Vec2{0.5f, 1}));
+  EXPECT_NE(narrow.mySprite->color, Color{});
+
+  do {
+    Drop().ResetEnableTrashs();
+  } while (&Drop().Spawn(1002) != &narrow);
+  EXPECT_EQ(narrow.node().scale(), (Vec2{1, 1}));
+  EXPECT_EQ(narrow.mySprite->color, Color{});
+  EXPECT_FALSE(narrow.isCompress);
+}
+
+TEST_F(FieldTest, ThePressKeepsItsChargeOverAnEmptyBinLosesSomeToSpillsAndFiresByItselfInAutoMode) {
+  BootToMainScreen();
+  Load(0);
+  Wait(10);
+  Tap("skillBtn");
+  EXPECT_EQ(TextOf("countDown"), "PRESS!");
+
+  Skill().pressCharge = 20;
+  Skill().ChargeGaugeDamage();
+  EXPECT_EQ(Skill().pressCharge, 19);
+  Skill().SetMode();
+  Skill().ChargeGaugeDamage();
+  EXPECT_EQ(Skill().pressCharge, 19);
+
+  Load(1);
+  Tap("skillBtn");
+  EXPECT_FALSE(Skill().nowAttack);
+  Hub().onAutoPressMode = true;
+  WaitUntil([] { return Skill().nowAttack; }, 10);
+}
+
+TEST_F(FieldTest, FeverSpeedsEverythingUpAndPaysForEachLandingUntilItHasDrained) {
+  BootToMainScreen([](Player& record) { UseBin(record, 2003); });
+  Load(0);
+  Tap("FeverManager.animBtn");
+  EXPECT_FALSE(Fever().onNow);
+  WaitUntil([] { return Fever().animBtn->GetBool("fill"); }, 200);
+
+  const double chargePower = Skill().ChargePower();
+  Drop().ResetDropCooldown();
+  const float interval = Drop().dropCount[0];
+  Tap("FeverManager.animBtn");
+  Drop().DropStart();
+  EXPECT_EQ(Skill().ChargePower(), 2 * chargePower);
+  Wait(10);
+  Drop().DropStop();
+  Wait(2);
+  const int landed = Count(Drop().nowEnableTrashs);
+  EXPECT_NEAR(landed, 10 / interval * Data().common.fever_acceleration, 1);
+  const double coins = landed * std::ceil(Data().bin.ReturnToId(2003)->fever_trash_coin);
+  EXPECT_EQ(Record().money, coins);
+
+  Wait(Data().common.fever_duration / 100.0 - 14);
+  EXPECT_TRUE(IsVisible("FeverManager.background"));
+  WaitUntilHidden("FeverManager.background", 2.5);
+  Load(2);
+  EXPECT_EQ(Record().money, coins);
+}
+
+}  // namespace
+}  // namespace gorvik

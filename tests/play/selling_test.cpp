@@ -1,0 +1,72 @@
+#include <cmath>
+
+#include "data/currency.h"
+#include "play/field_test.h"
+
+namespace gorvik {
+namespace {
+
+double PriceOf(double grams) {
+  return std::ceil(std::pow(grams, Data().common.selling_exponent / 100.0));
+}
+
+TEST_F(FieldTest, FillPressAndSellPaysTheFormulaAndTheCoinsSurviveAQuit) {
+  BootToMainScreen();
+  WaitUntil([this] { return TextOf("SkillManager.countDown") == "PRESS!"; });
+  Tap("skillBtn");
+  Drop().DropStop();
+  Wait(2.5);
+  const double grams = Count(Can().trashs) * Data().trash.ReturnToID(kPaper)->w_initial_value;
+  ASSERT_GT(grams, 0);
+  EXPECT_LT(Can().trashs.front()->node().scale().y, 1);
+  EXPECT_EQ(TextOf("sellBtnWeightText"), Currency::ConvertToWeight(grams));
+  EXPECT_EQ(TextOf("sellBtnPriceText"), Currency::ToCurrencyString(PriceOf(grams)));
+  EXPECT_TRUE(IsVisible("newRecordQuestionBtn"));
+
+  Tap("sellingBtn");
+  Tap("sellingBtn");
+  EXPECT_TRUE(Seller().ReturnVehicle()->activeSelf());
+  Wait(2);
+  EXPECT_EQ(Record().money, PriceOf(grams));
+  EXPECT_EQ(Record().accumulatedWeight, grams);
+  EXPECT_TRUE(Record().exp > 0 || Record().level > 1);
+  EXPECT_EQ(TextOf("sellBtnWeightText"), "0g");
+  EXPECT_FALSE(IsVisible("newRecordQuestionBtn"));
+  EXPECT_TRUE(Drop().useDrop);
+
+  Restart();
+  EnterMainScreen();
+  EXPECT_EQ(Record().money, PriceOf(grams));
+}
+
+TEST_F(FieldTest, TooHeavyALoadAsksFirstAndThenPaysOnceForWhatTheVehicleCarries) {
+  BootToMainScreen();
+  Overload();
+  const double capacity = Record().ReturnMaximumSellingWeight();
+  const double excess = Can().EffectiveWeight() - capacity;
+  Tap("sellingBtn");
+  TapWhenReady("keepBtn");
+  Wait(2);
+  EXPECT_EQ(Record().money, 0);
+  EXPECT_EQ(Can().trashs.size(), 3);
+
+  Tap("sellingBtn");
+  TapWhenReady("popupSellingButton");
+  Seller().SellingTrashBin();
+  Wait(2);
+  EXPECT_EQ(Record().money, PriceOf(capacity));
+  EXPECT_EQ(Record().accumulatedWeight, capacity);
+  EXPECT_THAT(TextOf("overWeightText"), testing::HasSubstr(Currency::ConvertToWeight(excess)));
+  WaitUntilHidden("overWeightText", 2);
+}
+
+TEST_F(FieldTest, AutoModeSellsAnOverloadWithoutAsking) {
+  BootToMainScreen();
+  Overload();
+  Hub().onAutoMode = true;
+  Wait(2);
+  EXPECT_EQ(Record().money, PriceOf(Record().ReturnMaximumSellingWeight()));
+}
+
+}  // namespace
+}  // namespace gorvik

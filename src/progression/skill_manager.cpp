@@ -76,7 +76,9 @@ bool IsFieldInView() {
 
 void TrashPress::SetDamage() const {
   // The middle of the field, which is above the middle of the screen while a bottom page is open.
-  MoneyEffect::Show(MoneyEffect::kDamage, *Hub().coinEffectParent, cnt).node().SetPosition(Camera::main().WorldToScreenPoint({}));
+  MoneyEffect::Show(MoneyEffect::kDamage, *Hub().coinEffectParent, cnt)
+      .node()
+      .SetPosition(Camera::main().WorldToScreenPoint({}));
 }
 
 void TrashPress::SetCritical() {

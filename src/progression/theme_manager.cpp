@@ -73,8 +73,8 @@ void ThemeManager::ThemeChanger(int id, int canId, bool keepMusic) {
   Hub().bottomMenuManager->ResetScrollRect();
   if (!keepMusic) BGMManager::instance->PlayStageBGM();
   if (id == kThemeOfCollectionBook && Record().otherData.onEncy == 0) {
- Hub().bottomMenuManager->SetTechNotice(BottomMenuManager::TechEntry::Collection, true);
-}
+    Hub().bottomMenuManager->SetTechNotice(BottomMenuManager::TechEntry::Collection, true);
+  }
   After(kPageSwapDelay, [this] { PageSwapper(); });
 }
 

@@ -89,6 +89,7 @@ TEST_F(BinChangeTest, ANewThemeIsUnlockedOnceAndCanBeLeftAndEnteredAgain) {
   BootToMainScreen([](Player& record) {
     UseBin(record, 2003);
     record.unlocked_Bin.push_back(3);
+    OwnEveryVehicle(record);
   });
   EXPECT_NEAR(BackgroundWidth(), 1, 0.01);
   for (int visit = 0; visit < 2; ++visit) {

@@ -30,6 +30,11 @@ class FieldTest : public MenuTest {
     record.nowUsedTheme = Data().theme.ReturnIdToBinID(binId);
   }
 
+  static void OwnEveryVehicle(Player& record) {
+    for (int row = 0; row < Count(Data().vehicle.listvehicleRow); ++row)
+      AddOnce(record.unlocked_Vehicle, row);
+  }
+
   // Stops the drop and leaves exactly these items lying in the bin.
   void Load(int count, int trashId = kPaper) {
     Drop().DropStop();

@@ -33,7 +33,9 @@ TEST_F(FieldTest, EachKindOfBlowDealsItsDamage) {
   const auto& skills = Data().skill.listskillRow;
   const double critical = 1 + (skills[2].initial_value + skills[2].addend_value * 10) / 100000;
   const double superCritical = critical * (1 + skills[4].addend_value * 5 / 100000.0);
-  const Case cases[] = {{false, true, 1, ""}, {true, false, critical, "CRITICAL!"}, {true, true, superCritical, "SUPER CRITICAL!"}};
+  const Case cases[] = {{false, true, 1, ""},
+                        {true, false, critical, "CRITICAL!"},
+                        {true, true, superCritical, "SUPER CRITICAL!"}};
   for (const Case& blow : cases) {
     SetChances(blow.critical, blow.superCritical);
     Load(1);

@@ -73,10 +73,12 @@ TEST_F(FieldTest, AKindThatTheBinIgnoresFallsThroughThePileAndStartsNoSale) {
   TrashObject& ignored = Drop().Spawn(1007);
   ignored.Hit(1e6f);
   EXPECT_EQ(ignored.hp, ignored.maxHP);
-  WaitUntil([&] {
-    EXPECT_EQ(Can().totalWeight, weight);
-    return !ignored.activeSelf();
-  }, 3);
+  WaitUntil(
+      [&] {
+        EXPECT_EQ(Can().totalWeight, weight);
+        return !ignored.activeSelf();
+      },
+      3);
   EXPECT_FALSE(Seller().nowSelling);
 
   Drop().Spawn(1008).node().SetPosition({3, 0});
@@ -110,13 +112,15 @@ class BinSizeTest : public FieldTest, public testing::WithParamInterface<int> {
 TEST_P(BinSizeTest, NothingTunnelsAndTheWeightIsThatOfTheLoadAfterAnyMixOfPressingSellingAndChanging) {
   BootToMainScreen([](Player& record) {
     UseBin(record, GetParam());
-    for (int row = 0; row < Count(Data().vehicle.listvehicleRow); ++row) AddOnce(record.unlocked_Vehicle, row);
+    OwnEveryVehicle(record);
   });
   const std::vector<int> kinds = Data().theme.ReturnToID(Record().nowUsedTheme)->using_trash;
   Random dice(GetParam());
   for (int round = 0; round < 12; ++round) {
     // Never so many that they spill, so whatever goes missing has gone through the bin.
-    const auto accepted = [] { return std::ranges::count_if(Drop().nowEnableTrashs, &TrashObject::IsAccepted); };
+    const auto accepted = [] {
+      return std::ranges::count_if(Drop().nowEnableTrashs, &TrashObject::IsAccepted);
+    };
     const double room = 16 * std::pow(Data().bin.ReturnToId(Can().id)->bin_real_width / 100, 2);
     Drop().DropStop();
     auto expected = accepted();
@@ -129,7 +133,8 @@ TEST_P(BinSizeTest, NothingTunnelsAndTheWeightIsThatOfTheLoadAfterAnyMixOfPressi
     ExpectSoundBin();
 
     if (round % 3 == 1) Tap("sellingBtn");
-    if (round % 4 == 3) Hub().trashCanChanger->TrashCanChange(Can().id == GetParam() ? GetParam() - 1 : GetParam());
+    if (round % 4 == 3)
+      Hub().trashCanChanger->TrashCanChange(Can().id == GetParam() ? GetParam() - 1 : GetParam());
     Wait(dice.Range(0.0f, 1.0f));
     WaitUntil([] { return !Hub().trashCanChanger->onNow && !Seller().nowSelling; });
     Drop().DropStop();

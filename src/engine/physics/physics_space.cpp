@@ -12,6 +12,10 @@ void PhysicsSpace::SetLayersCollide(int first, int second, bool collide) {
   simulation_->SetLayersCollide(first, second, collide);
 }
 
+void PhysicsSpace::SetContinuous(bool continuous) {
+  simulation_->SetContinuous(continuous);
+}
+
 void PhysicsSpace::FixedUpdate() {
   simulation_->Step();
 }

@@ -20,6 +20,9 @@ class PhysicsSpace : public Component {
 
   // Every pair of layers collides unless told otherwise. This holds for triggers too.
   void SetLayersCollide(int first, int second, bool collide);
+  // On by default: nothing passes through a static shape, however fast. A deep pile leaning on its walls
+  // makes that many times dearer than the rest of the step.
+  void SetContinuous(bool continuous);
 
   void FixedUpdate() override;
   void LateUpdate() override;

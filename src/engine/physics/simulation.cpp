@@ -68,6 +68,10 @@ void Simulation::SetLayersCollide(int first, int second, bool collide) {
   }
 }
 
+void Simulation::SetContinuous(bool continuous) {
+  world_->SetContinuousPhysics(continuous);
+}
+
 void Simulation::Step() {
   frame_ = {};
   for (const Ref<Collider>& collider : std::exchange(invited_, {})) {

@@ -33,6 +33,7 @@ class Simulation : public std::enable_shared_from_this<Simulation> {
   void Remove(Collider& collider);
   void Remove(Rigidbody& rigidbody);
   void SetLayersCollide(int first, int second, bool collide);
+  void SetContinuous(bool continuous);
 
   void Step();
   // Puts the nodes `progress` of the way from the pose before the last step to the one after it.

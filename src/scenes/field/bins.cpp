@@ -30,6 +30,8 @@ Place At(float worldY) {
 Node& BuildSpace(Node& world) {
   Node& node = world.AddChild(Place::Center(0, kGroundY, 0, 0));
   auto& space = node.Add<PhysicsSpace>(1.0f, kGravity);
+  // The floor is far thicker than anything falls in one step.
+  space.SetContinuous(false);
   for (int layer : {kBinLayer, TrashObject::kAcceptedLayer, TrashObject::kIgnoredLayer}) {
     space.SetLayersCollide(TrashObject::kIgnoredLayer, layer, false);
   }

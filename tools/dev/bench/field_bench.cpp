@@ -72,7 +72,8 @@ void OrdinaryPlay(benchmark::State& state) {
   Driver game;
   game.BootToMainScreen([](Player& player) {
     LateGame(player);
-    for (int index = 0; index < Count(Data().vehicle.listvehicleRow); ++index) AddOnce(player.unlocked_Vehicle, index);
+    for (int index = 0; index < Count(Data().vehicle.listvehicleRow); ++index)
+      AddOnce(player.unlocked_Vehicle, index);
   });
   const double start = game.engine().time();
   for ([[maybe_unused]] auto round : state) {

@@ -42,7 +42,8 @@ void CheckBins(AssetCheck& check) {
     check.Within(row.required_level, 0, Count(tables.exp.listexpRow));
     check.Positive(row.u_max_level);
     check.Positive(row.bin_real_width);
-    check.Require(row.u_addend_value, row.u_addend_value * row.u_max_level <= 10000, "raises the fill line above the rim");
+    check.Require(row.u_addend_value, row.u_addend_value * row.u_max_level <= 10000,
+                  "raises the fill line above the rim");
     for (int id : row.ignore_trash_arr) {
       check.Require(row.ignore_trash_arr, id == kNone || tables.trash.ReturnToID(id),
                     Format("there is no trash {0}", id));

@@ -70,6 +70,8 @@ void GameManager::CloseChallengeClosePopup() {
   backBtnLock = true;
   challengeBtn = true;
   challengeMode->giveupPage->SetActive(false);
+  // Before the first item falls there is nothing to resume.
+  if (!challengeMode->onMission) return;
   challengeMode->onTimer = true;
   objectDrop->DropStart();
 }

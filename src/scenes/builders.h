@@ -11,6 +11,7 @@ void BuildTopBar(OnPlayScene& scene);
 void BuildWorld(OnPlayScene& scene);
 void BuildPlayControls(OnPlayScene& scene);
 void BuildMenus(OnPlayScene& scene);
+void BuildStatusPage(OnPlayScene& scene);
 void BuildBoosts(OnPlayScene& scene);
 void BuildOptions(OnPlayScene& scene);
 void BuildMail(OnPlayScene& scene);
@@ -26,7 +27,9 @@ void BuildEvents(OnPlayScene& scene);
 void BuildChallenge(OnPlayScene& scene);
 void BuildMetalCollect(OnPlayScene& scene);
 void BuildTutorial(OnPlayScene& scene);
+void BuildDeveloperPanel(OnPlayScene& scene);
 void BuildNotices(OnPlayScene& scene);
+void BuildBatterySaver(OnPlayScene& scene);
 
 // The flying icons and floating amounts of every currency.
 void RegisterRewardTemplates();

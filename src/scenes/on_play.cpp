@@ -12,6 +12,7 @@ void BuildOnPlay(Scene roots) {
   BuildWorld(scene);
   BuildPlayControls(scene);
   BuildMenus(scene);
+  BuildStatusPage(scene);
   BuildBoosts(scene);
   BuildOptions(scene);
   BuildMail(scene);
@@ -27,7 +28,9 @@ void BuildOnPlay(Scene roots) {
   BuildChallenge(scene);
   BuildMetalCollect(scene);
   BuildTutorial(scene);
+  BuildDeveloperPanel(scene);
   BuildNotices(scene);
+  BuildBatterySaver(scene);
   BuildHouseAds(scene);
   BuildConsentForm(scene);
   BuildGamesScreens(scene);

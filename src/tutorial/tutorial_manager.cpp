@@ -9,4 +9,14 @@ void TutorialManager::MissionCheck(int) {}
 
 void TutorialManager::SetQuestFinger() {}
 
+void TutorialManager::UnSetFinger() {}
+
+void TutorialManager::ActiveExposureUI(int) {}
+
+void TutorialManager::CallChallengeTutorial() {}
+
+void TutorialManager::CallChallengeFail() {}
+
+void TutorialManager::CallChallengeClear() {}
+
 }  // namespace gorvik

@@ -12,6 +12,11 @@ class TutorialManager : public Component {
   void OnStart();
   void MissionCheck(int mission);
   void SetQuestFinger();
+  void UnSetFinger();
+  void ActiveExposureUI(int id);
+  void CallChallengeTutorial();
+  void CallChallengeFail();
+  void CallChallengeClear();
 
   int touchCount = 0;
   bool enableBtnCloser = false;

@@ -1,8 +1,45 @@
 #include "ui/battery_save_mode_manager.h"
 
-namespace gorvik {
+#include <algorithm>
+#include <array>
 
-// Not built yet.
-void BatterySaveModeManager::AddToTally(double) {}
+#include "core/game_manager.h"
+#include "engine/engine.h"
+#include "services/database_manager.h"
+#include "ui/battery_save_mode_popup.h"
+
+namespace gorvik {
+namespace {
+
+// Two of the mini-games can be played by keys alone.
+constexpr std::array kSteeringKeys = {Key::Up, Key::Down, Key::Left, Key::Right,
+                                      Key::W,  Key::A,    Key::S,    Key::D};
+
+bool IsPlayerActive() {
+  const Input& input = Input::current();
+  return input.touchCount() > 0 ||
+         std::ranges::any_of(kSteeringKeys, [&](Key key) { return input.KeyDown(key); });
+}
+
+}  // namespace
+
+void BatterySaveModeManager::Update() {
+  if (!Hub().onPlay || !DatabaseManager::inst->closeTitleCheck) return;
+  const bool saving = Hub().onBatterySaveMode;
+  timer -= kFrameTime;
+  if (IsPlayerActive()) timer = saving ? kSecondsToSleep : kSecondsToSaver;
+  popup->sleepMode->SetActive(saving && timer < 0);
+  if (!saving && timer < 0) OnPage();
+}
+
+void BatterySaveModeManager::OnPage() {
+  timer = kSecondsToSleep;
+  popup->SetActive(true);
+  popup->OnStart();
+}
+
+void BatterySaveModeManager::AddToTally(double coins) const {
+  popup->payStack += coins;
+}
 
 }  // namespace gorvik

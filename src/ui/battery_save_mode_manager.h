@@ -5,11 +5,23 @@
 
 namespace gorvik {
 
-// Dims the game after five minutes without a touch.
-// Not built yet.
+class BatterySaveModePopup;
+
+// Covers the game after five minutes without a touch, and the cover's own board a minute later. The game goes
+// on underneath.
 class BatterySaveModeManager : public Component {
  public:
-  void AddToTally(double coins);
+  static constexpr double kSecondsToSaver = 300;
+  static constexpr double kSecondsToSleep = 60;
+
+  void Update() override;
+
+  void OnPage();
+  void AddToTally(double coins) const;
+
+  BatterySaveModePopup* popup = nullptr;
+  // Seconds until the next of the two steps.
+  double timer = kSecondsToSaver;
 };
 
 }  // namespace gorvik

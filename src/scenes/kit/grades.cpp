@@ -11,4 +11,12 @@ Tone GradeTone(int color) {
   return kTones[std::clamp(color, 1, kGradeColors) - 1];
 }
 
+std::vector<const Picture*> GradeFrames(float height) {
+  std::vector<const Picture*> frames;
+  for (int color = 1; color <= kGradeColors; ++color) {
+    frames.push_back(&PlatePicture(Finish::Flat, GradeTone(color), 22, height));
+  }
+  return frames;
+}
+
 }  // namespace gorvik::kit

@@ -34,10 +34,7 @@ Text& WordOn(Node& face, const std::string& word) {
 // What guardians and press feet share: the grade, the pieces towards a merge and the equip button.
 ContentsBar& FinishEquipmentRow(const RowParts& parts) {
   ContentsBar& bar = parts.bar;
-  for (int color = 1; color <= kit::kGradeColors; ++color) {
-    bar.itemBoxs.push_back(
-        &kit::PlatePicture(kit::Finish::Flat, kit::GradeTone(color), 22, bar.box->node().size().y));
-  }
+  bar.itemBoxs = kit::GradeFrames(bar.box->node().size().y);
   BIND(bar, upgradeOption, kit::Badge(bar.box->node(), Place::Bottom(0, -12, 72, 34), "", Tone::Navy));
 
   const RowParts::Action merge = parts.AddAction(Tone::Purple);

@@ -1,0 +1,73 @@
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "core/developer_cheats.h"
+#include "progression/skill_manager.h"
+#include "scenes/builders.h"
+#include "scenes/kit/kit.h"
+#include "services/database_manager.h"
+#include "ui/cheat_closer.h"
+#include "ui/developer_aids.h"
+
+namespace gorvik {
+namespace {
+
+using kit::Tone;
+
+// No player sees these buttons, so their captions are not in the string table.
+void AddButton(Node& grid, const std::string& caption, Tone tone, std::function<void()> action) {
+  const kit::ButtonView view = kit::BlankButton(grid, Place::Sized(190, 88), tone);
+  kit::Label(view.face, Place::Fill(8, 2, 8, 2), caption, kit::kCaption.Wrapped());
+  view.button.onClick.AddListener(std::move(action));
+}
+
+std::function<void()> Toggle(Node& node) {
+  return [&node] { node.SetActive(!node.activeSelf()); };
+}
+
+void AddCheats(Node& grid, GameManager& hub, DeveloperCheats& cheats) {
+  AddButton(grid, "Coins", Tone::Green, [&cheats] { cheats.CheatMod(); });
+  AddButton(grid, "Diamonds", Tone::Green, [&cheats] { cheats.CheatGemMod(); });
+  AddButton(grid, "Metal", Tone::Green, [&cheats] { cheats.CheatJunkMod(); });
+  AddButton(grid, "Chews", Tone::Green, [&cheats] { cheats.CheatChewMod(); });
+  AddButton(grid, "Toothpaste", Tone::Green, [&cheats] { cheats.CheatToothMod(); });
+  AddButton(grid, "No coins", Tone::Red, [&cheats] { cheats.MoneyZeroCheat(); });
+  AddButton(grid, "All equipment", Tone::Blue, DeveloperCheats::CheatAllEquips);
+  AddButton(grid, "Next theme", Tone::Blue, DeveloperCheats::CheatNextStage);
+  AddButton(grid, "Back to the first newspaper", Tone::Red, DeveloperCheats::NewCheat);
+  AddButton(grid, "Balloon", Tone::Blue, DeveloperCheats::CheatMode);
+  AddButton(grid, "Lost-trash penalty", Tone::Purple, [&hub] { hub.skillManager->SetMode(); });
+  AddButton(grid, "Interface", Tone::Purple, [&cheats] { cheats.TogleUI(); });
+}
+
+void AddAids(Node& grid, Node& root) {
+  Text& memory = kit::Hidden(kit::Label(root, Place::TopLeft(10, 104, 520, 64), "", kit::kCaption.Left()));
+  auto& stats = memory.node().Add<MemoryStatsScript>();
+  BIND(stats, statsText, memory);
+  AddButton(grid, "Memory", Tone::Purple, Toggle(memory.node()));
+  AddButton(grid, "Log touches", Tone::Purple,
+            Toggle(kit::Hidden(root.AddChild().Add<UIRaycastHandler>()).node()));
+  auto& coupons = root.Add<CouponManager>();
+  AddButton(grid, "Test coupon", Tone::Blue, [&coupons] { coupons.TestCode(); });
+}
+
+}  // namespace
+
+void BuildDeveloperPanel(OnPlayScene& scene) {
+  auto& cheats = AddManager<DeveloperCheats>(scene);
+  cheats.groups = {scene.hub.mainCanvas};
+  Node& root = kit::Hidden(kit::Group(scene.popups));
+  DatabaseManager::inst->closer->cheatItems.push_back(&root);
+
+  Node& panel = kit::Hidden(kit::Panel(root, Place::Center(0, -20, 630, 530), Tone::Navy).node());
+  Node& grid = kit::Grid(panel, Place::Fill(18), 3, 10).node();
+  AddCheats(grid, scene.hub, cheats);
+  AddAids(grid, root);
+
+  Button& opener = kit::TextButton(root, Place::Top(0, 244, 110, 64), "DEV", Tone::Purple).button;
+  opener.HeldBy(cheats, "openBtn");
+  opener.onClick.AddListener(Toggle(panel));
+}
+
+}  // namespace gorvik

@@ -1,0 +1,44 @@
+#include "dev/late_game.h"
+#include "play/play_test.h"
+
+namespace gorvik {
+namespace {
+
+using StatusPageTest = PlayTest;
+
+TEST_F(StatusPageTest, ANewPlayerSeesWhatIsStillLocked) {
+  BootToMainScreen();
+  Record().nowUsedGuardian = kNone;
+  Tap("onInfoBtn");
+  EXPECT_EQ(TextOf("status[2].data"), "100%");
+  EXPECT_EQ(TextOf("status[6].title"), Tr(111008));
+  EXPECT_EQ(TextOf("status[8].title"), Tr(111009));
+  EXPECT_EQ(FindAll("data").size(), 6U);
+  EXPECT_FALSE(IsVisible("guardianSprite"));
+  PressKey(Key::Back);
+  EXPECT_FALSE(IsVisible("BottomMenuManager.info"));
+  EXPECT_EQ(BackStackDepth(), 0);
+}
+
+TEST_F(StatusPageTest, EachSkillRowShowsItsOwnSkill) {
+  BootToMainScreen([](Player& record) {
+    LateGame(record);
+    record.unlocked_Skill = {4001, 4002, 4003, 4004, 4005};
+    record.upgrade_Skill = {0, 1, 2, 3, 4};
+  });
+  for (Skills::Skill& skill : Data().skill.listskillRow) {
+    skill.initial_value = 10000;
+    skill.addend_value = 250;
+  }
+  Tap("onInfoBtn");
+  EXPECT_EQ(TextOf("status[4].data"), "10.50%");
+  EXPECT_EQ(TextOf("status[5].data"), "10.25%");
+  EXPECT_EQ(TextOf("status[6].data"), "11.00%");
+  EXPECT_EQ(TextOf("status[7].data"), "10.75%");
+  EXPECT_EQ(TextOf("guardianGrade"), Data().guardian.listguardianRow[2].grade);
+  TapWhenReady("info.exitBtn");
+  EXPECT_EQ(BackStackDepth(), 0);
+}
+
+}  // namespace
+}  // namespace gorvik

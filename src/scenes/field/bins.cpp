@@ -89,7 +89,7 @@ Animator& BuildBins(OnPlayScene& scene) {
   GameManager& hub = scene.hub;
   // A halo that sets the bin off from the busy backgrounds.
   Image& halo = kit::Icon(Scenery(scene.world, kBinCenterY), Place::Sized(900, 900), "glow");
-  halo.color.a = 0.5f;
+  halo.color.a = 0.3f;
   hub.outLine = &halo.node();
 
   Node& space = BuildSpace(scene.world);

@@ -48,7 +48,7 @@ Button& AddBadgePlate(Node& parent, Tone tone, int caption) {
 
 void BuildBestSale(OnPlayScene& scene) {
   constexpr float kBeat = 0.8f;
-  Node& root = kit::Group(scene.hud.bestSale);
+  Node& root = kit::Group(scene.hud.bestSale, Place::Fill(-18, 0, -18, 0));
   auto& badge = BIND(scene.hub, bonusRecord, root.Add<BonusRecordChecker>());
   badge.myAlpha = &root.Add<CanvasGroup>();
   Node& usual = kit::Group(root);
@@ -56,7 +56,7 @@ void BuildBestSale(OnPlayScene& scene) {
   BIND(badge, normalQuestionBtn, AddBadgePlate(usual, Tone::Night, kBestSaleText));
   BIND(badge, newRecordQuestionBtn, AddBadgePlate(beaten, Tone::Orange, kNewBestText));
   BIND(badge, recordText,
-       kit::Label(root, Place::Right(52, 0, 114, 40), "0", kit::kBold.Sized(26).Colored(kit::kYellow)));
+       kit::Label(root, Place::Right(52, 0, 150, 40), "0", kit::kBold.Sized(26).Colored(kit::kYellow)));
 
   const auto look = [&root, &usual, &beaten](bool isBeaten, float scale) {
     usual.SetActive(!isBeaten);

@@ -46,6 +46,16 @@ void BuildFlyingIcon(Node& root, const std::string& picture) {
   });
 }
 
+// In type sizes. Measuring would lay out texts that are never drawn.
+float GuessWidth(const std::string& amount) {
+  constexpr float kDigit = 0.62f;
+  // A Korean unit is three bytes long and about one size wide.
+  constexpr float kByteOfUnit = 0.3f;
+  float width = 0;
+  for (unsigned char byte : amount) width += byte < 0x80 ? kDigit : kByteOfUnit;
+  return width;
+}
+
 void BuildFloatingAmount(Node& root, const FloatingAmount& look) {
   auto& effect = root.Add<MoneyEffect>();
   Node& body = root.AddChild();
@@ -64,8 +74,7 @@ void BuildFloatingAmount(Node& root, const FloatingAmount& look) {
     body.SetScale(scale(t));
     body.SetAnchoredPosition({0, look.rise * Eased(Ease::OutCubic, t / look.seconds)});
     group.alpha = alpha(t);
-    // Judged from the length, because measuring would lay out texts that are never drawn.
-    icon.SetAnchoredPosition({-0.31f * look.typeSize * static_cast<float>(text.text().size()) - 4, 0});
+    icon.SetAnchoredPosition({-look.typeSize * GuessWidth(text.text()) / 2 - 4, 0});
   };
   root.Add<Animator>().AddDefaultClip("float", look.seconds, pose).AtEnd([&effect] {
     effect.ReturnObject();

@@ -1,0 +1,94 @@
+#include <nlohmann/json.hpp>
+
+#include "dev/side_menu.h"
+#include "platform/platform.h"
+#include "play/play_test.h"
+#include "services/time_watcher.h"
+#include "support/fake_server.h"
+
+namespace gorvik {
+namespace {
+
+using Json = nlohmann::json;
+using testing::ElementsAre;
+
+class MailTest : public PlayTest {
+ protected:
+  static Json Mail(int idx, const std::string& gems, double hoursOld = 1, const std::string& title = "") {
+    const DateTime sent = TimeWatcher::inst->ReturnNow().AddHours(-hoursOld);
+    return {{"idx", idx}, {"item_id", 201}, {"count", gems}, {"message", title}, {"send_date", sent.ToText()}};
+  }
+
+  // The server goes on listing these, whatever it is told.
+  void OpenBoxWith(const Json& mails) {
+    server.AnswerWith(Json{{"result", 1}, {"maillist", mails}}.dump());
+    Platform::current().settings.SetServerHost(server.Url());
+    OpenBox();
+  }
+
+  void OpenBox() {
+    OpenFromSideMenu(*this, "postBtn");
+    Wait(1.5);
+  }
+
+  std::vector<std::string> Column(const std::string& field) const {
+    std::vector<std::string> texts;
+    for (const Widget& widget : FindAll("PostItem." + field)) texts.push_back(widget.ShownText());
+    return texts;
+  }
+
+  FakeServer server;
+};
+
+TEST_F(MailTest, ANewPlayerHasAWelcomeMailForAWeek) {
+  BootToMainScreen();
+  OpenBox();
+  EXPECT_THAT(Column("title"), ElementsAre("Welcome to Gorvik!"));
+  EXPECT_THAT(Column("descript"), ElementsAre("167 h left"));
+}
+
+TEST_F(MailTest, RowsShowPlainTitlesWholeCountsAndNoNegativeTime) {
+  BootToMainScreen();
+  const std::string markup = "<color=#ff0000>Sorry</color> {0}";
+  OpenBoxWith({Mail(1, "12000000000000000000", 47.5, markup), Mail(2, "5", 167.49), Mail(3, "7", 200)});
+  EXPECT_THAT(Column("title"), ElementsAre(markup, "", ""));
+  EXPECT_THAT(Column("rewardCount"), ElementsAre("x12000000000000000000", "x5", "x7"));
+  EXPECT_THAT(Column("descript"), ElementsAre("120 h left", "30 min left", "0 min left"));
+}
+
+TEST_F(MailTest, EachMailIsGrantedOnceHoweverTheTakesAreMixed) {
+  BootToMainScreen();
+  const double gems = Record().gem;
+  OpenBoxWith({Mail(1, "1"), Mail(2, "20"), Mail(3, "300"), Mail(4, "4000")});
+  Tap("getButton");
+  PressKey(Key::Back);
+  OpenBox();
+  EXPECT_THAT(Column("rewardCount"), ElementsAre("x20", "x300", "x4000"));
+
+  Tap("getRVButton");
+  WatchVideo();
+  Tap("allGetButton");
+  EXPECT_TRUE(IsVisible("noPostSign"));
+  EXPECT_FALSE(IsReachable("allGetButton"));
+  PressKey(Key::Back);
+  OpenBox();
+  EXPECT_THAT(Column("rewardCount"), testing::IsEmpty());
+  EXPECT_EQ(Record().gem, gems + 4321);
+}
+
+TEST_F(MailTest, ABoxThatCannotBeFetchedStaysClosed) {
+  BootToMainScreen();
+  server.AnswerWith(R"({"result": 0})");
+  Platform::current().settings.SetServerHost(server.Url());
+  OpenBox();
+  EXPECT_TRUE(ShowsText(Tr(900005)));
+  EXPECT_FALSE(IsVisible("PostManager.popup"));
+  EXPECT_EQ(BackStackDepth(), 0);
+
+  Platform::current().device.internetReachable = false;
+  OpenBox();
+  EXPECT_EQ(TextOf("normalPopupText"), Tr(900027));
+}
+
+}  // namespace
+}  // namespace gorvik

@@ -1,0 +1,168 @@
+#include "core/game_manager.h"
+#include "dev/side_menu.h"
+#include "platform/platform.h"
+#include "platform/stand_ins/stand_ins.h"
+#include "play/play_test.h"
+#include "support/fake_server.h"
+#include "ui/sound_players.h"
+
+namespace gorvik {
+namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
+
+LocalGamesService& Games() {
+  return Platform::current().standIns->games;
+}
+
+class OptionsTest : public PlayTest {
+ protected:
+  void OpenOptions() {
+    BootToMainScreen([](Player& record) {
+      record.level = 7;
+      record.money = 5000;
+    });
+    OpenFromSideMenu(*this, "optionBtn");
+    Wait(0.4);
+  }
+
+  std::string VerdictOn(const std::string& code) {
+    EnterCoupon(*this, code);
+    std::string verdict = TextOf("reactionText");
+    TapWhenReady("reactionBtn");
+    return verdict;
+  }
+
+  std::string SaveToCloud() {
+    ConfirmCloud(*this, "saveBtn");
+    WaitUntilHidden("checkPopup");
+    return TextOf("dataCallErrorText");
+  }
+};
+
+TEST_F(OptionsTest, TheSwitchesAreKeptOverARestart) {
+  OpenOptions();
+  Tap("bgm.myBtn");
+  Restart();
+  EnterMainScreen();
+  OpenFromSideMenu(*this, "optionBtn");
+  EXPECT_FALSE(BGMManager::instance->IsSwitchedOn() || IsVisible("bgm.enablePanel"));
+  EXPECT_TRUE(SoundManager::instance->IsSwitchedOn() && IsVisible("sfx.enablePanel"));
+}
+
+TEST_F(OptionsTest, TheLinksLeadOutsideAndTheIdCanBeCopied) {
+  options.language = "ko";
+  OpenOptions();
+  const Device& device = Platform::current().device;
+  Tap("privatePolicy");
+  EXPECT_EQ(device.LastOpenedLink(), "https://example.com/gorvik/privacy/ko");
+  Tap("moreGames");
+  EXPECT_EQ(device.LastOpenedLink(), "https://example.com/gorvik/android");
+  Tap("sendMail");
+  EXPECT_THAT(device.LastOpenedLink(), StartsWith("mailto:support@example.com?subject=%EA%B3%A0"));
+  EXPECT_THAT(device.LastOpenedLink(), HasSubstr(Games().PlayerId() + "%0A%0ADevice%20Model%20%3A%20"));
+  Tap("copyBtn");
+  EXPECT_EQ(device.LastCopiedText(), Games().PlayerId());
+  EXPECT_FALSE(IsVisible("_privacyButton"));
+}
+
+TEST_F(OptionsTest, ACouponPaysByMailOnce) {
+  OpenOptions();
+  Tap("OptionManager.coupon");
+  EXPECT_EQ(VerdictOn("squash"), Tr(900032));
+  EXPECT_EQ(VerdictOn("SQUASH"), Tr(900034));
+  PressKey(Key::Back);
+  PressKey(Key::Back);
+
+  const double gems = Record().gem;
+  OpenFromSideMenu(*this, "postBtn");
+  TapWhenReady("getButton");
+  TapWhenReady("getButton");
+  Wait(2);
+  EXPECT_EQ(Record().gem, gems + 100 + 300) << "the welcome mail and the coupon's";
+  EXPECT_TRUE(IsVisible("noPostSign"));
+}
+
+TEST_F(OptionsTest, HostileCouponsGetAnOrdinaryRefusal) {
+  OpenOptions();
+  Tap("OptionManager.coupon");
+  for (const std::string& code : std::vector<std::string>{"", "\"'`", "%s%n%00 100%", "' OR 1=1; DROP TABLE mail;--",
+                                                          "x&coupon_id=SQUASH", std::string(10000, 'A')}) {
+    EXPECT_EQ(VerdictOn(code), Tr(900033)) << code.substr(0, 40);
+  }
+}
+
+TEST_F(OptionsTest, ACouponWithoutAReplyFailsEvenAfterASuccess) {
+  FakeServer server;
+  OpenOptions();
+  Tap("OptionManager.coupon");
+  EXPECT_EQ(VerdictOn("SQUASH"), Tr(900032));
+  Platform::current().settings.SetServerHost(server.Url());
+  server.AnswerWith("Bad Gateway");
+  EXPECT_EQ(VerdictOn("OTHER"), Tr(900031));
+  server.AnswerWith(R"({"result": -6})");
+  EXPECT_EQ(VerdictOn("OTHER"), Tr(900031));
+  Platform::current().device.internetReachable = false;
+  EXPECT_EQ(VerdictOn("OTHER"), Tr(900027));
+}
+
+TEST_F(OptionsTest, LoadingTheCloudCopyUndoesLaterPlay) {
+  OpenOptions();
+  Tap("dataSaveLoad");
+  WaitUntilVisible("serverLevel");
+  EXPECT_EQ(TextOf("serverLevel"), Tr(210027));
+  Wait(0.4);
+  EXPECT_FALSE(IsReachable("loadBtn"));
+  EXPECT_EQ(SaveToCloud(), Tr(900024));
+  EXPECT_EQ(TextOf("serverLevel"), "Level 7");
+  PressKey(Key::Back);
+  PressKey(Key::Back);
+
+  Tap("sellingBtn");
+  WaitUntil([] { return Record().money > 5000; });
+  OpenFromSideMenu(*this, "optionBtn");
+  TapWhenReady("dataSaveLoad");
+  ConfirmCloud(*this, "loadBtn");
+  WaitUntil([&] { return engine().sceneName() == "Splash"; });
+  EnterMainScreen();
+  EXPECT_EQ(Record().money, 5000);
+  EXPECT_EQ(Record().level, 7);
+}
+
+TEST_F(OptionsTest, ACloudSaveThatIsNotReadBackIsReportedAsFailed) {
+  OpenOptions();
+  Tap("dataSaveLoad");
+  ASSERT_EQ(SaveToCloud(), Tr(900024));
+
+  // The write is refused, and the service recovers in time to hand out the earlier copy.
+  Games().health = Health::Failing;
+  ConfirmCloud(*this, "saveBtn");
+  Wait(0.5);
+  Games().health = Health::Working;
+  WaitUntilHidden("checkPopup");
+  EXPECT_EQ(TextOf("dataCallErrorText"), Tr(900025));
+
+  Games().health = Health::Stalled;
+  EXPECT_EQ(SaveToCloud(), Tr(900025));
+}
+
+TEST_F(OptionsTest, TheRankingScreensShowTheProfileAndKeepTheBackKeyToThemselves) {
+  BootToMainScreen([](Player& record) {
+    record.unlocked_Bin = {0, 1, 2};
+    record.unlocked_Theme = {3001, 3002};
+  });
+  OpenFromSideMenu(*this, "rankingBtn");
+  Wait(1);
+  Tap("LeaderBoardManager.rank");
+  EXPECT_EQ(TextOf("GamesScreens.score"), "3");
+  PressKey(Key::Back);
+  Tap("LeaderBoardManager.achievement");
+  EXPECT_EQ(TextOf("GamesScreens.earnedCount"), "1/10");
+  TapWhenReady("ServiceScreen.closeBtn");
+  PressKey(Key::Back);
+  EXPECT_FALSE(IsVisible("LeaderBoardManager.rank"));
+}
+
+}  // namespace
+}  // namespace gorvik

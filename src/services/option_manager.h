@@ -90,7 +90,6 @@ class OptionManager : public Component {
   void OpenSavePage();
   void ExitSavePage();
   Sequence SetLoadPage();
-  void ShowDeviceRecord();
   void UpdateSaveLoadPopup();
   void Confirm(int question, Sequence (OptionManager::*flow)());
   Sequence SaveToCloud();

@@ -8,7 +8,6 @@
 #include "services/firebase_manager.h"
 #include "services/option_manager.h"
 #include "services/player_initialize_manager.h"
-#include "services/time_watcher.h"
 #include "ui/clips.h"
 
 namespace gorvik {
@@ -84,18 +83,16 @@ void OptionManager::ExitSavePage() {
 }
 
 Sequence OptionManager::SetLoadPage() {
-  ShowDeviceRecord();
   Hub().SetLoading(true);
   co_await ReadUntil([] { return CloudCopy().level >= kLeastLevelOfACopy; }, kReadAttempts);
   UpdateSaveLoadPopup();
 }
 
-void OptionManager::ShowDeviceRecord() {
-  deviceLevel->SetText(LevelLine(Record()));
-  deviceDate->SetText(TimeWatcher::inst->ReturnNow().ToText());
-}
-
 void OptionManager::UpdateSaveLoadPopup() {
+  deviceLevel->SetText(LevelLine(Record()));
+  // On the clock that stamps the saves, so that the two dates can be compared.
+  deviceDate->SetText(Platform::current().device.LocalNow().ToText());
+
   const Player& copy = CloudCopy();
   const bool usable = IsUsable(copy);
   serverLevel->SetText(usable ? LevelLine(copy) : Tr(kNoCopyText));

@@ -1,5 +1,6 @@
 #include "core/game_manager.h"
 #include "dev/side_menu.h"
+#include "engine/engine.h"
 #include "platform/platform.h"
 #include "platform/stand_ins/stand_ins.h"
 #include "play/play_test.h"

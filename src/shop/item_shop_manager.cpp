@@ -1,5 +1,7 @@
 #include "shop/item_shop_manager.h"
 
+#include "core/goods.h"
+
 namespace gorvik {
 
 // Not built yet.
@@ -11,7 +13,9 @@ void ItemShopManager::UpdatePage() {}
 
 void ItemShopManager::UpdatePage3() {}
 
-void ItemShopManager::GetItem(int, int) {}
+void ItemShopManager::GetItem(int goodsId, int count) {
+  GrantGoods(goodsId, count);
+}
 
 void ItemShopManager::ReturnTimer(float) {}
 

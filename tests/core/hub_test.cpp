@@ -60,7 +60,7 @@ TEST_F(HubTest, BackKeyClosesPagesInTurnThenAsksToQuit) {
 
 TEST_F(HubTest, BackKeyPausesAndResumesAChallenge) {
   ChallengeModeManager& challenge = *Hub().challengeMode;
-  Hub().backBtnLock = Hub().challengeBtn = challenge.onTimer = true;
+  Hub().backBtnLock = Hub().challengeBtn = challenge.onMission = challenge.onTimer = true;
   for (const bool paused : {true, false}) {
     Back();
     EXPECT_EQ(challenge.giveupPage->activeSelf(), paused);

@@ -42,7 +42,8 @@ TEST_F(AdsTest, AWatchedVideoPaysOnceAndTheCoverBlocksASecondTap) {
   EXPECT_TRUE(IsRewarded());
   EXPECT_FALSE(IsVisible(kCardClose));
   EXPECT_EQ(Record().otherData.RVCount[2], 1);
-  EXPECT_THAT(Outside().journal.TakeEvents(), testing::ElementsAre(AnalyticsEvent{"ad_", "id", "압축기파워2배"}));
+  EXPECT_THAT(Outside().journal.TakeEvents(),
+              testing::ElementsAre(AnalyticsEvent{"ad_", "id", "압축기파워2배"}));
   EXPECT_EQ(BackStackDepth(), 1);
   EXPECT_FALSE(IsReachable(kPressOffer));
 }

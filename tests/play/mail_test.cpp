@@ -16,7 +16,8 @@ class MailTest : public PlayTest {
  protected:
   static Json Mail(int idx, const std::string& gems, double hoursOld = 1, const std::string& title = "") {
     const DateTime sent = TimeWatcher::inst->ReturnNow().AddHours(-hoursOld);
-    return {{"idx", idx}, {"item_id", 201}, {"count", gems}, {"message", title}, {"send_date", sent.ToText()}};
+    return {
+        {"idx", idx}, {"item_id", 201}, {"count", gems}, {"message", title}, {"send_date", sent.ToText()}};
   }
 
   // The server goes on listing these, whatever it is told.

@@ -88,8 +88,9 @@ TEST_F(OptionsTest, ACouponPaysByMailOnce) {
 TEST_F(OptionsTest, HostileCouponsGetAnOrdinaryRefusal) {
   OpenOptions();
   Tap("OptionManager.coupon");
-  for (const std::string& code : std::vector<std::string>{"", "\"'`", "%s%n%00 100%", "' OR 1=1; DROP TABLE mail;--",
-                                                          "x&coupon_id=SQUASH", std::string(10000, 'A')}) {
+  for (const std::string& code :
+       std::vector<std::string>{"", "\"'`", "%s%n%00 100%", "' OR 1=1; DROP TABLE mail;--",
+                                "x&coupon_id=SQUASH", std::string(10000, 'A')}) {
     EXPECT_EQ(VerdictOn(code), Tr(900033)) << code.substr(0, 40);
   }
 }

@@ -61,6 +61,8 @@ TEST_F(HubTest, BackKeyClosesPagesInTurnThenAsksToQuit) {
 TEST_F(HubTest, BackKeyPausesAndResumesAChallenge) {
   ChallengeModeManager& challenge = *Hub().challengeMode;
   Hub().backBtnLock = Hub().challengeBtn = challenge.onMission = challenge.onTimer = true;
+  challenge.missionBinID = 2002;
+  challenge.timer = 30;
   for (const bool paused : {true, false}) {
     Back();
     EXPECT_EQ(challenge.giveupPage->activeSelf(), paused);

@@ -10,6 +10,7 @@ namespace gorvik {
 class TechTreeManager : public Component {
  public:
   void UpdateLines();
+  void UpdateTechTrees() {}
   void OnPage();
 };
 

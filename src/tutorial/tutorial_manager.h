@@ -12,6 +12,9 @@ class TutorialManager : public Component {
   void OnStart();
   void MissionCheck(int mission);
   void SetQuestFinger();
+  void CallMetalCollectNextSequence() {}
+  void CallMetalMagnetNextSequence() {}
+  void CallCollectClosePopup() {}
   void UnSetFinger();
   void ActiveExposureUI(int id);
   void CallChallengeTutorial();
@@ -20,6 +23,8 @@ class TutorialManager : public Component {
 
   int touchCount = 0;
   bool enableBtnCloser = false;
+  bool onBtnLock = false;
+  Node* swipeEffect_Collect = nullptr;
   Node* lockedPopup = nullptr;
   Node* bonusText = nullptr;
   Node* questClickEffect = nullptr;

@@ -47,6 +47,7 @@ class BottomMenuManager : public Component {
   // Switches the guardians' page to the guardians, the press feet or the artifacts.
   void ShowEquipmentPage(int num);
   void OpenTechPage();
+  void CloseTechPage();
   // What the back key does to an open page or the tech hub.
   void CloseAll();
   // Without sliding.
@@ -172,7 +173,6 @@ class BottomMenuManager : public Component {
   bool AcceptTap();
   void OnTabTapped(int num);
   void ClosePage(int num, float cameraSeconds);
-  void CloseTechPage();
   void ShowTechPage(bool shown);
   // Says whether one was showing.
   bool ParkPages();

@@ -13,8 +13,10 @@ struct FlyingIcon {
 };
 
 constexpr FlyingIcon kFlyingIcons[] = {
-    {"CoinImage", "coin"},         {"GemImage", "gem"},      {"EXPEffect", "exp"},   {"ChewImage", "gum"},
-    {"ToothEffect", "toothpaste"}, {"PhoneEffect", "phone"}, {"RiceEffect", "rice"}, {"BookEffect", "book"},
+    {"CoinImage", "coin"},      {"GemImage", "gem"},           {"EXPEffect", "exp"},
+    {"ChewImage", "gum"},       {"ToothEffect", "toothpaste"}, {"PhoneEffect", "phone"},
+    {"RiceEffect", "rice"},     {"BookEffect", "book"},        {"JunkEffect", "junk"},
+    {"MagnetEffect", "magnet"}, {"TongEffect", "tongs"},
 };
 
 struct FloatingAmount {

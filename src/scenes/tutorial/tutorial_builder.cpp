@@ -12,6 +12,7 @@ void BuildTutorial(OnPlayScene& scene) {
   hub.tutorialManager->bonusText = &Dummy(scene);
   hub.tutorialManager->questClickEffect = &Dummy(scene);
   hub.tutorialManager->touchStopper = &Dummy(scene);
+  hub.tutorialManager->swipeEffect_Collect = &Dummy(scene);
   hub.startCutScene = &Dummy(scene);
 }
 

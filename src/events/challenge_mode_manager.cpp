@@ -119,10 +119,15 @@ void ChallengeModeManager::ShowChallengeScreen() {
   DrawProgress();
 }
 
+void ChallengeModeManager::HideControls() {
+  gameUI->SetActive(false);
+  pressUI->alpha = 0;
+}
+
 void ChallengeModeManager::ShowMainScreen() {
-  topStatusUI->alpha = 1;
+  topStatusUI->alpha = pressUI->alpha = 1;
   for (CanvasGroup* part : mainUI) part->alpha = 1;
-  for (Node* part : {gameUI, backUI, goSign, failUI, clearUI, clearParticle, Menu().grayback}) {
+  for (Node* part : {backUI, goSign, failUI, clearUI, clearShade, clearParticle}) {
     part->SetActive(false);
   }
   Menu().SetGuardian();

@@ -43,6 +43,8 @@ class ChallengeModeManager : public Component {
   // undo what the tutorial hides. The top bar comes back early, for the diamonds to fly to.
   CanvasGroup* topStatusUI = nullptr;
   std::vector<CanvasGroup*> mainUI;
+  // The press button, which stays for as long as the challenge is played.
+  CanvasGroup* pressUI = nullptr;
 
   Node* gameUI = nullptr;
   Node* backUI = nullptr;
@@ -80,6 +82,8 @@ class ChallengeModeManager : public Component {
 
   Node* clearParticle = nullptr;
   Node* clearUI = nullptr;
+  // Dims the field behind it, and leaves the diamond counter lit.
+  Node* clearShade = nullptr;
   Text* rewardName = nullptr;
   Text* rewardMoney = nullptr;
   Button* rewardButton = nullptr;
@@ -96,6 +100,7 @@ class ChallengeModeManager : public Component {
   void BringMissionCan();
   void RestoreOriginalCan();
   void ShowChallengeScreen();
+  void HideControls();
   void ShowMainScreen();
   Sequence Opening();
   void DrawProgress();

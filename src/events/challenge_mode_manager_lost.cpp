@@ -34,7 +34,7 @@ void ChallengeModeManager::OpenFailUI() {
   failPageLowLevel->SetActive(beginner);
   failGauge->fillAmount = weightGauge->fillAmount;
   failWeight->SetText(nowWeight->text() + " / " + Currency::ConvertToWeight(Target().open_weight));
-  gameUI->SetActive(false);
+  HideControls();
   failUI->SetActive(true);
   Hub().SetUIBoolean([this] { CloseFailUI(); });
 }

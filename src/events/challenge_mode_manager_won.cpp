@@ -47,9 +47,9 @@ void ChallengeModeManager::Win() {
 Sequence ChallengeModeManager::ClearPage() {
   co_await Wait(kCheerSeconds);
   topStatusUI->alpha = 1;
-  gameUI->SetActive(false);
+  HideControls();
   clearUI->SetActive(true);
-  Menu().grayback->SetActive(true);
+  clearShade->SetActive(true);
   if (onTutorial) {
     tutorialLock = true;
     Hub().tutorialManager->CallChallengeClear();

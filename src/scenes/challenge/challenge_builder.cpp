@@ -11,6 +11,7 @@ void BuildChallenge(OnPlayScene& scene) {
 
   const Hud& hud = scene.hud;
   challenge.topStatusUI = &hud.topBar.Add<CanvasGroup>();
+  challenge.pressUI = &hud.pressButton.Add<CanvasGroup>();
   for (Node* part :
        {&hud.topLeft, &hud.topRight, &hud.tabBar, &hud.feverButton, &hud.sellButton, &hud.bestSale}) {
     challenge.mainUI.push_back(&part->Add<CanvasGroup>());

@@ -84,10 +84,11 @@ void AddShowcase(Node& body, float height, ChallengeModeManager& challenge) {
   kit::Bob(BIND_NEXT(challenge, binIcon, kit::Icon(stage, Place::Sized(height - 60, height - 60))).node());
 }
 
-void BuildClearPage(Node& layer, ChallengeModeManager& challenge) {
-  const kit::PopupView page = kit::Dialog(layer, Tr(kClearTitleText), {640, 720}, Tone::Gold);
+void BuildClearPage(OnPlayScene& scene, ChallengeModeManager& challenge) {
+  const kit::PopupView page = kit::Dialog(scene.pages, Tr(kClearTitleText), {640, 720}, Tone::Gold);
   BIND(challenge, clearUI, page.root);
-  // The bottom menu's backdrop dims the field instead, which leaves the diamond counter lit.
+  // Its cover only blocks; the dimming lies under the top bar.
+  BIND(challenge, clearShade, kit::Hidden(kit::Cover(scene.bottomPages)));
   page.root.child(0).Get<Image>().color.a = 0;
   kit::Wiggle(kit::Icon(*page.body.parent(), Place::Top(0, -170, 150, 150), "challenge_trophy").node());
   AddShowcase(page.body, 310, challenge);
@@ -101,7 +102,7 @@ void BuildClearPage(Node& layer, ChallengeModeManager& challenge) {
        kit::PriceButton(page.body, kit::PopupButtonPlace(page.body, 1, 2), "video", Tr(kClaimDoubleText),
                         Tone::Blue)
            .button);
-  kit::Confetti(page.root, Place::Center(0, 300, 500, 40));
+  for (float x : {-310.0f, 310.0f}) kit::Confetti(page.root, Place::Center(x, 220, 40, 40));
 }
 
 void BuildNewBinPopup(Node& layer, ChallengeModeManager& challenge) {
@@ -118,7 +119,7 @@ void BuildNewBinPopup(Node& layer, ChallengeModeManager& challenge) {
 void BuildChallengePages(OnPlayScene& scene, ChallengeModeManager& challenge) {
   BuildGiveUpPage(scene.pages, challenge);
   BuildFailPage(scene.pages, challenge);
-  BuildClearPage(scene.pages, challenge);
+  BuildClearPage(scene, challenge);
   BuildNewBinPopup(scene.pages, challenge);
 }
 

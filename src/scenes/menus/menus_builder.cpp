@@ -9,7 +9,7 @@ namespace gorvik {
 void BuildMenus(OnPlayScene& scene) {
   BottomMenuManager& menu = *scene.hub.bottomMenuManager;
   BIND(menu, guardian, kit::Guardian(scene.hud.guardian, Place::Fill()));
-  BIND(menu, grayback, kit::Hidden(kit::Cover(scene.techHub)));
+  BIND(menu, grayback, kit::Hidden(kit::Cover(scene.pages, 0.3f)));
   BuildTabBar(scene);
   BuildBottomPages(scene);
   BuildTechHub(scene);

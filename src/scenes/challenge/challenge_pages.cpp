@@ -54,7 +54,7 @@ Button& AdviceButton(Node& card, int text) {
 void BuildFailPage(Node& layer, ChallengeModeManager& challenge) {
   const kit::PopupView page = kit::Dialog(layer, Tr(kFailTitleText), {660, 820}, Tone::Red);
   BIND(challenge, failUI, page.root);
-  const kit::GaugeView gauge = kit::Gauge(page.body, Place::TopLeft(0, 30, 520, 54), Tone::Orange);
+  const kit::GaugeView gauge = kit::Gauge(page.body, Place::TopLeft(0, 30, 492, 54), Tone::Orange);
   BIND(challenge, failGauge, gauge.fill);
   BIND(challenge, failWeight, gauge.label);
   BIND_NEXT(challenge, binIcon, kit::Icon(page.body, Place::TopRight(0, 0, 112, 112)));

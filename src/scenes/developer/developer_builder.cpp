@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/developer_cheats.h"
+#include "progression/mission_manager.h"
 #include "progression/skill_manager.h"
 #include "scenes/builders.h"
 #include "scenes/kit/kit.h"
@@ -36,13 +37,14 @@ void AddCheats(Node& grid, GameManager& hub, DeveloperCheats& cheats) {
   AddButton(grid, "All equipment", Tone::Blue, DeveloperCheats::CheatAllEquips);
   AddButton(grid, "Next theme", Tone::Blue, DeveloperCheats::CheatNextStage);
   AddButton(grid, "Back to the first newspaper", Tone::Red, DeveloperCheats::NewCheat);
+  AddButton(grid, "Finish mission", Tone::Blue, [&hub] { hub.missionManager->QuestClear(); });
   AddButton(grid, "Balloon", Tone::Blue, DeveloperCheats::CheatMode);
   AddButton(grid, "Lost-trash penalty", Tone::Purple, [&hub] { hub.skillManager->SetMode(); });
   AddButton(grid, "Interface", Tone::Purple, [&cheats] { cheats.TogleUI(); });
 }
 
 void AddAids(Node& grid, Node& root) {
-  Text& memory = kit::Hidden(kit::Label(root, Place::TopLeft(10, 104, 520, 64), "", kit::kCaption.Left()));
+  Text& memory = kit::Hidden(kit::Label(root, Place::BottomLeft(10, 124, 520, 64), "", kit::kCaption.Left()));
   auto& stats = memory.node().Add<MemoryStatsScript>();
   BIND(stats, statsText, memory);
   AddButton(grid, "Memory", Tone::Purple, Toggle(memory.node()));
@@ -60,7 +62,7 @@ void BuildDeveloperPanel(OnPlayScene& scene) {
   Node& root = kit::Hidden(kit::Group(scene.popups));
   DatabaseManager::inst->closer->cheatItems.push_back(&root);
 
-  Node& panel = kit::Hidden(kit::Panel(root, Place::Center(0, -20, 630, 530), Tone::Navy).node());
+  Node& panel = kit::Hidden(kit::Panel(root, Place::Center(0, -20, 630, 626), Tone::Navy).node());
   Node& grid = kit::Grid(panel, Place::Fill(18), 3, 10).node();
   AddCheats(grid, scene.hub, cheats);
   AddAids(grid, root);

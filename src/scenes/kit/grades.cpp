@@ -7,7 +7,7 @@ namespace gorvik::kit {
 
 Tone GradeTone(int color) {
   constexpr std::array<Tone, kGradeColors> kTones{Tone::Gray, Tone::Green, Tone::Blue, Tone::Purple,
-                                                  Tone::Pink, Tone::Gold,  Tone::Red};
+                                                  Tone::Red,  Tone::Gold,  Tone::Pink};
   return kTones[std::clamp(color, 1, kGradeColors) - 1];
 }
 

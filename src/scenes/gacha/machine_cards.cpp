@@ -1,0 +1,100 @@
+#include <algorithm>
+#include <array>
+
+#include "scenes/gacha/gacha_pieces.h"
+#include "shop/gatcha_manager.h"
+
+namespace gorvik {
+namespace {
+
+using kit::Tone;
+
+constexpr int kArtifactsText = 1090002;
+constexpr int kTalismansText = 1090003;
+constexpr std::array kBlurbTexts = {1090012, 1090013, 1090014, 1090015};
+
+constexpr std::array kTones{Tone::Orange, Tone::Blue, Tone::Purple, Tone::Teal};
+constexpr std::array kPictures{"machine_guardian", "machine_foot", "machine_artifact", "machine_talisman"};
+constexpr float kShowcaseWidth = 172;
+constexpr float kButtonGap = 6;
+
+void BuildShowcase(Node& card, int machine) {
+  Node& well = kit::Well(card, Place::Left(12, 3, kShowcaseWidth, 238), kTones[machine]).node();
+  kit::Rays(well, Place::Center(0, 26, kShowcaseWidth, kShowcaseWidth), kit::kWhite.WithAlpha(0.7f));
+  Image& picture = kit::Icon(well, Place::Fill(4, 2, 4, 8), kPictures[machine]);
+  kit::Bob(picture.node(), {0, 3}, 2 + 0.3f * static_cast<float>(machine));
+}
+
+GachaButton& AddDrawButton(GachaContentsBox& card, Node& row, const Place& place, int count, bool isVideo) {
+  const kit::ButtonView view = kit::BlankButton(row, place, isVideo ? Tone::Blue : Tone::Green);
+  auto& button = BIND_NEXT(card, buttons, view.button.node().Add<GachaButton>());
+  BIND(button, myBtn, view.button);
+  BIND(button, unActiveBtn, GrayOut(view));
+  kit::Label(view.face, Place::TopBar(2, 38), Format(GameManager::format_MultiCount, count),
+             kit::kBold.Sized(28));
+  Image& icon = kit::Icon(view.face, Place::Center(0, -1, 52, 44), isVideo ? "video" : "gem");
+  Text& amount = kit::Label(view.face, Place::BottomBar(2, 34, 4), "", kit::kBold.Sized(25));
+  if (isVideo) {
+    BIND(button, rvIcon, icon);
+    BIND(button, rvCount, amount);
+    BIND(button, timer,
+         kit::Label(view.face, Place::Center(0, -1, 104, 36), "", kit::kBold.Sized(26).Colored(kit::kYellow)));
+  } else {
+    BIND(button, icon, icon);
+    BIND(button, price, amount);
+  }
+  return button;
+}
+
+void BuildDrawButtons(GachaContentsBox& card, Node& details, bool onlyMany) {
+  constexpr std::array kCounts{gacha::kTenDraws, 1, gacha::kTenDraws, gacha::kFiftyDraws};
+  const int skipped = onlyMany ? GachaContentsBox::kTenButton : 0;
+  const int shown = static_cast<int>(kCounts.size()) - skipped;
+  Node& row = kit::Group(details, Place::BottomBar(0, 136));
+  for (int index = 0; index < std::ssize(kCounts); ++index) {
+    const Place place = Place::Column(std::max(0, index - skipped), shown, kButtonGap);
+    AddDrawButton(card, row, place, kCounts[index], index == GachaContentsBox::kAdButton)
+        .SetActive(index >= skipped);
+  }
+  Node& freeDraw = card.buttons[skipped]->node();
+  BIND(card, notice, kit::Dot(freeDraw, {-6, 0}));
+  BIND(card, rvNotice, kit::VideoDot(freeDraw, {-8, 0}));
+}
+
+void BuildLock(GachaContentsBox& card) {
+  Node& cover = kit::RoundCover(card.node(), Place::Fill(), 26, 0.86f).node();
+  BIND(card, levelCover, cover);
+  BIND(card, levelCoverText, kit::Label(cover, Place::BottomBar(36, 80, 30), "", kit::kBold.Wrapped()));
+  kit::Icon(cover, Place::Top(0, 40, 104, 104), "lock");
+}
+
+}  // namespace
+
+Node& GrayOut(const kit::ButtonView& button) {
+  Node& cover = kit::Plate(*button.face.parent(), Place::Fill(), kit::Finish::Glossy, Tone::Gray, 26).node();
+  button.face.SetAsLastSibling();
+  return kit::Hidden(cover);
+}
+
+void BuildMachineCard(Node& parent, GatchaManager& manager, int machine) {
+  const bool isTalisman = machine == gacha::kTalisman;
+  Node& root = kit::Card(parent, Place::Sized(700, 266), Tone::Cream, 26).node();
+  auto& card = BIND_NEXT(manager, contentsBoxs, root.Add<GachaContentsBox>());
+  BuildShowcase(root, machine);
+
+  Node& details = kit::Group(root, Place::Fill(kShowcaseWidth + 22, 12, 12, 17));
+  BIND(card, title,
+       kit::Label(details, Place::TopLeft(2, 2, 290, 46), Tr(isTalisman ? kTalismansText : kArtifactsText),
+                  kit::kHeading.Sized(31).Left()));
+  kit::Label(details, Place::TopLeft(2, 50, 424, 46), Tr(kBlurbTexts[machine]),
+             kit::kNote.Sized(20).Left().Wrapped());
+  BIND(card, questionBtn, kit::IconButton(details, Place::TopRight(2, 2, 58, 62), "question").button);
+  if (!isTalisman) {
+    BIND(card, ticketText,
+         kit::Counter(details, Place::TopRight(70, 6, 120, 42), gacha::TicketPicture(machine)).label);
+  }
+  BuildDrawButtons(card, details, isTalisman);
+  if (isTalisman) BuildLock(card);
+}
+
+}  // namespace gorvik

@@ -15,7 +15,8 @@ void GatchaManager::Start() {
     PlayClick();
     percentagePanel->SetActive(false);
   });
-  for (Button* button : {exitRewardBtn, replayBtn_Free}) button->onClick.SetListener([this] { ExitReward(); });
+  for (Button* button : {exitRewardBtn, replayBtn_Free})
+    button->onClick.SetListener([this] { ExitReward(); });
   autoBtn->onClick.SetListener([this] {
     PlayClick();
     AutoSetting(!autoGacha);

@@ -44,13 +44,13 @@ void BuildGacha(OnPlayScene& scene) {
   const kit::PageView page = kit::Page(scene.pages, Tr(kGachaText), Tone::Night);
   BIND(manager, gachaPage, page.root);
   BIND(manager, exitBtn, page.close);
-  hub.AddCounter(Counter::Gems, kit::HeaderCounter(page.header, "gem"), "playerGemTextGacha");
+  hub.AddCounter(Counter::Gems, kit::HeaderCounter(page, "gem"), "playerGemTextGacha");
 
   LayoutGroup& cards = kit::Column(page.body, Place::Fill(0, 6, 0, 6), 12);
   cards.verticalAlign = Align::Center;
   BIND(manager, eventText,
-       kit::Hidden(kit::Label(cards.node(), Place::Sized(690, 36), "",
-                              kit::kBold.Sized(26).Colored(kit::kYellow))));
+       kit::Hidden(
+           kit::Label(cards.node(), Place::Sized(690, 36), "", kit::kBold.Sized(26).Colored(kit::kYellow))));
   for (int machine = 0; machine < gacha::kMachines; ++machine)
     BuildMachineCard(cards.node(), manager, machine);
   BuildOdds(page.root, manager);

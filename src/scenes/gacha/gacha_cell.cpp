@@ -16,15 +16,17 @@ constexpr int kHologram = 7;
 
 // What bursts out of a cell, by its colour: dust, leaves, a splash, stars, flames, coins, a rainbow.
 ParticleStyle Burst(int color) {
-  ParticleStyle style{.seconds = {0.6f, 1.1f}, .size = {44, 84}, .speed = {300, 700}, .drag = 2.5f, .burst = 9};
+  ParticleStyle style{
+      .seconds = {0.6f, 1.1f}, .size = {44, 84}, .speed = {500, 1100}, .drag = 2.5f, .burst = 9};
   const auto toss = [&style](float gravity) {
     style.degrees = {45, 135};
     style.speed = {600, 1100};
     style.gravity = {0, gravity};
     style.drag = 0.5f;
   };
-  style.picture = std::array{"puff",        "burst_leaf", "burst_drop", "burst_star",
-                             "burst_flame", "coin",       "sparkle"}.at(color - 1);
+  style.picture =
+      std::array{"puff", "burst_leaf", "burst_drop", "burst_star", "burst_flame", "coin", "sparkle"}.at(
+          color - 1);
   switch (color) {
     case 1: style.colors = {Color::Hex(0xdfe4f2, 0.8f)}; break;
     case 2: style.gravity = {160, -420}; break;
@@ -76,7 +78,8 @@ const Entrance& EntranceOf(int grandeur) {
        .haloSize = 1,
        .bursts = 2},
       {.climax = 0.6f,
-       .scale = {{0, 0.3f}, {0.15f, 1.1f}, {0.58f, 0.8f}, {0.75f, 2.1f, Ease::OutBack}, {1.2f, 2}, {1.45f, 1}},
+       .scale =
+           {{0, 0.3f}, {0.15f, 1.1f}, {0.58f, 0.8f}, {0.75f, 2.1f, Ease::OutBack}, {1.2f, 2}, {1.45f, 1}},
        .flash = {{0.6f, 1}, {0.85f, 0}},
        .tremble = {{0, 2}, {0.58f, 14}, {0.62f, 0}},
        .haloSize = 1.35f,
@@ -102,7 +105,7 @@ class Flourish : public Component {
 
     const float spread = std::clamp(since / 0.5f, 0.0f, 1.0f);
     ring_.SetActive(grandeur > 0 && since >= 0 && spread < 1);
-    ring_.node().SetScale(1 + Eased(Ease::OutCubic, spread) * static_cast<float>(grandeur * grandeur));
+    ring_.node().SetScale(1 + Eased(Ease::OutCubic, spread) * static_cast<float>(grandeur));
     ring_.color = Tint(color, time).WithAlpha(1 - spread);
 
     halo_.SetActive(entrance.haloSize > 0 && since >= 0);
@@ -111,14 +114,17 @@ class Flourish : public Component {
   }
 
   void Shine(int color, float time) const {
-    halo_.color = Tint(color, time);
+    halo_.color = Tint(color, time).WithAlpha(0.75f);
     halo_.node().SetRotation(-360 * time / kHaloTurnSeconds);
   }
 
   void Release(int grandeur, int color) {
     // Few cells ever need more than one or two of the seven.
     Particles*& burst = bursts_.at(color - 1);
-    if (burst == nullptr) burst = &kit::Group(node(), Place::Fill(50)).Add<Particles>(Burst(color));
+    if (burst == nullptr) {
+      burst = &kit::Group(node(), Place::Fill()).Add<Particles>(Burst(color));
+      tile_.SetAsLastSibling();
+    }
     for (int wave = 0; wave < EntranceOf(grandeur).bursts; ++wave) burst->Play();
     if (grandeur == gacha::kGrandest) Hub().PopSound(clip::kSuccess);
   }
@@ -170,7 +176,8 @@ void BuildGachaCell(Node& root) {
   kit::Icon(tile, Place::Fill(8), "glow").color.a = 0.7f;
   BIND(cell, item, kit::Icon(tile, Place::Fill(22, 16, 22, 28)));
   BIND(cell, grade, kit::Label(tile, Place::BottomLeft(14, 6, 150, 74), "", kit::kHuge.Sized(54).Left()));
-  Node& best = kit::Plate(tile, Place::TopRight(-6, -8, 140, 54), kit::Finish::Flat, kit::Tone::Red, 27).node();
+  Node& best =
+      kit::Plate(tile, Place::TopRight(-6, -8, 140, 54), kit::Finish::Flat, kit::Tone::Red, 27).node();
   kit::Label(best, Place::Fill(10, 0, 10, 0), Tr(kBestText), kit::kBold.Sized(36));
   BIND(cell, line, kit::Pulse(best, 0.1f));
   Image& veil = kit::Rounded(tile, Place::Fill(), kit::kWhite, 40);

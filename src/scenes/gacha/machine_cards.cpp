@@ -37,8 +37,9 @@ GachaButton& AddDrawButton(GachaContentsBox& card, Node& row, const Place& place
   if (isVideo) {
     BIND(button, rvIcon, icon);
     BIND(button, rvCount, amount);
-    BIND(button, timer,
-         kit::Label(view.face, Place::Center(0, -1, 104, 36), "", kit::kBold.Sized(26).Colored(kit::kYellow)));
+    BIND(
+        button, timer,
+        kit::Label(view.face, Place::Center(0, -1, 104, 36), "", kit::kBold.Sized(26).Colored(kit::kYellow)));
   } else {
     BIND(button, icon, icon);
     BIND(button, price, amount);
@@ -62,7 +63,7 @@ void BuildDrawButtons(GachaContentsBox& card, Node& details, bool onlyMany) {
 }
 
 void BuildLock(GachaContentsBox& card) {
-  Node& cover = kit::RoundCover(card.node(), Place::Fill(), 26, 0.86f).node();
+  Node& cover = kit::RoundCover(card.node(), Place::Fill(), 26, 0.95f).node();
   BIND(card, levelCover, cover);
   BIND(card, levelCoverText, kit::Label(cover, Place::BottomBar(36, 80, 30), "", kit::kBold.Wrapped()));
   kit::Icon(cover, Place::Top(0, 40, 104, 104), "lock");

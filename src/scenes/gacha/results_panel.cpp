@@ -79,7 +79,7 @@ void BuildGachaResults(OnPlayScene& scene, GatchaManager& manager) {
   const kit::PageView page = kit::Page(scene.pages, Tr(kPrizesText), Tone::Night);
   BIND(manager, gachaPanel, page.root);
   BIND(manager, exitRewardBtn, page.close);
-  scene.hub.AddCounter(Counter::Gems, kit::HeaderCounter(page.header, "gem"), "playerGemTextGachaResult");
+  scene.hub.AddCounter(Counter::Gems, kit::HeaderCounter(page, "gem"), "playerGemTextGachaResult");
   BuildLevelBar(page.body, manager);
   BuildStage(page, manager);
   BuildControls(page.body, manager);

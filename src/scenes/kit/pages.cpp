@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "scenes/kit/motion.h"
+#include "scenes/kit/widgets.h"
 
 namespace gorvik::kit {
 namespace {
@@ -63,6 +64,10 @@ PageView Page(Node& parent, const std::string& title, Tone backdropTone) {
           body,
           Label(header, Place::Left(26, 0, 320, 60), title, kTitle.Left()),
           CloseButton(header, Place::Right(14, 0, kTouchSize, kTouchSize)).button};
+}
+
+Text& HeaderCounter(const PageView& page, const std::string& picture) {
+  return Counter(page.header, Place::Right(120, 0, 210, 54), picture).label;
 }
 
 Text& Toast(Node& parent, const std::string& text, float y) {

@@ -43,6 +43,9 @@ inline constexpr float kPageHeaderHeight = 112;
 
 PageView Page(Node& parent, const std::string& title, Tone backdropTone = Tone::Cream);
 
+// A currency in the header of a page, beside its close button.
+Text& HeaderCounter(const PageView& page, const std::string& picture);
+
 // A hidden strip of text for a passing notice, which takes no touches. Show the parent of the label's node.
 Text& Toast(Node& parent, const std::string& text = "", float y = 220);
 

@@ -45,7 +45,7 @@ const GalleryPages kPages{
     {.name = "gacha-event",
      .prepare = WithFunds,
      .reach = OpenPage,
-     .settings = {{"remoteConfig.is_adgacha_event", "01/01/2030 00:00:00"}}},
+     .settings = {{"remoteConfig.is_adgacha_event", "03/07/2025 00:00:00"}}},
     {.name = "gacha-odds-guardians", .prepare = WithFunds, .reach = Machine(0, "questionBtn")},
     {.name = "gacha-odds-artifacts", .reach = Machine(2, "questionBtn")},
     {.name = "gacha-single", .prepare = WithFunds, .reach = Machine(1, "buttons[1].myBtn")},

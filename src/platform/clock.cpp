@@ -1,6 +1,7 @@
 #include "platform/clock.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 
 namespace gorvik {
@@ -12,7 +13,7 @@ DateTime Clock::UtcNow() const {
 }
 
 double Clock::ZoneOffset() const {
-  if (isVirtual_) return 0;
+  if (isVirtual_ && !std::getenv("TZ")) return 0;
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);

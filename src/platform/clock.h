@@ -14,7 +14,8 @@ class Clock {
   explicit Clock(DateTime virtualStart) : isVirtual_(true), start_(virtualStart) {}
 
   DateTime UtcNow() const;
-  // Seconds east of UTC. A virtual clock keeps UTC, so that a run does not depend on the machine.
+  // Seconds east of UTC. A virtual clock keeps UTC unless TZ is set, so that a run does not depend on the
+  // machine.
   double ZoneOffset() const;
   bool IsVirtual() const { return isVirtual_; }
 

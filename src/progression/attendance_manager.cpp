@@ -127,6 +127,7 @@ void AttendanceManager::SetRewardBtn() {
   const bool offered = !ReturnDailyState();
   const bool open = ReturnDailyADState();
   const bool noAds = Record().otherData.playerNoAds == 1;
+  hint->SetActive(!offered && Stored(rules_.dailyCount) < Count(rewardButtons));
   oneMoreRewardButton->SetActive(offered);
   oneMoreRewardButton->onClick.SetListener([this] { OfferRepeat(); });
   unableGetPopup->SetActive(offered && !open);

@@ -67,6 +67,8 @@ class AttendanceManager : public Component {
   std::vector<DailyRewardButton*> rewardButtons;
   Button* oneMoreRewardButton = nullptr;
   Node* dailyCheckPage = nullptr;
+  // Tells the player to tap the open day.
+  Node* hint = nullptr;
   Node* getPopup = nullptr;
   // Over the repeat button once the repeat is taken.
   Node* unableGetPopup = nullptr;

@@ -26,7 +26,7 @@ void CollectRecharger::OnStart() {
   isOn = true;
   const int progress = std::max(Platform::current().preferences.GetInt(kProgressKey), 0);
   Collect(std::floor(SecondsSinceStamp(kLeftAtKey)) + progress);
-  StampTime(kLeftAtKey);
+  StoreProgress();
   StartSequence(Tick());
 }
 
@@ -36,10 +36,9 @@ void CollectRecharger::GetBackgroundBonus(float sec) {
 }
 
 void CollectRecharger::OnApplicationFocus(bool focused) {
-  if (!isOn) return;
-  // On the way back too, since the absence is paid for then.
-  StampTime(kLeftAtKey);
-  if (!focused) Platform::current().preferences.Flush();
+  if (!isOn || focused) return;
+  StoreProgress();
+  Platform::current().preferences.Flush();
 }
 
 int CollectRecharger::ReturnChargeTime() const {
@@ -56,7 +55,7 @@ Sequence CollectRecharger::Tick() {
       Collect(kTickSeconds);
       SetLeftTimer();
     }
-    Platform::current().preferences.SetInt(kProgressKey, ToInt(timeSinceLastIncrease));
+    StoreProgress();
   }
 }
 
@@ -65,6 +64,12 @@ void CollectRecharger::Collect(double seconds) {
   const double interval = ReturnChargeTime();
   timeSinceLastIncrease = std::fmod(total, interval);
   if (total >= interval) Hub().AddPlayerTongs(std::floor(total / interval), false);
+}
+
+// Always together, so that the time played before a crash does not count again as time away.
+void CollectRecharger::StoreProgress() const {
+  Platform::current().preferences.SetInt(kProgressKey, ToInt(timeSinceLastIncrease));
+  StampTime(kLeftAtKey);
 }
 
 void CollectRecharger::SetLeftTimer() const {

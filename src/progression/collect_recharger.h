@@ -22,6 +22,7 @@ class CollectRecharger : public Component, public FocusListener {
  private:
   Sequence Tick();
   void Collect(double seconds);
+  void StoreProgress() const;
   void SetLeftTimer() const;
 };
 

@@ -75,8 +75,6 @@ void OfflineRewardManager::OnStart() {
   if (Hub().onTutorial) return;
   const bool granted = GrantAbsence(SecondsSinceStamp(kLeftAtKey));
   if (!granted && Record().otherData.tutorialCompleate > 0) Hub().isStartComplete = true;
-  // Any save from now on holds the grant, so none may keep the absence as well.
-  StampOfflineTime();
 }
 
 void OfflineRewardManager::CheckBackgroundReward(float timer) {
@@ -89,6 +87,8 @@ void OfflineRewardManager::OnApplicationFocus(bool focused) {
 }
 
 bool OfflineRewardManager::GrantAbsence(double seconds) {
+  // No save may hold both the grant and the absence, or a crash would have it paid twice.
+  StampOfflineTime();
   if (seconds <= kLongestUnpaidSeconds) return false;
   const int paidSeconds = std::min(ToInt(seconds), kLongestPaidSeconds);
   GetReward(paidSeconds);
@@ -130,6 +130,8 @@ void OfflineRewardManager::Take(int factor) {
 }
 
 void OfflineRewardManager::Closer() {
+  // Again, because after a long absence the clock catches up a second late.
+  StampOfflineTime();
   Hub().backBtnLock = false;
   rewardPoup->popup->SetActive(false);
   Hub().isStartComplete = true;

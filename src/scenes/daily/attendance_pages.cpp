@@ -19,6 +19,8 @@ constexpr int kTapTodayText = 1070014;
 constexpr int kOnceMoreText = 1070015;
 constexpr int kReceivedText = 1070016;
 
+constexpr Color kTakenTint = Color::Hex(0xc9f2bd).WithAlpha(0.62f);
+
 constexpr int kColumns = 3;
 constexpr Vec2 kDaySize{188, 196};
 constexpr float kGap = 14;
@@ -53,9 +55,9 @@ DailyRewardButton& BuildDay(Node& grid, const std::string& prize, Tone tone) {
   BIND(day, dayCount, kit::Badge(tile, Place::TopBar(9, 38, 20), "", tone));
   BIND(day, rewardCount, kit::Label(tile, Place::BottomBar(10, 44, 8), "", kit::kBold.Sized(33)));
   BIND(day, myBtn, kit::Group(tile).Add<Button>());
-  BIND(day, unable, kit::RoundCover(tile, Place::Fill(), 22, 0.14f));
+  BIND(day, unable, kit::RoundCover(tile, Place::Fill(), 22, 0.03f));
   Node& checker = BIND(day, checker, kit::Group(tile));
-  kit::RoundCover(checker, Place::Fill(), 22, 0.45f);
+  kit::Rounded(checker, Place::Fill(kit::kOutlineWidth), kTakenTint, 18);
   kit::PopIn(kit::Icon(checker, Place::Sized(96, 96), "check").node());
   BIND(day, notice, kit::Dot(tile));
   return day;
@@ -68,10 +70,9 @@ void BuildBanner(Node& body, const CalendarLook& look) {
   kit::Label(banner, Place::Fill(184, 12, 20, 12), Tr(look.sloganText), kit::kBold.Wrapped());
 }
 
-// The hint shows until the repeat button comes to lie over it.
 void BuildFooter(AttendanceManager& calendar, Node& body) {
   Node& footer = kit::Group(body, Place::Bottom(0, 0, 460, kFooterHeight));
-  kit::Label(footer, Place::Fill(20, 12, 20, 16), Tr(kTapTodayText), kit::kNote.Sized(26).Wrapped());
+  BIND(calendar, hint, kit::Label(footer, Place::Fill(), Tr(kTapTodayText), kit::kNote.Sized(26).Wrapped()));
   BIND(calendar, oneMoreRewardButton,
        kit::PriceButton(footer, Place::Fill(), "video", Tr(kOnceMoreText), Tone::Blue).button);
   Node& cover =

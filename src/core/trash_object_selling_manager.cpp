@@ -89,7 +89,7 @@ Sequence TrashObjectSellingManager::Sale(bool fromPopup) {
   popUp->Hide();
   Node* vehicle = ReturnVehicle();
   if (vehicle) vehicle->SetActive(true);
-  hub.bottomMenuManager->SetGuardianAnimation(BottomMenuManager::GuardianAnimType::sell);
+  hub.bottomMenuManager->SetGuardianAnimation(GuardianAnimType::sell);
   const double weightAtStart = hub.nowUsedTrashCan->EffectiveWeight();
   RecordWeightSold(hub.nowUsedTrashCan->CarriedWeight());
   co_await Wait(kArrivalSeconds);

@@ -1,17 +1,21 @@
 #pragma once
 
-#include "core/scene_classes.h"
-#include "engine/component.h"
+#include "events/pausable_event_game.h"
 
 namespace gorvik {
 
-// The book-stacking game.
-// Not built yet.
-class BookStackGameManager : public Component {
- public:
-  void SetStartButton();
+class ChristmasEventShop;
 
-  bool onPlay = false;
+// Not built yet.
+class BookStackGameManager : public PausableEventGame {
+ public:
+  BookStackGameManager() : PausableEventGame(EventState::EventBook) {}
+
+ private:
+  void NewGame() override {}
+  int Score() const override { return 0; }
+  void PayOut(int) override {}
+  void ResetGame() override {}
 };
 
 }  // namespace gorvik

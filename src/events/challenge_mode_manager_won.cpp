@@ -31,7 +31,7 @@ constexpr double kDiamondFlightSeconds = 2;
 void ChallengeModeManager::Win() {
   StopPlay();
   Hub().PopSound(clip::kSuccess);
-  Menu().SetGuardianAnimation(BottomMenuManager::GuardianAnimType::victory);
+  Menu().SetGuardianAnimation(GuardianAnimType::victory);
   rewardName->SetText(Tr(kBinWonText, Tr(Target().bin_name)));
   newBinName->SetText(Tr(Target().bin_name));
   rewardMoney->SetText(Currency::ToCurrencyString(RoundHalfToEven(Target().open_reward_dia)));

@@ -1,17 +1,28 @@
 #pragma once
 
-#include "core/scene_classes.h"
-#include "engine/component.h"
+#include "events/merge_event_game.h"
 
 namespace gorvik {
 
-// The ball-merge game.
-// Not built yet.
-class SuikaGameManager : public Component {
- public:
-  void SetStartButton();
+class ChristmasEventShop;
 
+// Not built yet.
+class SuikaGameManager : public MergeEventGame {
+ public:
+  SuikaGameManager() : MergeEventGame(EventState::EventSuika) {}
+
+  void OnPage() override {}
+  void ClosePage() override {}
   bool onPlay = false;
+  Node* shopParents = nullptr;
+
+ private:
+  void NewGame() override {}
+  int Score() const override { return 0; }
+  void PayOut(int) override {}
+  bool IsPlaying() const override { return false; }
+  void OnResultClosed() override {}
+  void Collect() override {}
 };
 
 }  // namespace gorvik

@@ -1,19 +1,28 @@
 #pragma once
 
-#include "core/scene_classes.h"
-#include "engine/component.h"
+#include "events/merge_event_game.h"
 
 namespace gorvik {
 
 class ChristmasEventShop;
 
-// The swipe-merge game.
 // Not built yet.
-class SwipeMergeGameManager : public Component {
+class SwipeMergeGameManager : public MergeEventGame {
  public:
-  void SetStartButton();
+  SwipeMergeGameManager() : MergeEventGame(EventState::Event2048) {}
 
+  void OnPage() override {}
+  void ClosePage() override {}
+  bool onPlay = false;
   ChristmasEventShop* christmasEventShop = nullptr;
+
+ private:
+  void NewGame() override {}
+  int Score() const override { return 0; }
+  void PayOut(int) override {}
+  bool IsPlaying() const override { return false; }
+  void OnResultClosed() override {}
+  void Collect() override {}
 };
 
 }  // namespace gorvik

@@ -149,7 +149,7 @@ void SkillManager::UseSkill() {
   DrawGauge();
   unenableFoot->SetActive(true);
   hub.missionManager->AddSkillCount();
-  hub.bottomMenuManager->SetGuardianAnimation(BottomMenuManager::GuardianAnimType::compress);
+  hub.bottomMenuManager->SetGuardianAnimation(GuardianAnimType::compress);
   for (const char* quest : kPressQuests) hub.dailyQuestManager->CheckQuest(quest, 1);
   hub.PopSound(clip::kPressHit);
   press_.Stop();

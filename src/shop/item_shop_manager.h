@@ -14,6 +14,7 @@ class ItemShopManager : public Component {
   void Closer();
   void UpdatePage();
   void UpdatePage3();
+  void UpdateEvent01Page() {}
   void GetItem(int goodsId, int count);
 };
 

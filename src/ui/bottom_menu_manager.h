@@ -5,6 +5,7 @@
 #include "core/scene_classes.h"
 #include "engine/component.h"
 #include "engine/tween.h"
+#include "ui/guardian_view.h"
 
 namespace gorvik {
 
@@ -20,7 +21,6 @@ class SellPriceInfiniteScroll;
 // The tab bar, its sliding pages, the tech hub and the guardian beside the bin.
 class BottomMenuManager : public Component {
  public:
-  enum class GuardianAnimType { idle1, idle2, compress, fever, sell, victory };
   // The entries of the tech hub that have a dot.
   enum class TechEntry { RealEstate, Collection, Research };
 
@@ -89,8 +89,8 @@ class BottomMenuManager : public Component {
   // Starts the minute of rest after a challenge.
   void BinChallengeCoolTimer();
 
-  void SetGuardian();
-  void SetGuardianAnimation(GuardianAnimType key);
+  void SetGuardian() { guardianView->SetGuardian(); }
+  void SetGuardianAnimation(GuardianAnimType key) const { guardianView->SetGuardianAnimation(key); }
 
   // Taps on the tabs are being ignored for a moment.
   bool cooltime = false;
@@ -154,6 +154,7 @@ class BottomMenuManager : public Component {
   Node* criticalEffectTransform = nullptr;
   Node* bottomSkillUI = nullptr;
   Rig* guardian = nullptr;
+  GuardianView* guardianView = nullptr;
   Node* guardianParent = nullptr;
   Node* topInfoTab = nullptr;
   // Dims the main screen behind other features' pages.
@@ -182,11 +183,9 @@ class BottomMenuManager : public Component {
   void UpdateThemeControls();
   void OnChallengeTapped();
   Sequence RestAfterChallenge();
-  void PlayOnce(const char* animation);
 
   float baseBottomSkillUiPos_ = 0;
   Tween cameraMove_;
-  SequenceHandle guardianReturn_;
   SequenceHandle challengeRest_;
 };
 

@@ -10,6 +10,7 @@ void BuildMenus(OnPlayScene& scene) {
   BottomMenuManager& menu = *scene.hub.bottomMenuManager;
   BIND(menu, guardian, kit::Guardian(scene.hud.guardian, Place::Fill()));
   BIND(menu, grayback, kit::Hidden(kit::Cover(scene.pages, 0.3f)));
+  menu.guardianView = &menu.node().Add<GuardianView>(*menu.guardian);
   BuildTabBar(scene);
   BuildBottomPages(scene);
   BuildTechHub(scene);

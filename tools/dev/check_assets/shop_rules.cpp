@@ -2,6 +2,7 @@
 
 #include "dev/check_assets/asset_check.h"
 #include "engine/format.h"
+#include "events/event_goods.h"
 
 namespace gorvik {
 namespace {
@@ -61,6 +62,8 @@ void CheckEventShop(AssetCheck& check) {
   for (const auto& row : shop.listeventshopRow) {
     check.Text(row.name);
     check.Positive(row.price_event_money);
+    check.Require(row.goods_type, event_goods::IsKnown(row.goods_type),
+                  "is nothing that the event shop sells");
   }
   const auto& groups = shop.listeventshops;
   const auto asLongAsTheFirst = [&](const auto& group) { return group.size() == groups[0].size(); };

@@ -1,8 +1,0 @@
-#include "events/snake_game.h"
-
-namespace gorvik {
-
-// Not built yet.
-void Game::SetStartButton() {}
-
-}  // namespace gorvik

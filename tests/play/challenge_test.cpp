@@ -200,7 +200,11 @@ TEST_F(ChallengeTest, TheTimerWaitsForAnInterstitialAndAVeteranIsSentToTheGacha)
   Tap(Own("giveupButton"));
   EXPECT_FALSE(IsVisible(Own("failPageLowLevel")));
   TapWhenReady(Own("missionGachaButton"));
-  EXPECT_FALSE(Challenge().onMission);
+  TapWhenReady("AutoSellVideoManager.exitBtn");
+  EXPECT_TRUE(IsVisible("gachaPage"));
+  PressKey(Key::Back);
+  Wait(0.3);
+  ExpectMainScreen();
 }
 
 TEST_F(ChallengeTest, ASaleUnderWayIsPaidAndAutoModeWaitsForTheEnd) {

@@ -17,6 +17,7 @@
 #include "research/sell_price_infinite_scroll.h"
 #include "ui/bottom_menu_button.h"
 #include "ui/bottom_menu_manager.h"
+#include "ui/upgrade_offer.h"
 
 namespace gorvik {
 namespace {
@@ -28,13 +29,6 @@ constexpr Color kOverCapacity{1, 0, 0};
 
 std::string RoundedUp(double balance) {
   return ToCurrencyString(std::ceil(balance));
-}
-
-bool CanAffordNextVehicle() {
-  const auto& rows = Data().vehicle.listvehicleRow;
-  if (Record().ReturnVehicle() == Count(rows) - 1) return false;
-  return Hub().ReturnPlayerMoneyCheck(NearestRow(rows, Count(Record().unlocked_Vehicle)).vehicle_open_price,
-                                      false);
 }
 
 }  // namespace

@@ -196,9 +196,7 @@ void BuffManager::EndBuildingBoost() {
   // Time owed would otherwise come off the next hour.
   buildingBoostTimer = 0;
   onBuildingBoost = false;
-  BuildingGameManager& estate = *Hub().buildingGameManager;
-  estate.activatePopupIcon->SetActive(false);
-  estate.SetPage(estate.nowPage);
+  Hub().buildingGameManager->ShowBoostOff();
 }
 
 }  // namespace gorvik

@@ -1,16 +1,26 @@
 #pragma once
 
-#include "core/scene_classes.h"
-#include "engine/component.h"
+#include <string>
+
+#include "research/milestone_list.h"
 
 namespace gorvik {
 
-// The rewards for record sales.
-// Not built yet.
-class SellPriceInfiniteScroll : public Component {
+// The diamonds for record sales.
+class SellPriceInfiniteScroll : public MilestoneList {
  public:
-  void Init();
-  void CheckNotice();
+  // The vehicles' tab shares its dot with the next vehicle.
+  void CheckNotice() override;
+
+ private:
+  int CountRows() const override;
+  double Progress(int row) const override;
+  int& Claimed(int row) const override;
+  void Describe(SellPriceItem& box, int row) const override;
+  void Pay(int row, const Node& from) override;
 };
+
+// A double holds the largest round goals a hair short, which Korean amounts show: "4구 9999양" for "5구".
+std::string RoundKoreanGoal(const std::string& goal);
 
 }  // namespace gorvik

@@ -6,6 +6,7 @@
 
 #include "core/scene_classes.h"
 #include "data/tables/equipment_tables.h"
+#include "data/tables/research_tables.h"
 #include "data/tables/trash_tables.h"
 #include "data/tables/upgrade_tables.h"
 #include "engine/component.h"
@@ -27,6 +28,7 @@ class ContentsBar : public Component {
   void UpdateBar(const Guardians::Guardian& guardian);
   void UpdateBar(const Foots::Foot& foot);
   void UpdateBar(const Artifacts::Artifact& artifact);
+  void UpdateBar(const Buildings::Building& building);
 
   // Celebrates a purchase.
   void Flash() const;

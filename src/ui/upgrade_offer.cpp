@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/game_manager.h"
+#include "data/data_manager.h"
+#include "data/tables/row_search.h"
 #include "ui/clips.h"
 
 namespace gorvik {
@@ -44,6 +46,13 @@ int PayForUpgrade(const UpgradeTerms& terms) {
     hub.RemovePlayerMoney(offer.price);
   }
   return offer.buyCount;
+}
+
+bool CanAffordNextVehicle() {
+  const auto& rows = Data().vehicle.listvehicleRow;
+  if (Record().ReturnVehicle() == Count(rows) - 1) return false;
+  return Hub().ReturnPlayerMoneyCheck(NearestRow(rows, Count(Record().unlocked_Vehicle)).vehicle_open_price,
+                                      false);
 }
 
 }  // namespace gorvik

@@ -27,4 +27,6 @@ UpgradeOffer OfferFor(const UpgradeTerms& terms);
 // Prices the offer afresh and, if it can be paid, charges it and gives the levels bought; otherwise 0.
 int PayForUpgrade(const UpgradeTerms& terms);
 
+bool CanAffordNextVehicle();
+
 }  // namespace gorvik

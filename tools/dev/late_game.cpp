@@ -64,4 +64,16 @@ void LateGame(Player& player) {
   player.upgrade_Skill = {0, 50, 50, 12, 31};
 }
 
+void OwnBuildings(Player& player, int count) {
+  const std::vector<Buildings::Building>& rows = Data().building.listbuildingRow;
+  for (int index = 0; index < count; ++index) {
+    player.unlocked_Building.push_back(rows[index].id);
+    player.upgrade_Building[index] = index + 1 < count ? rows[index].max_level : 0;
+  }
+  player.unlocked_RealEstate = count > 0 ? 1 : 0;
+  for (int index = 0; index <= rows[count].cluster_id + 1; ++index) {
+    AddOnce(player.unlocked_Theme, Data().theme.listthemeRow[index].theme_id);
+  }
+}
+
 }  // namespace gorvik

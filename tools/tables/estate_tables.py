@@ -12,15 +12,16 @@ CLUSTERS = [
 PLOTS = 5
 BUILDINGS = len(CLUSTERS) * PLOTS
 # In the order of building, in ten-thousandths of the cluster's picture: from the middle outward.
-PLOT_X = [5000, 3100, 6900, 1200, 8800]
-PLOT_HEIGHT = [3400, 4400, 5400, 6600, 8000]
+PLOT_X = [5000, 3000, 7000, 900, 9100]
+# tools/art/estate.py draws the buildings to these.
+PLOT_HEIGHT = [2800, 3600, 4400, 5600, 7000]
 # These plots pay diamonds at their last level; the others double the chew store.
 DIAMOND_PLOTS = (2, 4)
 PAYS_DIAMONDS = 1
 DOUBLES_STORE = 2
 # A cluster's picture is this high where a building's is a twentieth of its height rate.
 PICTURE_HEIGHT = 557
-GAUGE_CLEARANCE = 25
+GAUGE_CLEARANCE = 6
 
 
 def base_chew(row):

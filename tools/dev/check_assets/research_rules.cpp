@@ -17,7 +17,13 @@ void CheckRealEstate(AssetCheck& check) {
   const Tables& tables = check.tables;
   check.RowCount(tables.cluster.listclusterRow, kClusterCount);
   check.IdsCountFrom(tables.cluster.listclusterRow, 1);
-  for (const auto& row : tables.cluster.listclusterRow) check.Text(row.cluster_name);
+  for (const auto& row : tables.cluster.listclusterRow) {
+    check.Text(row.cluster_name);
+    check.Picture(row.id, Format("cluster_{0}", row.id));
+    check.Picture(row.id, Format("cluster_{0}_sky", row.id));
+    check.Positive(row.cluster_max_width);
+    check.Positive(row.cluster_max_height);
+  }
 
   const auto& buildings = tables.building.listbuildingRow;
   check.RowCount(buildings, kClusterCount * kBuildingsPerCluster);
@@ -26,6 +32,7 @@ void CheckRealEstate(AssetCheck& check) {
     check.OneOf(row.cluster_id, {index / kBuildingsPerCluster + 1});
     check.OneOf(row.order_in_cluster, {index % kBuildingsPerCluster + 1});
     check.Text(row.building_name);
+    check.Positive(row.max_level);
     check.Picture(row.img_name);
     check.Picture(row.img_name, "Icon_" + row.img_name);
   }

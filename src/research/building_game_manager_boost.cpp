@@ -1,0 +1,58 @@
+#include <algorithm>
+
+#include "data/text.h"
+#include "engine/format.h"
+#include "engine/numbers.h"
+#include "engine/ui.h"
+#include "progression/buff_manager.h"
+#include "research/building_game_manager.h"
+#include "ui/menu_support.h"
+
+namespace gorvik {
+namespace {
+
+constexpr int kSecondsLeftText = 900008;
+
+constexpr int kHour = 3600;
+constexpr float kLongestBoost = 3 * kHour;
+
+float BoostSeconds() {
+  return static_cast<float>(std::max(0.0, Hub().buffManager->buildingBoostTimer));
+}
+
+}  // namespace
+
+void BuildingGameManager::OnBuffPage() {
+  PlayClick();
+  buffPopup->SetActive(true);
+  Hub().SetUIBoolean([this] { ExitBuffPage(); });
+}
+
+void BuildingGameManager::ExitBuffPage() {
+  PlayClick();
+  buffPopup->SetActive(false);
+  Hub().PopBackStack();
+}
+
+void BuildingGameManager::SetBuffTimer(const std::string& timer) {
+  const float seconds = BoostSeconds();
+  unalbeRVBtn->SetActive(seconds > kLongestBoost - kHour);
+  activateBuffBtn->SetActive(seconds > 0);
+  buffCountdown->SetText(timer);
+  buffGauge->fillAmount = std::min(seconds / kLongestBoost, 1.0f);
+}
+
+void BuildingGameManager::SetBtnTimer() {
+  const int seconds = ToInt(BoostSeconds());
+  buffBtnCountdown->SetText(
+      Format("{0:D2}:{1:D2}:{2:D2}", seconds / kHour, seconds % kHour / 60, seconds % 60));
+}
+
+void BuildingGameManager::ShowBoostOff() {
+  activatePopupIcon->SetActive(false);
+  SetBuffTimer(Tr(kSecondsLeftText, "0"));
+  SetBtnTimer();
+  UpdateContetns();
+}
+
+}  // namespace gorvik

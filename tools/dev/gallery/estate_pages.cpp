@@ -1,0 +1,70 @@
+#include <string>
+#include <vector>
+
+#include "data/data_manager.h"
+#include "dev/gallery/gallery.h"
+#include "dev/late_game.h"
+
+namespace gorvik {
+namespace {
+
+// With chews for the next building, and some in the store.
+RecordEdit Owning(int count) {
+  return [count](Player& player) {
+    OwnBuildings(player, count);
+    player.gum = Data().building.listbuildingRow[count].price * 1.2;
+    player.nowBuildingMoney = count * 60;
+    for (int index = 0; index < count; ++index) player.otherData.clusterTimer[index] = index * 17 % 60;
+  };
+}
+
+void WithRecordSale(Player& player) {
+  LateGame(player);
+  player.maximumSellPrice = 3.2e9;
+}
+
+std::function<void(Driver&)> Tapping(std::vector<std::string> names) {
+  return [names](Driver& game) {
+    for (const std::string& name : names) game.TapWhenReady(name);
+  };
+}
+
+std::function<void(Driver&)> Estate(std::vector<std::string> names = {}) {
+  names.insert(names.begin(), {"techBottomBtn.myBtn", "realEstateBtn"});
+  return Tapping(names);
+}
+
+std::function<void(Driver&)> Cluster(int number) {
+  return Estate(std::vector<std::string>(number - 1, "canMenuRightBtn"));
+}
+
+constexpr const char* kVehicleTab = "bottomMenuButtons[4].myBtn";
+
+const GalleryPages kPages{
+    {.name = "estate-too-early", .reach = Estate()},
+    {.name = "estate-first-visit", .prepare = Owning(0), .reach = Estate()},
+    {.name = "estate-first-building", .prepare = Owning(0), .reach = Estate({"firstBtn"}), .settle = 2},
+    {.name = "estate-rising", .prepare = Owning(2), .reach = Estate({"unlockBtn"}), .settle = 0.5},
+    {.name = "estate-early", .prepare = Owning(3), .reach = Estate(), .settle = 1.5},
+    {.name = "estate-full-street", .prepare = Owning(5), .reach = Estate(), .settle = 1.5},
+    {.name = "estate-slide", .prepare = Owning(5), .reach = Cluster(2), .settle = 1.4},
+    {.name = "estate-empty-street", .prepare = Owning(5), .reach = Cluster(2), .settle = 2},
+    {.name = "estate-late", .prepare = Owning(49), .reach = Cluster(10), .settle = 2},
+    {.name = "estate-boost", .prepare = Owning(3), .reach = Estate({"feverBuffBtn"})},
+    {.name = "estate-boost-running",
+     .prepare = Owning(3),
+     .reach =
+         [](Driver& game) {
+           Estate({"feverBuffBtn", "rewardVideoBtn"})(game);
+           game.WatchVideo();
+         }},
+    {.name = "estate-rewards", .prepare = Owning(3), .reach = Estate({"bonusBtn"})},
+    {.name = "estate-records-early", .reach = Tapping({kVehicleTab, "sellPriceBtn"})},
+    {.name = "estate-records-late", .prepare = WithRecordSale, .reach = Tapping({kVehicleTab, "sellPriceBtn"})},
+    {.name = "estate-records-guide", .reach = Tapping({kVehicleTab, "sellPriceBtn", "recordGuideBtn"})},
+    {.name = "estate-artifact-guide",
+     .reach = Tapping({"bottomMenuButtons[3].myBtn", "artifactBtn[0]", "artifactGuideBtn"})},
+};
+
+}  // namespace
+}  // namespace gorvik

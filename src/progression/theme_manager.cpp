@@ -10,6 +10,7 @@
 #include "engine/drawing/graphic.h"
 #include "engine/engine.h"
 #include "engine/numbers.h"
+#include "research/building_game_manager.h"
 #include "services/database_manager.h"
 #include "services/leader_board_manager.h"
 #include "ui/bottom_menu_manager.h"
@@ -73,6 +74,7 @@ void ThemeManager::ThemeChanger(int id, int canId, bool keepMusic) {
   Hub().bottomMenuManager->ResetScrollRect();
   if (!keepMusic) BGMManager::instance->PlayStageBGM();
   if (id == kThemeOfCollectionBook && Record().otherData.onEncy == 0) {
+    Hub().buildingGameManager->noticeIcon->SetActive(Record().unlocked_Building.empty());
     Hub().bottomMenuManager->SetTechNotice(BottomMenuManager::TechEntry::Collection, true);
   }
   After(kPageSwapDelay, [this] { PageSwapper(); });

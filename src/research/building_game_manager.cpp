@@ -51,6 +51,7 @@ void BuildingGameManager::SetPage(int page) {
 
 // Not all rows fit, so the list starts at the first that can still grow.
 void BuildingGameManager::ScrollToWork() {
+  list->content().Get<LayoutGroup>().Rebuild();
   for (const auto& [order, building] : Data().building.clusterSet.at(nowPage)) {
     if (!IsAtTopLevel(building)) return list->CenterOn(contents.at(order - 1)->node());
   }

@@ -139,7 +139,6 @@ class BuildingGameManager : public Component {
   void OnBuffPage();
   void ExitBuffPage();
 
-
   SequenceHandle slide_;
   SequenceHandle zoom_;
   std::optional<Grab> grab_;

@@ -2,8 +2,8 @@
 #include <cmath>
 
 #include "data/data_manager.h"
-#include "data/tables/row_search.h"
 #include "data/pool_manager.h"
+#include "data/tables/row_search.h"
 #include "data/text.h"
 #include "engine/bind.h"
 #include "engine/input.h"

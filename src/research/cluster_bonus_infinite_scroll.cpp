@@ -50,7 +50,8 @@ void ClusterBonusInfiniteScroll::Describe(SellPriceItem& box, int row) const {
 
 void ClusterBonusInfiniteScroll::Pay(int row, const Node& from) {
   const Building& building = RowAt(row);
-  if (building.max_level_reward == kPaysDiamonds) return PayDiamonds(building.reward_count, from, "건물만렙달성");
+  if (building.max_level_reward == kPaysDiamonds)
+    return PayDiamonds(building.reward_count, from, "건물만렙달성");
   ++Record().chewCargoSizer;
   Hub().SetPlayerGum();
   Hub().PopSound(clip::kReward);

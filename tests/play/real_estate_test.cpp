@@ -4,12 +4,12 @@
 #include "dev/late_game.h"
 #include "engine/ui.h"
 #include "play/menu_test.h"
-#include "ui/bottom_menu_button.h"
 #include "progression/buff_manager.h"
 #include "research/building_game_manager.h"
 #include "research/cluster_bonus_infinite_scroll.h"
 #include "research/cluster_picture.h"
 #include "research/sell_price_infinite_scroll.h"
+#include "ui/bottom_menu_button.h"
 
 namespace gorvik {
 namespace {
@@ -101,7 +101,8 @@ TEST_F(RealEstateTest, HoldingBuysEachLevelAtItsOwnPriceAndStopsAtTheTop) {
   Hold(Plot(0, "upgradeBtn"), 1.5);
   double cost = 0;
   for (int level = 0; level < first.max_level; ++level) {
-    cost += std::nearbyint(first.initial_upgrade_chew * std::pow(first.multiplier_upgrade_chew * 0.0001, level));
+    cost +=
+        std::nearbyint(first.initial_upgrade_chew * std::pow(first.multiplier_upgrade_chew * 0.0001, level));
   }
   EXPECT_EQ(Record().upgrade_Building[0], first.max_level);
   EXPECT_EQ(Record().gum, 1e6 - cost);
@@ -175,7 +176,7 @@ TEST_F(RealEstateTest, TheArrowsReachOneClusterPerThemeHoweverFastTheyAreTapped)
   TapOver("canMenuLeftBtn");
   Wait(1.9);
   EXPECT_EQ(TextOf("headText"), Tr(Data().cluster.listclusterRow[1].cluster_name));
-  EXPECT_EQ(TextOf(Plot(0, "_name")), Tr(BuildingAt(5).building_name));
+  EXPECT_EQ(TextOf(Plot(4, "_name")), Tr(BuildingAt(9).building_name));
   for (int index = 0; index < 3; ++index) EXPECT_EQ(Estate().blocks[index]->activeSelf(), index == 1);
   EXPECT_NEAR(Estate().blocks[1]->node().position().x, Estate().view->node().position().x, 0.1);
 }

@@ -27,7 +27,8 @@ void BuildFirstPopup(BuildingGameManager& estate, Node& layer) {
   kit::Bob(kit::Icon(art, Place::Center(-190, 40, 90, 90), "gum").node());
   kit::Bob(kit::Icon(art, Place::Center(190, -20, 110, 110), "gum").node(), {0, 10}, 2.3f);
   kit::Label(popup.body, Place::Fill(8, 310, 8, 108), Tr(kFirstStoryText), kit::kBody);
-  const kit::ButtonView take = kit::TextButton(popup.body, Place::Bottom(0, 0, 400, 96), Tr(kFirstButtonText));
+  const kit::ButtonView take =
+      kit::TextButton(popup.body, Place::Bottom(0, 0, 400, 96), Tr(kFirstButtonText));
   BIND(estate, firstBtn, take.button);
 }
 
@@ -50,7 +51,8 @@ void BuildBoostPopup(BuildingGameManager& estate, Node& layer) {
   const Place place = Place::Bottom(0, 0, 400, 96);
   BIND(estate, rewardVideoBtn,
        kit::PriceButton(popup.body, place, "video", Tr(kBoostButtonText), Tone::Blue).button);
-  BIND(estate, unalbeRVBtn, kit::Hidden(kit::PriceCover(popup.body, place, "video", Tr(kBoostFullText)).root));
+  BIND(estate, unalbeRVBtn,
+       kit::Hidden(kit::PriceCover(popup.body, place, "video", Tr(kBoostFullText)).root));
 }
 
 }  // namespace

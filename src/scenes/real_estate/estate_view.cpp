@@ -72,7 +72,8 @@ void AddRise(BuildingObject& object, Particles& dust, Particles& sparkles) {
 void BuildBuilding(Node& node) {
   node.SetPlace(Place::Sized(kBuildingWidth, ClusterPicture::kSize.y));
   auto& object = node.Add<BuildingObject>();
-  BIND(object, myImg, kit::Icon(node, Place::Bottom(0, -kBuildingDepth, kBuildingWidth, 0).WithPivot({0.5f, 0})));
+  BIND(object, myImg,
+       kit::Icon(node, Place::Bottom(0, -kBuildingDepth, kBuildingWidth, 0).WithPivot({0.5f, 0})));
   object.particle = &kit::Group(node, Place::Bottom(0, 0, 0, 0));
   Particles& dust = BuildDust(*object.particle);
   Particles& sparkles = kit::Sparkles(*object.particle, Place::Center(0, 300, 200, 300));
@@ -98,7 +99,8 @@ void BuildEstateView(BuildingGameManager& estate, Node& window) {
   // The server may hold clusters back, but it never adds any to those that have buildings.
   const int clusters = Data().building.listbuildingRow.back().cluster_id;
   for (int cluster = 1; cluster <= clusters; ++cluster) {
-    Image& sky = BIND_NEXT(estate, skies, kit::Icon(skies, Place::Fill(), Format("cluster_{0}_sky", cluster)));
+    Image& sky =
+        BIND_NEXT(estate, skies, kit::Icon(skies, Place::Fill(), Format("cluster_{0}_sky", cluster)));
     sky.SetActive(cluster == 1);
   }
   BIND(estate, themesParent, kit::Group(window, Place::Bottom(0, kStreetY - ClusterPicture::kGroundY, 0, 0)));

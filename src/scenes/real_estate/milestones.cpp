@@ -116,7 +116,8 @@ void BuildMilestones(OnPlayScene& scene) {
   auto& pages = AddManager<CloseButtonOther>(scene);
   BuildSaleRecords(scene, pages);
   BIND(pages, artifactGuide,
-       BuildGuide(scene, kArtifactGuideTitleText, kArtifactGuideTexts, {"ticket_artifact", "5201", "menu_piece"})
+       BuildGuide(scene, kArtifactGuideTitleText, kArtifactGuideTexts,
+                  {"ticket_artifact", "5201", "menu_piece"})
            .root);
   scene.hub.bottomMenuManager->artifactGuideBtn->onClick.SetListener([&pages] { pages.OnPageArtifact(); });
 }

@@ -109,8 +109,8 @@ void BuildRealEstate(OnPlayScene& scene) {
   BuildList(estate, sheet);
   BuildStore(estate, kit::Panel(sheet, Place::TopBar(-24, 108, 14), Tone::Navy, 30).node());
 
-  Text& news = kit::Badge(scene.hub.bottomMenuManager->realEstateBtn->node(), Place::TopLeft(-8, -10, 130, 48),
-                          Tr(kNewText), Tone::Red);
+  Text& news = kit::Badge(scene.hub.bottomMenuManager->realEstateBtn->node(),
+                          Place::TopLeft(-8, -10, 130, 48), Tr(kNewText), Tone::Red);
   BIND(estate, noticeIcon, kit::Hidden(kit::Pulse(*news.node().parent())));
   BuildEstatePopups(scene);
   BuildMilestones(scene);

@@ -25,7 +25,7 @@ class Settings {
   std::string ServerHost() const { return Text(ServerHostPath()); }
   void SetServerHost(const std::string& host) { Set(ServerHostPath(), host); }
   std::string Link(const std::string& name) const { return Text("links." + name); }
-  std::string Price(int productId) const { return Text("prices." + std::to_string(productId)); }
+  std::string Price(const std::string& productId) const { return Text("prices." + productId); }
 
  private:
   std::string ServerHostPath() const { return LiveMode() ? "server.liveHost" : "server.testHost"; }

@@ -79,6 +79,7 @@ void DailyQuestManager::ResetData() {
   hub.rewardVideoManager->UpdateContent();
   if (!hub.loadCompleate) return;
   hub.swipeMergeGameManager->christmasEventShop->UpdatePage();
+  hub.itemShopManager->UpdatePage();
   hub.itemShopManager->UpdatePage3();
 }
 

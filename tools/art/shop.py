@@ -94,6 +94,7 @@ def packs():
         "pack_store": chest(WOOD, *trio(goods.gum(), art["boost_gum_cargo"], goods.gum())),
         "pack_metal": chest(STEEL, *trio(goods.tongs(), goods.junk(), goods.magnet())),
         "pack_relics": chest(PURPLE, *trio(hammer(), piggy_bank(), artifact)),
+        "pack_empty": chest(BROWN),
         "pack_event": icon(art["token_star"], 42, 66, .55, -15) + icon(goods.heart(), 200, 56, .55, 15)
         + present(PURPLE, MINT),
     }
@@ -106,6 +107,10 @@ def stall():
             + rect(76, 70, 24, 46, soft(BROWN), 4) + "".join(stripes) + rect(14, 10, 100, 12, soft(GOLD), 5))
 
 
+def awning():
+    return "".join(path(f"M{x} 0h60v38a30 30 0 0 1-60 0Z", soft(WHITE if x % 120 else RED)) for x in range(0, 2400, 60))
+
+
 def generate():
     for key, picture in machines().items():
         save(f"shop/{key}", 200, 280, picture, outline=5.5)
@@ -116,3 +121,5 @@ def generate():
     save("shop/gacha", 128, 128, capsule(42, 46, SKY, -25, 34), capsule(78, 78, PURPLE, 20, 44),
          twinkle(106, 22, 16, GOLD))
     save("shop/shop", 128, 128, stall())
+    save("shop/awning", 2400, 72, awning(), outline=4)
+    save("shop/forever", 68, 44, tube("M34 22C20 2 8 12 8 22S20 42 34 22S60 12 60 22S48 42 34 22Z", YELLOW, 6, 4))

@@ -97,7 +97,7 @@ void GatchaManager::ExitReward() {
 void GatchaManager::ResetItems() const {
   buttonBlock->SetActive(false);
   for (Node* cell : itemParents->Children()) {
-    if (cell->activeSelf()) PoolManager::inst->ReturnPoolObject(EquipItemBox::kPoolKey, *cell);
+    PoolManager::inst->ReturnPoolObject(EquipItemBox::kPoolKey, *cell);
   }
 }
 

@@ -48,7 +48,6 @@ void ItemShopManager::UpdateMetalCollectPage() {
 }
 
 void ItemShopManager::UpdateEvent01Page() {
-  if (Event01PagePanel == nullptr) return;
   EventPage& events = *Hub().eventPage;
   const std::string key = events.ReturnEventShopKey();
   const Shops::Shop* row = Data().shop.ReturnToProductID(std::string(kEventPackPrefix) + key);

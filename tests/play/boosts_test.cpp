@@ -103,6 +103,7 @@ TEST_F(BoostsTest, AFreeToolWaitsBetweenGiftsAndStopsAtTheDailyLimit) {
   Hub().metalCollectVideoManager->OpenPage();
   for (const char* left : {"(1/3)", "(0/3)"}) {
     TapWhenReady(magnets, 1);
+    TapWhenReady("compleateBtn");
     EXPECT_EQ(TextOf("rvBtns[1].dailyCount"), left);
     EXPECT_FALSE(IsReachable(magnets));
     Boosts().RemoveBuffTimer(300);

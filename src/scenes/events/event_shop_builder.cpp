@@ -4,6 +4,7 @@
 #include "events/swipe_merge_game_manager.h"
 #include "scenes/events/event_popups.h"
 #include "scenes/kit/grades.h"
+#include "scenes/shop/shop_cards.h"
 #include "ui/clips.h"
 #include "ui/sound_players.h"
 
@@ -81,6 +82,7 @@ void BuildEventShop(OnPlayScene& scene) {
   }
 
   Node& list = ScrollList(page.body, Place::Fill(8, 10, 8, kFooterHeight), 1, 12, Tone::Night).content();
+  BuildEventPackCard(list, Place::Sized(680, 210));
   LayoutGroup& grid = Grid(list, Place::Sized(680, 0), 3, 12);
   grid.fitsHeight = true;
   BIND(shop, contentsParents, grid);

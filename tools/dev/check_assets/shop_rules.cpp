@@ -1,24 +1,42 @@
 #include <algorithm>
 
+#include "data/goods_ids.h"
 #include "dev/check_assets/asset_check.h"
 #include "engine/format.h"
 #include "events/event_goods.h"
+#include "engine/numbers.h"
+#include "platform/settings.h"
+#include "shop/item_shop_manager.h"
+#include "shop/pack_rules.h"
 
 namespace gorvik {
 namespace {
 
 void CheckGoodsId(AssetCheck& check, const int& id) {
-  const Tables& tables = check.tables;
-  const bool known = FindRow(tables.goods.listgoodsRow, &GoodsItem::Goods::id, id) ||
-                     tables.foot.ReturnIndex(id) != kNone || tables.guardian.ReturnIndex(id) != kNone;
-  check.Require(id, id == kNone || known, "there are no such goods");
+  if (id == kNone) return;
+  const std::string picture = ItemShopManager::ReturnIcon(id);
+  check.Require(id, !picture.empty(), "there are no such goods");
+  if (!picture.empty()) check.Picture(id, picture);
+}
+
+void CheckPrice(AssetCheck& check, const Settings& settings, const PackageRow& row) {
+  if (row.buy_type == kFreeDailyPack) return;
+  const int price = ParseInt(settings.Price(row.product_id));
+  check.Require(row.product_id, price > 0, "has no price in the settings");
+  int diamonds = 0;
+  for (size_t slot = 0; slot < row.goods_id.size(); ++slot) {
+    if (row.goods_id[slot] == goods::kGem) diamonds += row.goods_count[slot];
+  }
+  check.Require(row.product_id, diamonds <= price, "returns more diamonds than it costs");
 }
 
 template <class Row>
 void CheckPackages(AssetCheck& check, const std::vector<Row>& rows,
                    const std::vector<std::string>& productsInCode) {
+  const Settings settings = Settings::Load(check.folder / "settings.json");
   std::set<std::string> products;
   for (const Row& row : rows) {
+    CheckPrice(check, settings, row);
     check.Positive(row.order);
     check.Text(row.set_name);
     check.Picture(row.set_img);
@@ -49,6 +67,7 @@ void CheckShops(AssetCheck& check) {
                   Format("row {0} must be {1}", index, product));
   }
 
+  for (const auto& row : check.tables.goods.listgoodsRow) CheckGoodsId(check, row.id);
   for (const auto& row : check.tables.shop2.listshop2Row) {
     check.Text(row.name);
     CheckGoodsId(check, row.goods_id);

@@ -77,9 +77,10 @@ void DailyQuestManager::ResetData() {
   LoadData();
 
   hub.rewardVideoManager->UpdateContent();
+  // The dot of the free item must light up even when the day turns during the start-up.
+  hub.itemShopManager->UpdatePage();
   if (!hub.loadCompleate) return;
   hub.swipeMergeGameManager->christmasEventShop->UpdatePage();
-  hub.itemShopManager->UpdatePage();
   hub.itemShopManager->UpdatePage3();
 }
 

@@ -34,6 +34,8 @@ class GachaTest : public PlayTest {
 
   void OpenWith(const RecordEdit& edit = {}) {
     BootToMainScreen(edit);
+    // Without the pieces that a new player starts with.
+    Record().count_Foot[0] = Record().count_Guardian[0] = 0;
     Tap("gachaBtn");
   }
   void Draw(int machine, int button) { TapWhenReady(Card(machine, button, "myBtn")); }

@@ -93,6 +93,7 @@ TEST_F(ShopTest, TheFreeItemComesOnceADay) {
   EXPECT_TRUE(IsVisible("ItemShopManager.notice"));
   Open();
   TapWhenReady("panels[0].myBtn");
+  Wait(0.5);
   EXPECT_EQ(FindAll("ShopRewardBox.icon").size(), 2U);
   TapWhenReady("compleateBtn");
   EXPECT_FALSE(IsReachable("panels[0].myBtn") || IsVisible("ItemShopManager.notice"));

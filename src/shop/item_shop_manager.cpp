@@ -110,7 +110,8 @@ void ItemShopManager::UpdatePage3() {
   const auto& sets = Data().shop3.shopSets;
   for (int set = 0; set < Count(sets); ++set) {
     const ItemShopPanel& card = *panels3[set];
-    card.SetActive(!Record().otherData.ReturnWeeklyCheck(set) && !sets[set].empty() && PackPrice(sets[set][0]));
+    card.SetActive(!Record().otherData.ReturnWeeklyCheck(set) && !sets[set].empty() &&
+                   PackPrice(sets[set][0]));
     if (!card.activeSelf()) continue;
     const PackageRow& row = sets[set][0];
     if (row.hot_mark == kNewMark) card.node().SetSiblingIndex(0);

@@ -78,7 +78,8 @@ const Row* FindProduct(const std::vector<Row>& rows, const std::string& productI
 // Goods without a count are described by a text instead, but only the currencies up to `lastDescribed`.
 std::string CountText(int id, int count, int textId, int lastDescribed) {
   if (count != kNone) return ToText(count);
-  const bool described = id == goods::kCoin || id == goods::kGem || (id >= goods::kHeart && id <= lastDescribed);
+  const bool described =
+      id == goods::kCoin || id == goods::kGem || (id >= goods::kHeart && id <= lastDescribed);
   return described ? Tr(textId) : "";
 }
 

@@ -40,7 +40,8 @@ Node& AddSheet(const kit::PageView& page) {
 }
 
 Node& AddBanner(Node& sheet, const std::string& picture) {
-  Node& banner = kit::Plate(sheet, Place::TopBar(0, kBannerHeight - 8), kit::Finish::Raised, Tone::Navy, 24).node();
+  Node& banner =
+      kit::Plate(sheet, Place::TopBar(0, kBannerHeight - 8), kit::Finish::Raised, Tone::Navy, 24).node();
   kit::Icon(banner, Place::Left(16, 3, 48, 48), picture);
   return banner;
 }
@@ -91,8 +92,8 @@ void BuildPage(OnPlayScene& scene, ItemShopManager& shop) {
   BuildPackages(AddSheet(page), shop);
   BuildWeekly(AddSheet(page), shop);
   BuildGemShop(AddSheet(page), shop);
-  for (const kit::TabView& tab :
-       kit::Tabs(page.body, Place::BottomBar(14, 98, 10), {Tr(kPacksText), Tr(kWeeklyText), Tr(kGemShopText)})) {
+  for (const kit::TabView& tab : kit::Tabs(page.body, Place::BottomBar(14, 98, 10),
+                                           {Tr(kPacksText), Tr(kWeeklyText), Tr(kGemShopText)})) {
     BIND_NEXT(shop, tabBtns, tab.button);
     BIND_NEXT(shop, tabMarks, tab.chosen);
   }
@@ -100,7 +101,8 @@ void BuildPage(OnPlayScene& scene, ItemShopManager& shop) {
 
 ItemShopPanel& BuildOfferCard(const RewardVideoManager& page, const char* productId) {
   const Shops::Shop* row = Data().shop.ReturnToProductID(productId);
-  return BuildPackCard(*page.packArea, Place::Sized(page.packArea->size().x, 210), row ? GoodsCount(*row) : 0);
+  return BuildPackCard(*page.packArea, Place::Sized(page.packArea->size().x, 210),
+                       row ? GoodsCount(*row) : 0);
 }
 
 void BuildOfferCards(const GameManager& hub, ItemShopManager& shop) {
@@ -124,7 +126,8 @@ void BuildRewardLine(Node& root) {
   Text& forever = kit::Badge(slot.frame.node(), Place::BottomBar(-16, 38, 4), Tr(kForeverText), Tone::Purple);
   BIND(line, autoIcon, *forever.node().parent());
   const Curve scale{{0, 0}, {0.15f, 0}, {0.5f, 1, Ease::OutBack}};
-  root.Add<Animator>().AddDefaultClip("appear", 0.5f, [&root, scale](float time) { root.SetScale(scale(time)); });
+  root.Add<Animator>().AddDefaultClip("appear", 0.5f,
+                                      [&root, scale](float time) { root.SetScale(scale(time)); });
 }
 
 void BuildGrantPopup(OnPlayScene& scene, ItemShopManager& shop) {
@@ -135,7 +138,8 @@ void BuildGrantPopup(OnPlayScene& scene, ItemShopManager& shop) {
   kit::Rays(popup.root, Place::Center(0, 40, 1200, 1200)).SetSiblingIndex(1);
   Node& tray = kit::Well(popup.body, kit::AbovePopupButtons()).node();
   BIND(shop, rewardParent, kit::Row(tray, Place::Fill(), 10));
-  BIND(shop, compleateBtn, kit::TextButton(popup.body, kit::PopupButtonPlace(popup.body), Tr(kOkText)).button);
+  BIND(shop, compleateBtn,
+       kit::TextButton(popup.body, kit::PopupButtonPlace(popup.body), Tr(kOkText)).button);
   kit::Confetti(popup.root, Place::Center(0, 200, 300, 20));
   PoolManager::inst->Register(ShopRewardBox::kPoolKey, BuildRewardLine);
 }

@@ -68,7 +68,8 @@ ItemShopPanel& BuildPackCard(Node& parent, const Place& place, int lines) {
   BIND(card, panel, panel);
   card.cashPanel = panel.picture();
   card.freePanel = &kit::PlatePicture(Finish::Raised, Tone::Green, kCardRadius, root.size().y);
-  BIND(card, name, kit::Label(root, Place::Fill(20, 8, 124, root.size().y - kTitleHeight + 4), "", kit::kBold.Left()));
+  BIND(card, name,
+       kit::Label(root, Place::Fill(20, 8, 124, root.size().y - kTitleHeight + 4), "", kit::kBold.Left()));
   BIND(card, sign, BuildSign(root, kHotText, Tone::Red));
   BIND(card, newSign, BuildSign(root, kNewText, Tone::Blue));
 
@@ -80,7 +81,8 @@ ItemShopPanel& BuildPackCard(Node& parent, const Place& place, int lines) {
 
   LayoutGroup& column = kit::Column(body, Place::Fill(side + 10, 0, kButtonWidth + 12, 0), kLineGap);
   column.verticalAlign = Align::Center;
-  const float lineHeight = std::min(60.0f, (side + kLineGap) / static_cast<float>(std::max(1, lines)) - kLineGap);
+  const float lineHeight =
+      std::min(60.0f, (side + kLineGap) / static_cast<float>(std::max(1, lines)) - kLineGap);
   for (int line = 0; line < lines; ++line) BIND_NEXT(card, slots, BuildLine(column.node(), lineHeight));
   BuildBuyButton(body, card);
   return card;
@@ -99,7 +101,8 @@ GemShopPanel& BuildGemCard(Node& parent, const Place& place) {
   const float side = std::min(stage.size().x, stage.size().y);
   kit::Rays(stage, Place::Sized(side * 1.1f, side * 1.1f), kit::kWhite.WithAlpha(0.8f));
   BIND(card, icon, kit::Icon(stage, Place::Center(0, side * 0.08f, side * 0.7f, side * 0.7f)));
-  BIND(card, count, kit::Label(stage, Place::BottomBar(0, type * 1.45f, 8), "", kit::kBold.Sized(type * 1.1f)));
+  BIND(card, count,
+       kit::Label(stage, Place::BottomBar(0, type * 1.45f, 8), "", kit::kBold.Sized(type * 1.1f)));
 
   const kit::ButtonView buy =
       kit::PriceButton(root, Place::BottomBar(margin + 6, buttonHeight, margin), "gem", "", Tone::Gold);

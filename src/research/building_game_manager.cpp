@@ -25,6 +25,7 @@ void BuildingGameManager::SetPage() {
   if (!Hub().buffManager->onBuildingBoost) ShowBoostOff();
   BuildingMoneyCheck();
   UpdateMission();
+  StartSequence(CoinCycle());
 }
 
 void BuildingGameManager::BindButtons() {

@@ -26,7 +26,6 @@ class BuildingGameManager : public Component {
   static constexpr const char* kClusterPoolKey = "ClusterTheme";
   static constexpr const char* kRowPoolKey = "ContentBuilding";
 
-  void Start() override;
   void Update() override;
 
   // Builds the pictures and the rows, once, and so starts production.

@@ -27,10 +27,6 @@ float ReturnBuff() {
 
 }  // namespace
 
-void BuildingGameManager::Start() {
-  StartSequence(CoinCycle());
-}
-
 Sequence BuildingGameManager::CoinCycle() {
   while (true) {
     co_await Wait(kTickSeconds);

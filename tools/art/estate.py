@@ -25,7 +25,7 @@ def save_building(key, building, height):
 
 def save_page_pictures():
     bone = place(gum(), -64, -64)
-    save("estate/estate_gauge", 62, 24, rect(14, 5.5, 46, 13, NAVY, 6.5),
+    save("estate/estate_gauge", 62, 24, rect(14, 4.5, 47, 15, WHITE, 7.5), flat(rect(21, 8.5, 36, 7, NAVY, 3.5)),
          place(group(bone, stroke_width=9), 12, 12, .19), outline=2)
     save("estate/estate_gauge_bar", 36, 7, flat(rect(0, 0, 36, 7, gradient(YELLOW, ORANGE), 3.5)))
     save("estate/estate_store", 128, 128, place(bone, 46, 46, .62, -20), place(bone, 82, 42, .62, 30),

@@ -128,8 +128,6 @@ void EventGame::StartWithVideo() {
   Hub().RewardEvent(
       [this] {
         if (IsPlaying() || onSquence) return;
-        // The back key may have closed the page while the video was loading.
-        if (!page->activeSelf()) OnPage();
         useCost = 1;
         ++VideoPlays();
         BeginPlay(kVideoStart);

@@ -41,6 +41,7 @@ void PausableEventGame::OnResultClosed() {
 
 void PausableEventGame::GameOver(double secondsToWatch) {
   onPlay = false;
+  pauseBtn->SetActive(false);
   EndPlay(secondsToWatch);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/game_manager.h"
 #include "dev/event_setup.h"
+#include "engine/ui.h"
 #include "events/event_game.h"
 #include "play/play_test.h"
 #include "services/time_watcher.h"

@@ -19,4 +19,9 @@ void OpenEventGame(Driver& game);
 // From a game's start area, with at least three tokens.
 void StartStakedPlay(Driver& game, int stake);
 
+// Waits for the book game's pointer to reach the segment, and taps.
+void DropBookAt(Driver& game, int segment);
+// Steers the running snake by the arrow keys until it has eaten this often.
+void FeedSnake(Driver& game, int meals);
+
 }  // namespace gorvik

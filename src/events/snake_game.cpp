@@ -1,0 +1,139 @@
+#include "events/snake_game.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "core/game_manager.h"
+#include "core/reward_effects.h"
+#include "data/data_manager.h"
+#include "engine/format.h"
+#include "engine/ui.h"
+#include "platform/platform.h"
+#include "services/ad_manager.h"
+#include "ui/clips.h"
+
+namespace gorvik {
+namespace {
+
+constexpr const char* kHighScoreKey = "High Score";
+constexpr float kSwipeLength = 75;
+constexpr double kCrashSeconds = 1.5;
+
+float GameSpeed() {
+  return std::max(Data().common.EVENT4_game_speed * 0.01f, kFrameTime);
+}
+
+}  // namespace
+
+void Game::ResetGame() {
+  snake = {};
+  turns_ = {};
+  crashed_ = false;
+  Paused = false;
+  SetScore(0);
+  board->Reset(snake);
+  documents->SetActive(true);
+}
+
+void Game::NewGame() {
+  AdManager::inst->CreateBannerView();
+  ResetGame();
+  documents->SetActive(false);
+  swiper->SetActive(true);
+  pauseBtn->SetActive(true);
+  firstTapBegan_ = false;
+  time_ = 0;
+  Paused = true;
+  onPlay = true;
+  SetScore(AddStaked(0, Data().common.EVENT4_initial_score, useCost));
+}
+
+void Game::PayOut(int amount) {
+  riceEffet->OnEffect(amount);
+}
+
+void Game::SetScore(int score) {
+  score_ = score;
+  textScore->SetText(Format("{0}cm", score));
+  Preferences& preferences = Platform::current().preferences;
+  if (score > preferences.GetInt(kHighScoreKey)) preferences.SetInt(kHighScoreKey, score);
+}
+
+void Game::Update() {
+  if (!onPlay) return;
+  ReadKeys();
+  if (const auto& touches = Input::current().touches(); !touches.empty()) {
+    swiper->activeSelf() ? AwaitFirstTap(touches.front()) : FollowSwipe(touches.front());
+  }
+  if (Paused) return;
+  time_ += kFrameTime;
+  if (time_ > GameSpeed()) {
+    time_ -= GameSpeed();
+    UpdateGameState();
+  }
+  if (onPlay) board->SetProgress(time_ / GameSpeed());
+}
+
+void Game::ReadKeys() {
+  for (const auto& [key, direction] : kArrows) {
+    if (Input::current().KeyDown(key) && turns_.Enqueue(direction)) return;
+  }
+}
+
+// The finger that pressed the start button has not begun a tap of this play.
+void Game::AwaitFirstTap(const Touch& touch) {
+  firstTapBegan_ |= touch.began;
+  if (!touch.ended || !firstTapBegan_) return;
+  swiper->SetActive(false);
+  Paused = false;
+}
+
+void Game::FollowSwipe(const Touch& touch) {
+  if (touch.began) startTouchPosition_ = lastTouchPosition_ = touch.position;
+  const Vec2 swipe = touch.position - (touch.ended ? startTouchPosition_ : lastTouchPosition_);
+  if (swipe.Length() <= kSwipeLength) return;
+  lastTouchPosition_ = touch.position;
+  ProcessSwipe(swipe);
+}
+
+void Game::ProcessSwipe(Vec2 swipe) {
+  const IntVector2 sideways = swipe.x > 0 ? heading::kRight : heading::kLeft;
+  const IntVector2 upright = swipe.y > 0 ? heading::kUp : heading::kDown;
+  if (turns_.Enqueue(std::abs(swipe.x) > std::abs(swipe.y) ? sideways : upright))
+    Hub().PopSound(clip::kSnakeTurn);
+}
+
+void Game::UpdateGameState() {
+  const IntVector2 direction = turns_.NextDirection();
+  const Snake::Outcome outcome = snake.Move(direction, Rng());
+  board->ShowStep(snake, outcome, direction);
+  if (outcome == Snake::Outcome::Ate) {
+    Hub().PopSound(clip::kSnakeEat);
+    SetScore(AddStaked(score_, Data().common.EVENT4_rice_point, useCost));
+  } else if (outcome == Snake::Outcome::Crashed) {
+    Hub().PopSound(clip::kSnakeCrash);
+    crashed_ = true;
+    GameOver(kCrashSeconds);
+  }
+}
+
+void Game::GameOver(double secondsToWatch) {
+  AdManager::inst->DestroyBanner();
+  PausableEventGame::GameOver(secondsToWatch);
+}
+
+// After a crash the page stays open for another try.
+void Game::OnResultClosed() {
+  crashed_ ? ResetGame() : PausableEventGame::OnResultClosed();
+}
+
+void Game::OpenPausePage() {
+  if (!swiper->activeSelf()) PausableEventGame::OpenPausePage();
+}
+
+void Game::OnApplicationFocus(bool focused) {
+  if (!focused) OpenPausePage();
+}
+
+}  // namespace gorvik

@@ -69,6 +69,11 @@ void OtherData::SetCompleateTechSign(int researchId, int value) {
   }
 }
 
+int OtherData::GetCompleateTechSign(int researchId) const {
+  return EntryOrZero(compleaterTechSignValue,
+                     FindIndex(compleaterTechSignIndex, std::identity(), researchId));
+}
+
 bool OtherData::ReturnWeeklyCheck(int id) const {
   return id >= 0 && id < Count(weeklyCheck) && weeklyCheck[id];
 }

@@ -119,6 +119,7 @@ struct OtherData {
   // The factor on the chew store: 1, 5, 25 or 125.
   double ReturnClusterCargoBoost() const;
   void SetCompleateTechSign(int researchId, int value);
+  int GetCompleateTechSign(int researchId) const;
   bool ReturnWeeklyCheck(int id) const;
 
   // Makes the lists as long as their tables and takes over what old versions kept in the preferences.

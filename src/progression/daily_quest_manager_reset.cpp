@@ -14,6 +14,7 @@
 #include "services/time_watcher.h"
 #include "shop/gatcha_manager.h"
 #include "shop/item_shop_manager.h"
+#include "ui/time_text.h"
 
 namespace gorvik {
 namespace {
@@ -110,7 +111,7 @@ void DailyQuestManager::ShowCountdowns() const {
   const int left = std::max(ToInt(midnight - now), 0);
   const int hours = left / DateTime::kSecondsPerHour;
   const int minutes = left % DateTime::kSecondsPerHour / DateTime::kSecondsPerMinute;
-  timerText->SetText(Format("{0:D2}:{1:D2}:{2:D2}", hours, minutes, left % DateTime::kSecondsPerMinute));
+  timerText->SetText(HoursMinutesSeconds(left));
   Hub().swipeMergeGameManager->christmasEventShop->SetTimer(
       Tr(kRestockCountdownText, Format("{0:D2}", hours), Format("{0:D2}", minutes)));
   Hub().itemShopManager->ReturnTimer(static_cast<float>(CalculateNextMonday(now) - now));

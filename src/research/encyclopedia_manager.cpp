@@ -1,12 +1,60 @@
 #include "research/encyclopedia_manager.h"
 
+#include "data/data_manager.h"
+#include "research/ency_panel.h"
+#include "services/firebase_manager.h"
+#include "ui/menu_support.h"
+
 namespace gorvik {
+namespace {
 
-// Not built yet.
-void EncyclopediaManager::PageNoticeCheck() {}
+bool HasSecondTheme() {
+  return Record().unlocked_Theme.size() > 1;
+}
 
-void EncyclopediaManager::UpdateAllPage() {}
+}  // namespace
 
-void EncyclopediaManager::OpenPage() {}
+void EncyclopediaManager::OpenPage() {
+  PlayClick();
+  Record().otherData.onEncy = 1;
+  if (!HasSecondTheme() && !Hub().buildingTESTMODE) {
+    errorPopup->SetActive(true);
+    After(1, [this] { errorPopup->SetActive(false); });
+    return;
+  }
+  PageNoticeCheck();
+  popup->SetActive(true);
+  encyInfiniteScroll->Open();
+  encyInfiniteScrollBin->Open();
+  ShowBinPage(false);
+  Hub().SetUIBoolean([this] { ExitPage(); });
+  FirebaseManager::EventLog("reaearch", "id", "도감");
+}
+
+void EncyclopediaManager::ExitPage() {
+  popup->SetActive(false);
+  PlayClick();
+  Hub().PopBackStack();
+}
+
+void EncyclopediaManager::ShowBinPage(bool shown) const {
+  for (Node* node : {binPage, binChosen}) node->SetActive(shown);
+  for (Node* node : {trashPage, trashChosen}) node->SetActive(!shown);
+}
+
+void EncyclopediaManager::PageNoticeCheck() const {
+  const bool trash = LastClaimableSet(SetKind::Trash) >= 0;
+  const bool bins = LastClaimableSet(SetKind::Bin) >= 0;
+  notice_Trash->SetActive(trash);
+  notice_Bin->SetActive(bins);
+  if (HasSecondTheme()) Menu().SetTechNotice(BottomMenuManager::TechEntry::Collection, trash || bins);
+}
+
+// A closed book is drawn when it opens.
+void EncyclopediaManager::UpdateAllPage() const {
+  if (!popup->activeSelf()) return;
+  encyInfiniteScroll->Redraw();
+  encyInfiniteScrollBin->Redraw();
+}
 
 }  // namespace gorvik

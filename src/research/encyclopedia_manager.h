@@ -5,13 +5,32 @@
 
 namespace gorvik {
 
-// The collection book.
-// Not built yet.
+class EncyInfiniteScroll;
+
+// The collection book: sets of trash and of bins, which give a bonus for upgrading all their members.
 class EncyclopediaManager : public Component {
  public:
-  void PageNoticeCheck();
+  // Refuses until the player has a second theme.
   void OpenPage();
-  void UpdateAllPage();
+  void ExitPage();
+  // Shows the bin sets, or else the trash sets.
+  void ShowBinPage(bool shown) const;
+  // Sets the dots of the two tabs and of the tech hub.
+  void PageNoticeCheck() const;
+  void UpdateAllPage() const;
+
+  Node* popup = nullptr;
+  Node* errorPopup = nullptr;
+  Button* closeBtn = nullptr;
+  Node* trashPage = nullptr;
+  Node* binPage = nullptr;
+  // The marks of the chosen tab.
+  Node* trashChosen = nullptr;
+  Node* binChosen = nullptr;
+  Node* notice_Trash = nullptr;
+  Node* notice_Bin = nullptr;
+  EncyInfiniteScroll* encyInfiniteScroll = nullptr;
+  EncyInfiniteScroll* encyInfiniteScrollBin = nullptr;
 };
 
 }  // namespace gorvik

@@ -1,17 +1,111 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "core/scene_classes.h"
 #include "engine/component.h"
+#include "engine/engine.h"
+#include "research/research_rules.h"
 
 namespace gorvik {
 
-// The research lab.
-// Not built yet.
-class TechTreeManager : public Component {
+class LaboIcon;
+class ScrollView;
+
+// A connector of the tree. It lights up once the research that it leads into has been raised.
+struct TechLiner {
+  int researchId;
+  Node* highlight;
+};
+
+// The research lab. One research runs at a time, on the server's clock; its level rises when the player
+// closes the completion panel, which opens wherever they are.
+class TechTreeManager : public Component, public FocusListener {
  public:
-  void UpdateLines();
-  void UpdateTechTrees() {}
+  using Research = research::Research;
+
+  void Update() override;
+  void OnApplicationFocus(bool focused) override;
+
   void OnPage();
+  void ExitPage();
+  void SetNowSelectedOption(const Research& row, bool redrawTree);
+  // Sets the lab's dots in the tech hub and on its tab. They stay off while a countdown runs.
+  void NoticeSetting(bool on) const;
+  // These two do nothing until the lab has been opened.
+  void UpdateTechTrees() const;
+  void UpdateLines() const;
+
+  int nowSelectedID = 0;
+  // The countdown runs, and has this many seconds left.
+  bool nowUpgradeCheck = false;
+  double timer = 0;
+
+  Node* popup = nullptr;
+  Button* exitBtn = nullptr;
+  ScrollView* scroll = nullptr;
+  // Fills `icons` and `middleLines`, on the first opening.
+  std::function<void()> SetTechTree;
+  std::vector<LaboIcon*> icons;
+  std::vector<TechLiner> middleLines;
+
+  // The selection panel. `unableBtn`, `closeBtn` (for a locked research) and `maxBtn` lie over `upgradeBtn`.
+  LaboIcon* nowSelectedIcon = nullptr;
+  Text* nowSelectedTitle = nullptr;
+  Text* nowSelectedSubTitle = nullptr;
+  Text* nowSelectedTimer = nullptr;
+  Text* nowOption = nullptr;
+  Text* nextOption = nullptr;
+  Button* upgradeBtn = nullptr;
+  Button* unableBtn = nullptr;
+  Node* closeBtn = nullptr;
+  Node* maxBtn = nullptr;
+  Text* upgradeCount = nullptr;
+  Image* priceIcon = nullptr;
+  Node* btnNotice = nullptr;
+
+  // The running panel, which also covers the start button.
+  Node* nowUpgradePanel = nullptr;
+  Image* upgradeIcon = nullptr;
+  Text* upgradeName = nullptr;
+  Text* leftTime = nullptr;
+  Image* progress = nullptr;
+  Button* minuteJumpBtn = nullptr;
+  Node* unableJumpBtn = nullptr;
+  Text* munitejumpText = nullptr;
+  Text* munitejumpUnableText = nullptr;
+  Button* nowEndedBtn = nullptr;
+  Node* unableNowEndedBtn = nullptr;
+  Text* nowEndedCountText = nullptr;
+  Text* nowEndedCountText_Unable = nullptr;
+
+  Node* compleatePanel = nullptr;
+  Button* compleateBtn = nullptr;
+  Text* compleateTechName = nullptr;
+  Text* compleateTechOption = nullptr;
+  Text* compleateTechCount = nullptr;
+  Image* compleateTechIcon = nullptr;
+
+ private:
+  static constexpr const char* kLastResearchKey = "LastResearch";
+
+  void SetFirstSetting();
+  void DrawStartButton(const Research& row);
+  void ScrollToLastResearch() const;
+
+  void StartResearch(const Research& row);
+  void Resume();
+  void ResumeCountdown();
+  void RunCountdown(double secondsLeft);
+  void DrawCountdown() const;
+  double FinishPrice() const;
+  void JumpByVideo();
+  void FinishWithDiamonds();
+  void ShowCompletion();
+  void ExitCompleate();
+
+  bool isOn_ = false;
 };
 
 }  // namespace gorvik

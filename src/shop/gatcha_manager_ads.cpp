@@ -8,6 +8,7 @@
 #include "shop/gatcha_manager.h"
 #include "shop/shop_support.h"
 #include "ui/menu_support.h"
+#include "ui/time_text.h"
 
 namespace gorvik {
 namespace {

@@ -106,6 +106,11 @@ TEST_F(TableRules, BonusesSumResearchAndSets) {
   EXPECT_EQ(Data().techBonus.pressPower, 0);
   EXPECT_EQ(Data().techBonus.sellMaxWeight, 0);
   EXPECT_EQ(Data().collectiontrash.ReturnCollectNextLevel(0).id, 1);
+
+  // A level past the set's last row counts as that row.
+  Record().upgrade_CollectionTrash[0] = 40;
+  Data().SetPlayerTechBonus();
+  EXPECT_EQ(Data().techBonus.trashWeight, 32);
 }
 
 TEST_F(TableRules, TextsComeInTheChosenLanguage) {

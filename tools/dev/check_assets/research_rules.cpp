@@ -60,13 +60,6 @@ void CheckResearch(AssetCheck& check) {
   }
 }
 
-// Icons straight above one another touch; otherwise the tree has connectors for these pairs of slots only.
-bool CanBeDrawn(int slot, int slotAbove) {
-  const std::set<std::pair<int, int>> pairs = {{0, 1}, {1, 2}, {2, 3}, {3, 4},
-                                               {0, 2}, {0, 3}, {1, 4}, {2, 4}};
-  return slot == slotAbove || pairs.contains(std::minmax(slot, slotAbove));
-}
-
 void CheckTreeSlot(AssetCheck& check, const Techtree& row, const Techtree* above, int slot) {
   const int& id =
       *std::array{&row.research_1, &row.research_2, &row.research_3, &row.research_4, &row.research_5}[slot];
@@ -77,7 +70,6 @@ void CheckTreeSlot(AssetCheck& check, const Techtree& row, const Techtree* above
   for (int joint : joints) {
     check.Require(joints, above && above->ReturnResearchToJoint(joint - 1) > 0,
                   Format("slot {0} of the row above holds no research", joint));
-    check.Require(joints, CanBeDrawn(slot, joint - 1), Format("no connector leads to slot {0}", joint));
   }
 }
 

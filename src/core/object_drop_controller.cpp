@@ -15,7 +15,6 @@
 #include "engine/numbers.h"
 #include "events/metal_collect_manager.h"
 #include "progression/fever_manager.h"
-#include "tutorial/tutorial_manager.h"
 
 namespace gorvik {
 namespace {
@@ -79,7 +78,6 @@ void ObjectDropController::CountTap() {
       DataManager::clickSpawnDiscount + static_cast<float>(Data().techBonus.discountTouch) * 0.01f;
   for (float& seconds : dropCount) seconds -= onTutorial ? kTutorialDiscount : discount;
   ShowSecondsGained(touches.front().position, discount);
-  if (hub.onTutorial) ++hub.tutorialManager->touchCount;
 }
 
 void ObjectDropController::SetDropTable() {

@@ -17,7 +17,6 @@ namespace {
 
 constexpr float kDropHeight = 800;
 constexpr float kBounceDepth = 20;
-constexpr int kTutorialLineHeight = 3;
 constexpr int kTutorialLineLength = 6;
 constexpr float kTalkTick = 0.1f;
 

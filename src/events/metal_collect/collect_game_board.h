@@ -13,6 +13,7 @@ class ChainLine;
 class CollectGameBoard : public Component {
  public:
   static constexpr float kTalkPause = 3;
+  static constexpr int kTutorialLineHeight = 3;
 
   void OnEnable() override;
   void Update() override;

@@ -1,6 +1,7 @@
 #include "ui/challenge_button.h"
 
 #include "scenes/kit/kit.h"
+#include "scenes/kit/passing_notice.h"
 #include "scenes/menus/menu_builders.h"
 #include "ui/bottom_menu_manager.h"
 
@@ -8,17 +9,6 @@ namespace gorvik {
 namespace {
 
 constexpr int kNotDuringFeverText = 1040060;
-constexpr float kNoticeSeconds = 2;
-
-// A toast that takes itself away.
-Text& PassingNotice(Node& layer, const std::string& text) {
-  Text& label = kit::Toast(layer, text);
-  Node& strip = *label.node().parent();
-  label.node().Add<Animator>().AddDefaultClip("stay", kNoticeSeconds, [](float) {}).AtEnd([&strip] {
-    strip.SetActive(false);
-  });
-  return label;
-}
 
 }  // namespace
 
@@ -41,8 +31,10 @@ void BuildChallengeButton(OnPlayScene& scene) {
   view.label->node().SetAsLastSibling();
   BIND(challenge, notice, kit::Dot(slot, {-4, -2}));
 
-  BIND(hub, challengePopup, *BIND(hub, challengePopupText, PassingNotice(scene.popups, "")).node().parent());
-  BIND(hub, challengeFeverErrorPopup, *PassingNotice(scene.popups, Tr(kNotDuringFeverText)).node().parent());
+  BIND(hub, challengePopup,
+       *BIND(hub, challengePopupText, kit::PassingNotice(scene.popups, "")).node().parent());
+  BIND(hub, challengeFeverErrorPopup,
+       *kit::PassingNotice(scene.popups, Tr(kNotDuringFeverText)).node().parent());
 }
 
 }  // namespace gorvik

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "dev/driver.h"
+
+namespace gorvik {
+
+// Plays the opening and the tutorial as a new player would, from what is on the screen alone: it taps lines,
+// follows the finger, draws the chain and closes what gets in the way.
+class TutorialPlayer {
+ public:
+  // The guide mission that follows the tutorial.
+  static constexpr int kFirstFreeMission = 14;
+
+  explicit TutorialPlayer(Driver& game) : game_(game) {}
+
+  // From a start, taps through the title page, declining the offers to skip or to restore.
+  void EnterGame();
+  // Does the one thing that the screen asks for. While it asks for nothing, this hurries the trash or just
+  // lets a moment pass, and gives false.
+  bool Move();
+  // Throws if a mission takes so long that the player must be stuck.
+  void PlayUntilMission(int mission);
+  void Finish() { PlayUntilMission(kFirstFreeMission); }
+
+  // Whether it taps the play field while the trash is falling.
+  bool hurries = true;
+  // Runs before every move that the screen asks for.
+  std::function<void()> beforeMove;
+
+ private:
+  Driver& game_;
+};
+
+}  // namespace gorvik

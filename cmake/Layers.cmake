@@ -1,3 +1,8 @@
+# Parsing these anew for every file would double the time of a first build.
+set(GORVIK_STANDARD_HEADERS
+  <algorithm> <array> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory> <optional>
+  <ranges> <set> <span> <string> <unordered_map> <vector>)
+
 # A static library of every source below FOLDERS except main.cpp. Its include directory holds links to
 # those folders alone, so including a header of a higher layer does not compile.
 function(gorvik_layer name)
@@ -12,21 +17,13 @@ function(gorvik_layer name)
     list(APPEND sources ${found})
   endforeach()
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
-  if(NOT sources)
-    add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE ${headers})
-    target_link_libraries(${name} INTERFACE ${LAYER_USES})
-    return()
-  endif()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${headers})
+  target_precompile_headers(${name} PRIVATE ${GORVIK_STANDARD_HEADERS})
   target_link_libraries(${name} PUBLIC ${LAYER_USES} PRIVATE ${LAYER_LINKS})
 endfunction()
 
 function(gorvik_program name folder layer)
-  file(GLOB main CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/main.cpp)
-  if(main)
-    add_executable(${name} ${main})
-    target_link_libraries(${name} PRIVATE ${layer})
-  endif()
+  add_executable(${name} ${folder}/main.cpp)
+  target_link_libraries(${name} PRIVATE ${layer})
 endfunction()

@@ -12,6 +12,8 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
 add_compile_options(-pthread -Wall -Wextra -Wno-missing-field-initializers)
+# ccache can only reuse a precompiled header that carries no time.
+list(APPEND CMAKE_CXX_COMPILE_OPTIONS_CREATE_PCH -Xclang -fno-pch-timestamp)
 add_link_options(-pthread -fuse-ld=lld)
 if(GORVIK_WERROR)
   add_compile_options(-Werror)

@@ -7,6 +7,7 @@
 #include "progression/buff_manager.h"
 #include "research/building_game_manager.h"
 #include "ui/menu_support.h"
+#include "ui/time_text.h"
 
 namespace gorvik {
 namespace {
@@ -43,9 +44,7 @@ void BuildingGameManager::SetBuffTimer(const std::string& timer) {
 }
 
 void BuildingGameManager::SetBtnTimer() {
-  const int seconds = ToInt(BoostSeconds());
-  buffBtnCountdown->SetText(
-      Format("{0:D2}:{1:D2}:{2:D2}", seconds / kHour, seconds % kHour / 60, seconds % 60));
+  buffBtnCountdown->SetText(HoursMinutesSeconds(BoostSeconds()));
 }
 
 void BuildingGameManager::ShowBoostOff() {

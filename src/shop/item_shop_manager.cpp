@@ -10,6 +10,7 @@
 #include "shop/pack_rules.h"
 #include "shop/shop_support.h"
 #include "ui/menu_support.h"
+#include "ui/time_text.h"
 
 namespace gorvik {
 namespace {

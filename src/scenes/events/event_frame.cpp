@@ -86,7 +86,7 @@ const EventLook& LookOf(EventState event) {
 
 Image& CurrencyCounter(Node& header, EventState event) {
   const EventLook& look = LookOf(event);
-  const PriceView counter = kit::Counter(header, Place::Right(118, 0, 210, 60), look.currency);
+  const PriceView counter = kit::Counter(header, Place::Right(120, 0, 210, 54), look.currency);
   Hub().AddCounter(look.counter, counter.label);
   return counter.icon;
 }

@@ -88,7 +88,9 @@ void BuildEventShop(OnPlayScene& scene) {
   BIND(shop, contentsParents, grid);
   BuildFooter(page.body, shop);
 
-  Node& toast = BIND(shop, toastMessage, *Toast(page.root, Tr(kBoughtText), -330).node().parent());
+  Node& toast =
+      BIND(shop, toastMessage,
+           *Toast(Group(page.body, Place::BottomBar(0, kFooterHeight)), Tr(kBoughtText), 0).node().parent());
   toast.Add<EnableSoundPopup>(clip::kReward);
 }
 

@@ -1,28 +1,82 @@
 #pragma once
 
+#include <array>
+#include <optional>
+#include <vector>
+
 #include "events/merge_event_game.h"
 
 namespace gorvik {
 
 class ChristmasEventShop;
+class RewardButtonIn2048;
+class RewardPopup;
+class TileBoard;
+class ToothEffecter;
 
-// Not built yet.
+// The page of the swipe-merge game: its score, its two items and its end. Closing the page only suspends a
+// game.
 class SwipeMergeGameManager : public MergeEventGame {
  public:
+  enum class Ending { BoardFull, Collected };
+
   SwipeMergeGameManager() : MergeEventGame(EventState::Event2048) {}
 
-  void OnPage() override {}
-  void ClosePage() override {}
+  void Start() override;
+  void OnPage() override;
+  void ClosePage() override;
+
+  // Shows the score of the board as it stands.
+  void SetScore();
+  void GameOver(Ending ending);
+
+  bool IsItemArmed() const { return armed_.has_value(); }
+  // A tap on the tile of that cell.
+  void UseItemOn(int cell);
+
+  // The board takes input.
   bool onPlay = false;
+  TileBoard* board = nullptr;
+  ToothEffecter* effecter = nullptr;
   ChristmasEventShop* christmasEventShop = nullptr;
+  Text* scoreText = nullptr;
+  // Says that the board is full, before the result.
+  Node* gameoverPopup = nullptr;
+
+  Button* infoBtn = nullptr;
+  // Both by item. The second lies over the first while its item is armed, and disarms it.
+  std::vector<RewardButtonIn2048*> rewardButtons;
+  std::vector<Button*> rewardButtonsActive;
+  RewardPopup* rewardPopup = nullptr;
+  // Dims all but the board while an item is armed.
+  Node* background = nullptr;
+  Text* rewardText = nullptr;
+  Button* closeRvBtn = nullptr;
 
  private:
-  void NewGame() override {}
-  int Score() const override { return 0; }
-  void PayOut(int) override {}
-  bool IsPlaying() const override { return false; }
-  void OnResultClosed() override {}
-  void Collect() override {}
+  enum Item { kUpgrade, kRemover, kItemCount };
+
+  bool IsPlaying() const override;
+  void NewGame() override;
+  int Score() const override;
+  void PayOut(int amount) override;
+  void OnResultClosed() override;
+  void LeaveAtEventEnd() override;
+  Sequence RevealResult() override;
+  void Collect() override { GameOver(Ending::Collected); }
+
+  void BindItems();
+  void SetRewardButtonEvents() const;
+  void ChooseItem(Item item);
+  void OfferItem(Item item);
+  void Arm(Item item);
+  void CancelItem();
+  void CloseRewardItem();
+
+  Ending ending_ = Ending::Collected;
+  std::optional<Item> armed_;
+  // The items that have been used in this game.
+  std::array<bool, kItemCount> rvSkillChecker_{};
 };
 
 }  // namespace gorvik

@@ -116,11 +116,6 @@ EventGameView BuildEventGame(OnPlayScene& scene, Node& layer, EventGame& game, F
   BIND(game, page, page.root);
   BIND(game, exitBtn, page.close);
   CurrencyCounter(page.header, game.event);
-  if (&layer == &scene.ballGame) {
-    page.root.child(0).SetActive(false);
-    page.backdrop.graphic->touchRule = TouchRule::Ignore;
-    page.backdrop.Get<Image>().SetPicture("");
-  }
 
   Node& field = Group(page.body);
   Node& controls = BIND(game, gameBtns, Hidden(Group(page.body)));

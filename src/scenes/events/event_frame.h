@@ -50,7 +50,7 @@ struct EventGameView {
 };
 
 // The page of a game, bound to it: header, start area, stake popup, result and how-to-play panel. `payout`
-// gets its anchor and its target. A page in the ball game's layer has no backdrop and lets touches through.
+// gets its anchor and its target.
 EventGameView BuildEventGame(OnPlayScene& scene, Node& layer, EventGame& game, FlyToCounter& payout,
                              const GuideSteps& steps);
 

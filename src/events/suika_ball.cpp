@@ -63,7 +63,8 @@ void SuikaEffect::Show(Node& parent, Vec2 position) {
   node.SetPosition(position);
   node.SetActive(true);
   // Timed by the game, which keeps running if the page is closed meanwhile.
-  Hub().suikaGameManager->After(kBurstSeconds, [&node] { PoolManager::inst->ReturnPoolObject(kPoolKey, node); });
+  Hub().suikaGameManager->After(kBurstSeconds,
+                                [&node] { PoolManager::inst->ReturnPoolObject(kPoolKey, node); });
 }
 
 }  // namespace gorvik

@@ -143,7 +143,9 @@ void SuikaGameManager::Merge(const SuikaBall& lower, const SuikaBall& upper) {
   if (lower.level < SuikaBall::kMaxLevel) {
     const int before = score;
     AddScore(AddBall(lower.level + 1, lower.node().localPosition()).level);
-    MoneyEffect::Show(MoneyEffect::kBallPoints, *phoneEffect->anchor, score - before).node().SetPosition(onScreen);
+    MoneyEffect::Show(MoneyEffect::kBallPoints, *phoneEffect->anchor, score - before)
+        .node()
+        .SetPosition(onScreen);
   }
   lower.ReturnToPool();
   upper.ReturnToPool();

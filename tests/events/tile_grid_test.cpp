@@ -25,9 +25,8 @@ TileGrid GridWith(const Lane& cells, const Lane& numbers) {
 
 TEST(TileGrid, SlidesAndMergesEachTileAtMostOnceInEveryDirection) {
   const std::pair<Lane, Lane> cases[] = {
-      {{2, 2, 2, 2}, {4, 4, 0, 0}}, {{4, 2, 2, 0}, {4, 4, 0, 0}},
-      {{2, 2, 4, 0}, {4, 4, 0, 0}}, {{2, 0, 0, 2}, {4, 0, 0, 0}},
-      {{0, 2, 2, 2}, {4, 2, 0, 0}}, {{2, 4, 0, 2}, {2, 4, 2, 0}},
+      {{2, 2, 2, 2}, {4, 4, 0, 0}}, {{4, 2, 2, 0}, {4, 4, 0, 0}},          {{2, 2, 4, 0}, {4, 4, 0, 0}},
+      {{2, 0, 0, 2}, {4, 0, 0, 0}}, {{0, 2, 2, 2}, {4, 2, 0, 0}},          {{2, 4, 0, 2}, {2, 4, 2, 0}},
       {{2, 4, 8, 0}, {2, 4, 8, 0}}, {{0, 8192, 0, 8192}, {8192, 0, 0, 0}},
   };
   for (const auto& [swipe, cells] : kLanes) {

@@ -17,10 +17,12 @@ void Scenery(Node& backdrop, const std::string& picture) {
   }
 }
 
-RewardButtonIn2048& BuildItemButton(Node& parent, const Place& place, const std::string& picture, int nameText) {
+RewardButtonIn2048& BuildItemButton(Node& parent, const Place& place, const std::string& picture,
+                                    int nameText) {
   Node& root = Group(parent, place);
   auto& item = root.Add<RewardButtonIn2048>();
-  const ButtonView view = HudButton(root, Place::Center(0, 0, root.size().x, root.size().y), picture, Tr(nameText));
+  const ButtonView view =
+      HudButton(root, Place::Center(0, 0, root.size().x, root.size().y), picture, Tr(nameText));
   BIND(item, myBtn, view.button);
   const Place corner = Place::TopRight(-14, -14, 52, 48);
   BIND(item, videoSign, Icon(view.face, corner, "video"));

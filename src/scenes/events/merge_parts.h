@@ -13,7 +13,8 @@ Node& Stage(Node& parent);
 // A picture that covers a backdrop on every screen, from the bottom up.
 void Scenery(Node& backdrop, const std::string& picture);
 
-RewardButtonIn2048& BuildItemButton(Node& parent, const Place& place, const std::string& picture, int nameText);
+RewardButtonIn2048& BuildItemButton(Node& parent, const Place& place, const std::string& picture,
+                                    int nameText);
 RewardPopup& BuildRewardPopup(Node& parent, kit::Tone tone);
 
 }  // namespace gorvik

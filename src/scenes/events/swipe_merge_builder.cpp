@@ -69,9 +69,11 @@ void BuildBoard(Node& stage, SwipeMergeGameManager& game) {
   board.gameManager = &game;
   Node& tub = Group(stage, Place::Center(0, kBoardY, 720, 760));
   Icon(tub, Place::Fill(), "bath_tub").touchRule = TouchRule::Take;
-  for (int cell = 0; cell < TileGrid::kSize; ++cell) Rounded(tub, CellPlace(cell), kWhite.WithAlpha(0.2f), 24);
+  for (int cell = 0; cell < TileGrid::kSize; ++cell)
+    Rounded(tub, CellPlace(cell), kWhite.WithAlpha(0.2f), 24);
   BIND(board, itemParents, Group(tub));
-  for (int cell = 0; cell < TileGrid::kSize; ++cell) BIND_NEXT(board, cells, BuildSplash(tub, CellPlace(cell)));
+  for (int cell = 0; cell < TileGrid::kSize; ++cell)
+    BIND_NEXT(board, cells, BuildSplash(tub, CellPlace(cell)));
   PoolManager::inst->Register(Tile::kPoolKey, BuildTile);
 }
 
@@ -125,14 +127,16 @@ void BuildSwipeMerge(OnPlayScene& scene) {
   Node& stage = Stage(view.field);
   Node& plate = Plate(stage, Place::TopLeft(24, 18, 440, 92), Finish::Raised, Tone::Navy, 30).node();
   BIND(game, scoreText, Label(plate, Place::Fill(20, 4, 20, 10), "", kTitle));
-  scene.hub.AddCounter(Counter::Hearts, kit::Counter(stage, Place::TopLeft(150, 120, 170, 52), "heart").label);
+  scene.hub.AddCounter(Counter::Hearts,
+                       kit::Counter(stage, Place::TopLeft(150, 120, 170, 52), "heart").label);
   BuildMergeExtras(view, game, Place::BottomRight(20, 48, 220, 100), Place::Center(230, 458, 190, 190));
   BuildItemHint(view.field, game);
   Node& front = Stage(view.field);
   BuildBoard(front, game);
   BuildLadder(front);
 
-  BIND(game, infoBtn, HudButton(view.controls, Place::BottomLeft(24, 42, 124, 116), "question", Tr(kInfoTitleText)).button);
+  BIND(game, infoBtn,
+       HudButton(view.controls, Place::BottomLeft(24, 42, 124, 116), "question", Tr(kInfoTitleText)).button);
   BuildItem(view.controls, game, 172, "tile_upgrade", kUpgradeText);
   BuildItem(view.controls, game, 320, "tile_remover", kRemoverText);
   BIND(game, rewardPopup, BuildRewardPopup(view.popups, Tone::Teal));

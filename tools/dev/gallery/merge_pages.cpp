@@ -61,7 +61,8 @@ void ArmUpgrade(Driver& game) {
 }
 
 void GetStuck(Driver& game) {
-  Hub().swipeMergeGameManager->board->SetGrid({{2, 4, 8, 16, 32, 64, 128, 256, 4, 8, 16, 32, 0, 64, 128, 256}});
+  Hub().swipeMergeGameManager->board->SetGrid(
+      {{2, 4, 8, 16, 32, 64, 128, 256, 4, 8, 16, 32, 0, 64, 128, 256}});
   game.PressKey(Key::Left);
 }
 
@@ -72,7 +73,8 @@ void DropAndAim(Driver& game) {
 
 void Overflow(Driver& game) {
   for (int level = 9; level >= 5; --level) {
-    Hub().suikaGameManager->AddBall(level, {level % 2 == 0 ? 110.0f : -110.0f, static_cast<float>(10 - level) * 200});
+    Hub().suikaGameManager->AddBall(
+        level, {level % 2 == 0 ? 110.0f : -110.0f, static_cast<float>(10 - level) * 200});
   }
   game.WaitUntilVisible("SuikaOutLine.countDown");
 }
@@ -87,7 +89,8 @@ void Shake(Driver& game) {
 const GalleryPages kPages{
     Page(EventState::Event2048, "swipe-merge-start", [](Driver&) {}),
     Page(EventState::Event2048, "swipe-merge-guide", Tapping("guideBtn")),
-    SwipePlay("merging", [](Driver& game) { game.PressKey(Key::Left); }, 0.2),
+    SwipePlay(
+        "merging", [](Driver& game) { game.PressKey(Key::Left); }, 0.2),
     SwipePlay("tips", Tapping("infoBtn")),
     SwipePlay("offer", Tapping("rewardButtons[1].myBtn")),
     SwipePlay("armed", ArmUpgrade),

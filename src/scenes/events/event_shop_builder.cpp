@@ -88,9 +88,8 @@ void BuildEventShop(OnPlayScene& scene) {
   BIND(shop, contentsParents, grid);
   BuildFooter(page.body, shop);
 
-  Node& toast =
-      BIND(shop, toastMessage,
-           *Toast(Group(page.body, Place::BottomBar(0, kFooterHeight)), Tr(kBoughtText), 0).node().parent());
+  Text& bought = Badge(page.body, Place::Bottom(0, kFooterHeight + 8, 340, 64), Tr(kBoughtText), Tone::Green);
+  Node& toast = BIND(shop, toastMessage, Hidden(PopIn(*bought.node().parent())));
   toast.Add<EnableSoundPopup>(clip::kReward);
 }
 

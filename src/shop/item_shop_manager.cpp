@@ -9,7 +9,6 @@
 #include "services/firebase_manager.h"
 #include "shop/pack_rules.h"
 #include "shop/shop_support.h"
-#include "ui/clock_text.h"
 #include "ui/menu_support.h"
 #include "ui/time_text.h"
 

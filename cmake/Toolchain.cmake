@@ -4,6 +4,7 @@ endif()
 
 option(GORVIK_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 option(GORVIK_WERROR "Treat warnings as errors" OFF)
+option(GORVIK_FUZZ "Build the fuzzers of tools/fuzz" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)

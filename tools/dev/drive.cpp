@@ -154,14 +154,27 @@ const std::map<std::string, Command> kCommands = {
     {"quit", {[](Call& call) { call.driver.Quit(); }, true}},
 };
 
+// The command's own word, and the rest of its line.
+std::pair<std::string, std::string> SplitLine(const std::string& line) {
+  std::istringstream words(line.substr(0, line.find_last_not_of(" \t\r") + 1));
+  std::string name;
+  std::string rest;
+  std::getline(words >> name >> std::ws, rest);
+  return {name, rest};
+}
+
+Json Run(Driver& driver, const std::string& name, const std::string& rest) {
+  const auto command = kCommands.find(name);
+  if (command == kCommands.end()) throw std::runtime_error("unknown command \"" + name + "\"");
+  if (driver.HasQuit() && !command->second.worksAfterQuit) throw std::runtime_error("the game has quit");
+  Call call{driver, rest};
+  command->second.run(call);
+  return std::move(call.answer);
+}
+
 Json Answer(Driver& driver, const std::string& name, const std::string& rest) {
   try {
-    const auto command = kCommands.find(name);
-    if (command == kCommands.end()) throw std::runtime_error("unknown command \"" + name + "\"");
-    if (driver.HasQuit() && !command->second.worksAfterQuit) throw std::runtime_error("the game has quit");
-    Call call{driver, rest};
-    command->second.run(call);
-    return call.answer;
+    return Run(driver, name, rest);
   } catch (const std::runtime_error& error) {
     return {{"ok", false}, {"error", error.what()}};
   }
@@ -171,21 +184,27 @@ Json Answer(Driver& driver, const std::string& name, const std::string& rest) {
 
 void ServeCommands(Driver& driver, std::istream& commands, std::ostream& answers) {
   for (std::string line; std::getline(commands, line);) {
-    std::istringstream words(line.substr(0, line.find_last_not_of(" \t\r") + 1));
-    std::string name;
-    std::string rest;
-    if (!(words >> name)) continue;
-    std::getline(words >> std::ws, rest);
+    const auto [name, rest] = SplitLine(line);
+    if (name.empty()) continue;
     answers << Answer(driver, name, rest).dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
     if (name == "quit") break;
   }
   driver.Quit();
 }
 
-int RunDrive(const Arguments& arguments) {
-  const CommandLine line(
+void RunCommand(Driver& driver, const std::string& line) {
+  const auto [name, rest] = SplitLine(line);
+  Run(driver, name, rest);
+}
+
+CommandLine ReadDriveOptions(const Arguments& arguments) {
+  return CommandLine(
       arguments, {"--data", "--assets", "--seed", "--language", "--size", "--now", "--server", "--remote"},
       {"--offline"});
+}
+
+int RunDrive(const Arguments& arguments) {
+  const CommandLine line = ReadDriveOptions(arguments);
   if (!line.Has("--data")) throw std::runtime_error("drive needs --data DIR");
   Driver driver;
   driver.options.clock = std::make_shared<Clock>(Clock().UtcNow());

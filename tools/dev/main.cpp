@@ -7,6 +7,7 @@
 #include "dev/check_assets/check_assets.h"
 #include "dev/drive.h"
 #include "dev/gallery/gallery.h"
+#include "dev/monkey/run_monkey.h"
 
 namespace gorvik {
 namespace {
@@ -27,6 +28,10 @@ constexpr Subcommand kSubcommands[] = {
      "Names every broken rule and dangling id, text, picture or sound."},
     {"gallery", RunGallery, "--out DIR [--assets DIR] [--language CODE] [--size WxH] [--only PREFIX]",
      "Writes a PNG of every page and popup, and reports what is missing or clipped."},
+    {"monkey", RunMonkey,
+     "[--seed N] [--actions N] [--from RECORD|late]\n"
+     "    [--assets DIR] [--language CODE] [--size WxH] [--remote KEY=VALUE]...",
+     "Plays at random and checks the record after every action. A failure prints a script that replays it."},
     {"bench", RunBench, "[--benchmark_filter=REGEX]", "Runs the benchmarks."},
 };
 

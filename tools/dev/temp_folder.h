@@ -17,12 +17,21 @@ class TempFolder {
   }
   ~TempFolder() {
     std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
+    if (!kept_) std::filesystem::remove_all(path, ignored);
   }
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;
 
+  // Leaves the folder where it is, for somebody to look into.
+  const std::filesystem::path& Keep() {
+    kept_ = true;
+    return path;
+  }
+
   std::filesystem::path path;
+
+ private:
+  bool kept_ = false;
 };
 
 }  // namespace gorvik

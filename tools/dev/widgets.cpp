@@ -139,9 +139,12 @@ bool Widget::IsReachable() const {
 
 std::string Widget::NameOfCover() const {
   const Node* cover = HitTest(Engine::current().canvas(), area.Center()).node;
-  if (!cover) return "the play field";
-  for (; cover; cover = cover->parent()) {
-    if (const auto coverNames = OwnNames(*cover); !coverNames.empty()) return coverNames.front();
+  return cover ? NearestName(*cover) : "the play field";
+}
+
+std::string NearestName(const Node& node) {
+  for (const Node* named = &node; named; named = named->parent()) {
+    if (const auto names = OwnNames(*named); !names.empty()) return names.front();
   }
   return "an unnamed widget";
 }

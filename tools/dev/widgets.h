@@ -42,6 +42,9 @@ struct Widget {
 // The widgets of the present scene that are switched on and not faded out, from back to front.
 std::vector<Widget> ListWidgets();
 
+// The node's first name, or else that of its nearest named ancestor.
+std::string NearestName(const Node& node);
+
 // Between window pixels from the top left and canvas units.
 Vec2 PixelsToCanvas(Vec2 pixels);
 Vec2 CanvasToPixels(Vec2 point);

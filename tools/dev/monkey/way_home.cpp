@@ -1,0 +1,87 @@
+#include "dev/monkey/way_home.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "core/game_manager.h"
+#include "data/data_manager.h"
+#include "dev/monkey/control_picker.h"
+#include "dev/monkey/recorded_game.h"
+#include "engine/random.h"
+
+namespace gorvik {
+namespace {
+
+constexpr int kMostTries = 1500;
+constexpr int kMostSaleTries = 30;
+constexpr double kPause = 0.3;
+constexpr int kSlideFrames = 6;
+
+bool TapIfReachable(RecordedGame& game, const std::string& name) {
+  if (!game.driver().IsReachable(name)) return false;
+  game.Do("tap " + name);
+  return true;
+}
+
+bool IsAskingToQuit() {
+  return GameManager::instance && Hub().onPlay && Hub().gameClosePopup->activeSelf();
+}
+
+// The back key asks whether to quit only when it has nothing left to close.
+bool BackOut(RecordedGame& game) {
+  const int depth = game.driver().BackStackDepth();
+  if (!IsAskingToQuit()) game.Do("key back");
+  if (!IsAskingToQuit()) return game.driver().BackStackDepth() < depth;
+  game.Do("key back");
+  return false;
+}
+
+bool IsHome(RecordedGame& game) {
+  if (!GameManager::instance || !Hub().onPlay || game.driver().BackStackDepth() > 0) return false;
+  if (!game.driver().IsReachable("sellingBtn")) return false;
+  game.Do("key back");
+  if (!IsAskingToQuit()) return false;
+  game.Do("key back");
+  return true;
+}
+
+bool Sell(RecordedGame& game) {
+  const Player& record = Record();
+  const std::vector<double> incomes = record.averageIncome;
+  const double weight = record.accumulatedWeight;
+  for (int tries = 0; tries < kMostSaleTries; ++tries) {
+    if (!TapIfReachable(game, "popupSellingButton") && !TapIfReachable(game, "sellingBtn")) return false;
+    game.Wait(kPause);
+    if (record.accumulatedWeight > weight || record.averageIncome != incomes) return true;
+  }
+  return false;
+}
+
+void TryAnything(RecordedGame& game, ControlPicker& picker, Random& random) {
+  const Vec2 size = game.driver().windowSize;
+  const auto anywhere = [&] { return Vec2{random.Range(0.0f, size.x), random.Range(0.0f, size.y)}; };
+  if (random.Value() < 0.8) return game.Tap(picker.Pick().value_or(anywhere()));
+  const Vec2 from = picker.Pick().value_or(anywhere());
+  game.Slide(0, from, anywhere(), kSlideFrames);
+}
+
+}  // namespace
+
+bool GoHomeAndSell(RecordedGame& game, ControlPicker& picker, Random& random) {
+  bool wasHome = false;
+  for (int tries = 0; tries < kMostTries; ++tries) {
+    if (game.driver().HasQuit()) return false;
+    if (IsHome(game)) {
+      wasHome = true;
+      if (Sell(game)) return true;
+    } else if (!BackOut(game)) {
+      game.Wait(kPause);
+      if (game.driver().HasQuit() || IsHome(game)) continue;
+      TryAnything(game, picker, random);
+    }
+    game.Wait(kPause);
+  }
+  throw std::runtime_error(wasHome ? "nothing can be sold" : "there is no way back to the main screen");
+}
+
+}  // namespace gorvik

@@ -1,0 +1,179 @@
+#!/usr/bin/env python3
+"""Kills the real game at random moments while it is being played, and checks what each next start finds.
+
+Every other kill is aimed at a save: it comes the moment a draft file appears. After each, a copy of the data
+folder must start, reach the title page and hold all that the last finished save held.
+Needs Xvfb and xdotool.
+"""
+
+import argparse
+import collections
+import concurrent.futures
+import ctypes
+import json
+import os
+import pathlib
+import random
+import select
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+# A small screen keeps drawing in software cheap.
+SCREEN = (240, 420)
+LONGEST_LIFE = 12
+SECONDS_BETWEEN_CLICKS = 0.15
+# These only ever grow.
+PROGRESS = ("level", "missionClearCount", "accumulatedPrice", "accumulatedWeight")
+IN_CREATE = 0x100
+
+
+class Fault(Exception):
+    pass
+
+
+def drive(programs, data, *commands):
+    run = subprocess.run([programs / "gorvik-dev", "drive", "--data", data], input="\n".join(commands),
+                         capture_output=True, text=True, timeout=300)
+    if run.returncode != 0 or run.stderr:
+        raise Fault(f"the start failed with code {run.returncode}: {run.stderr}")
+    return [json.loads(line) for line in run.stdout.splitlines()]
+
+
+def read_save(data):
+    try:
+        return json.loads((data / "Load.json").read_text())
+    except (OSError, ValueError) as error:
+        raise Fault(f"the save cannot be read: {error}") from error
+
+
+def progress_of(record):
+    return [record[name] for name in PROGRESS]
+
+
+def require_no_loss(earlier, later, what):
+    if any(before > after for before, after in zip(progress_of(earlier), progress_of(later))):
+        raise Fault(f"{what} went back from {progress_of(earlier)} to {progress_of(later)}")
+
+
+def wait_for_new_file(folder, seconds):
+    libc = ctypes.CDLL(None)
+    watch = libc.inotify_init1(os.O_CLOEXEC)
+    libc.inotify_add_watch(watch, bytes(folder), IN_CREATE)
+    select.select([watch], [], [], seconds)
+    return watch
+
+
+class Session:
+    """One player's data folder and display, through many kills."""
+
+    def __init__(self, programs, folder, seed):
+        self.programs = programs
+        self.data = folder / "data"
+        self.copy = folder / "copy"
+        self.random = random.Random(seed)
+        self.tally = collections.Counter()
+        self.drafts = set()
+
+    def run(self, kills):
+        self.skip_tutorial()
+        with subprocess.Popen(["Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "%dx%dx24" % SCREEN],
+                              stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True) as display:
+            self.environment = dict(os.environ, DISPLAY=":" + display.stdout.readline().strip(),
+                                    SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy", LP_NUM_THREADS="0")
+            try:
+                while self.tally["kills"] < kills:
+                    self.live_and_die()
+            finally:
+                display.terminate()
+
+    def skip_tutorial(self):
+        drive(self.programs, self.data)
+        record = read_save(self.data)
+        record.update(nowMission=14, missionClearCount=13, level=2)
+        record["otherData"].update(cutSceneCompleate=1, compleateStartCutScene=1, tutorialCompleate=1)
+        (self.data / "Load.json").write_text(json.dumps(record))
+
+    def clicks(self):
+        """Half of them go to the row of the sell button."""
+        words = ["xdotool"]
+        for _ in range(int(2 * LONGEST_LIFE / SECONDS_BETWEEN_CLICKS)):
+            x, y = self.random.random(), self.random.random()
+            if self.random.random() < 0.5:
+                y = self.random.uniform(0.8, 0.86)
+            words += ["mousemove", str(int(x * SCREEN[0])), str(int(y * SCREEN[1])), "click", "1",
+                      "sleep", str(SECONDS_BETWEEN_CLICKS)]
+        return words
+
+    def live_and_die(self):
+        first = read_save(self.data)
+        game = subprocess.Popen([self.programs / "gorvik", "--data", self.data], env=self.environment,
+                                stderr=subprocess.PIPE, text=True)
+        hand = subprocess.Popen(self.clicks(), env=self.environment)
+        watch = None
+        try:
+            time.sleep(self.random.uniform(0, LONGEST_LIFE))
+            seen = read_save(self.data)
+            if self.tally["kills"] % 2:
+                watch = wait_for_new_file(self.data, 3)
+        finally:
+            game.kill()
+            hand.kill()
+        complaints = game.communicate()[1]
+        hand.wait()
+        if watch is not None:
+            os.close(watch)
+        if game.returncode not in (0, -signal.SIGKILL) or "warning" in complaints or "error" in complaints:
+            raise Fault(f"the game ended with code {game.returncode}: {complaints}")
+
+        saved = read_save(self.data)
+        require_no_loss(first, seen, "during play, the save")
+        require_no_loss(seen, saved, "at the kill, the save")
+        self.check_next_start(saved)
+        if game.returncode != 0:
+            self.tally["kills"] += 1
+            self.tally["in the middle of a save"] += self.count_new_drafts() > 0
+            self.tally["after new progress"] += progress_of(saved) != progress_of(first)
+
+    def count_new_drafts(self):
+        drafts = {(draft, draft.stat().st_mtime_ns) for draft in self.data.glob("*.tmp")}
+        new, self.drafts = drafts - self.drafts, drafts
+        return len(new)
+
+    def check_next_start(self, saved):
+        shutil.rmtree(self.copy, ignore_errors=True)
+        shutil.copytree(self.data, self.copy)
+        loaded, _, screen = drive(self.programs, self.copy, "record", "wait 6", "screen")
+        require_no_loss(saved, loaded["record"], "at the next start, the record")
+        if any(loaded["record"][name] != saved[name] for name in ("money", "gem", "upgrade_Trash")):
+            raise Fault("the next start did not load the last save")
+        if not any(widget["name"] == "DatabaseManager.mainPage" for widget in screen["widgets"]):
+            raise Fault("the next start did not reach the title page")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--kills", type=int, default=1000)
+    parser.add_argument("--jobs", type=int, default=4, help="games that run side by side")
+    parser.add_argument("--programs", type=pathlib.Path, default=ROOT / "build/release/bin")
+    options = parser.parse_args()
+
+    folder = pathlib.Path(tempfile.mkdtemp(prefix="gorvik-kills-"))
+    sessions = [Session(options.programs, folder / str(job), job) for job in range(options.jobs)]
+    shares = [len(range(job, options.kills, options.jobs)) for job in range(options.jobs)]
+    try:
+        with concurrent.futures.ThreadPoolExecutor(options.jobs) as pool:
+            list(pool.map(Session.run, sessions, shares))
+    except Fault as fault:
+        sys.exit(f"{fault}\nThe data folders are in {folder}")
+    shutil.rmtree(folder)
+    tally = sum((session.tally for session in sessions), collections.Counter())
+    print(", ".join(f"{count} {what}" for what, count in tally.items()) + ": no start failed, no save was lost.")
+
+
+if __name__ == "__main__":
+    main()

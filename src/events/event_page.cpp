@@ -15,6 +15,7 @@
 #include "shop/item_shop_manager.h"
 #include "ui/guide_panel.h"
 #include "ui/menu_support.h"
+#include "ui/time_text.h"
 
 namespace gorvik {
 namespace {
@@ -141,11 +142,7 @@ void EventPage::ShowAttendance(bool live) const {
 }
 
 void EventPage::ShowTimeLeft(const Schedule& schedule) const {
-  const std::int64_t seconds = ToInt64(schedule.SecondsLeft());
-  const std::string text =
-      Format("{0} : {1:D2}:{2:D2}:{3:D2}", Tr(kTimeLeftText), seconds / DateTime::kSecondsPerHour,
-             seconds % DateTime::kSecondsPerHour / DateTime::kSecondsPerMinute,
-             seconds % DateTime::kSecondsPerMinute);
+  const std::string text = Tr(kTimeLeftText) + " : " + HoursMinutesSeconds(schedule.SecondsLeft());
   eventShop->timer->SetText(text);
   gameBoxes[IndexOf(schedule.event)]->timer->SetText(text);
 }

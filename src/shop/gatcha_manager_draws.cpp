@@ -9,7 +9,7 @@
 #include "progression/daily_quest_manager.h"
 #include "services/firebase_manager.h"
 #include "shop/gatcha_manager.h"
-#include "shop/shop_support.h"
+#include "shop/gem_payment.h"
 #include "ui/clips.h"
 #include "ui/menu_support.h"
 

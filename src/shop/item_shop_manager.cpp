@@ -8,7 +8,7 @@
 #include "events/event_page.h"
 #include "services/firebase_manager.h"
 #include "shop/pack_rules.h"
-#include "shop/shop_support.h"
+#include "shop/gem_payment.h"
 #include "ui/menu_support.h"
 #include "ui/time_text.h"
 

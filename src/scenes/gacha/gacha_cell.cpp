@@ -57,6 +57,8 @@ struct Entrance {
   // Degrees about the upright axis.
   Curve turn;
   Curve tremble;
+  // The share of the way to the middle of the panel.
+  Curve spotlight;
   float haloSize = 0;
   int bursts = 0;
 };
@@ -82,6 +84,7 @@ const Entrance& EntranceOf(int grandeur) {
            {{0, 0.3f}, {0.15f, 1.1f}, {0.58f, 0.8f}, {0.75f, 2.1f, Ease::OutBack}, {1.2f, 2}, {1.45f, 1}},
        .flash = {{0.6f, 1}, {0.85f, 0}},
        .tremble = {{0, 2}, {0.58f, 14}, {0.62f, 0}},
+       .spotlight = {{0.1f, 0}, {0.5f, 1}, {1.2f, 1}, {1.45f, 0}},
        .haloSize = 1.35f,
        .bursts = 5},
   }};
@@ -98,6 +101,8 @@ class Flourish : public Component {
     const Entrance& entrance = EntranceOf(grandeur);
     const float scale = entrance.scale(time);
     const float since = time - entrance.climax;
+    const Node& cell = *node().parent();
+    node().SetAnchoredPosition(-cell.localPosition() / cell.scale().x * entrance.spotlight(time));
     tile_.SetScale({scale * std::cos(entrance.turn(time) * kRadiansPerDegree), scale});
     tile_.SetRotation(entrance.tremble(time) * std::sin(time * 70));
     veil_.color.a = entrance.flash(time);
@@ -125,6 +130,7 @@ class Flourish : public Component {
       burst = &kit::Group(node(), Place::Fill()).Add<Particles>(Burst(color));
       tile_.SetAsLastSibling();
     }
+    burst->node().SetScale(grandeur == gacha::kGrandest ? 2 : 1);
     for (int wave = 0; wave < EntranceOf(grandeur).bursts; ++wave) burst->Play();
     if (grandeur == gacha::kGrandest) Hub().PopSound(clip::kSuccess);
   }
@@ -168,10 +174,11 @@ const Picture& GachaCellFrame(int color) {
 void BuildGachaCell(Node& root) {
   root.SetPlace(Place::Sized(kGachaCellSize, kGachaCellSize));
   auto& cell = root.Add<EquipItemBox>();
-  Image& halo = kit::Icon(root, Place::Fill(-130), "rays");
-  Image& ring = kit::Icon(root, Place::Fill(), "ring");
+  Node& body = kit::Group(root);
+  Image& halo = kit::Icon(body, Place::Fill(-130), "rays");
+  Image& ring = kit::Icon(body, Place::Fill(), "ring");
 
-  Node& tile = BIND(cell, box, kit::Icon(root, Place::Fill())).node();
+  Node& tile = BIND(cell, box, kit::Icon(body, Place::Fill())).node();
   cell.box->preserveAspect = false;
   kit::Icon(tile, Place::Fill(8), "glow").color.a = 0.7f;
   BIND(cell, item, kit::Icon(tile, Place::Fill(22, 16, 22, 28)));
@@ -182,7 +189,7 @@ void BuildGachaCell(Node& root) {
   BIND(cell, line, kit::Pulse(best, 0.1f));
   Image& veil = kit::Rounded(tile, Place::Fill(), kit::kWhite, 40);
 
-  AddEntrances(BIND(cell, myAnim, root.Add<Animator>()), root.Add<Flourish>(halo, ring, tile, veil));
+  AddEntrances(BIND(cell, myAnim, root.Add<Animator>()), body.Add<Flourish>(halo, ring, tile, veil));
 }
 
 }  // namespace gorvik

@@ -11,7 +11,6 @@ namespace {
 void WithSomeFunds(Player& player) {
   player.gem = 150;
   player.ticketGuardian = 12;
-  player.otherData.FreeGacha = {0, 1, 1};
   player.otherData.onTimer = {false, true, false};
   player.otherData.timers = {0, 500, 0};
 }
@@ -36,7 +35,7 @@ void OpenPage(Driver& game) {
 }
 
 void DrawGrandPrize(Driver& game) {
-  for (auto& tier : Data().gacharate.listgacharateRow) tier.rate = 2500;
+  Data().gacharate.listgacharateRow.front().rate = 10000;
   Machine(0, "buttons[2].myBtn")(game);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/game_manager.h"
 #include "data/data_manager.h"
+#include "dev/event_setup.h"
 #include "dev/gallery/gallery.h"
 #include "dev/late_game.h"
 #include "engine/format.h"
@@ -43,6 +44,11 @@ void ShowMiniShop(Driver& game) {
   }
 }
 
+void ShowEventCard(Driver& game) {
+  OpenEventPage(game);
+  game.TapWhenReady("eventShop.openBtn");
+}
+
 const GalleryPages kPages{
     {.name = "shop-packs", .prepare = WithDiamonds, .reach = Tab(0)},
     {.name = "shop-packs-end", .prepare = WithDiamonds, .reach = ShowLastPacks},
@@ -53,6 +59,7 @@ const GalleryPages kPages{
     {.name = "shop-card-power", .reach = [](Driver& game) { game.Tap("BuffManager.onPageBtn"); }},
     {.name = "shop-card-auto", .reach = [](Driver& game) { game.Tap("AutoBtn.myBtn"); }},
     {.name = "shop-card-metal", .reach = [](Driver&) { Hub().metalCollectVideoManager->OpenPage(); }},
+    {.name = "shop-card-event", .prepare = UnlockEvents, .reach = ShowEventCard, .settings = EventSettings(EventState::EventSnake)},
     {.name = "shop-mini", .prepare = WithDiamonds, .reach = ShowMiniShop},
 };
 

@@ -6,7 +6,6 @@
 #include "services/firebase_manager.h"
 #include "services/time_watcher.h"
 #include "shop/gatcha_manager.h"
-#include "ui/time_text.h"
 #include "ui/menu_support.h"
 #include "ui/time_text.h"
 

@@ -7,8 +7,8 @@
 #include "data/tables/row_search.h"
 #include "events/event_page.h"
 #include "services/firebase_manager.h"
-#include "shop/pack_rules.h"
 #include "shop/gem_payment.h"
+#include "shop/pack_rules.h"
 #include "ui/menu_support.h"
 #include "ui/time_text.h"
 

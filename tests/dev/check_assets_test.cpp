@@ -17,6 +17,7 @@ TEST(AssetCheck, NamesEachFaultAndWhereItStands) {
   const TempFolder project;
   std::filesystem::create_directories(project.path / "assets/art");
   std::filesystem::create_directories(project.path / "src");
+  std::ofstream(project.path / "assets/settings.json") << R"({"prices": {"bargain": 10}})";
   std::ofstream(project.path / "src/page.cpp")
       << "constexpr int kTitleText = 7;\nconstexpr std::array kHintTexts = {7,\n 8};";
   Tables tables = SmallTables();
@@ -25,6 +26,10 @@ TEST(AssetCheck, NamesEachFaultAndWhereItStands) {
   tables.bin.listbinRow[2].bin_name = 9;
   tables.trash.listtrashRow[3].id = 1001;
   tables.techtree.listtechtreeRow = {{.research_1 = 1001}, {.research_5 = 1002, .joint_5 = {1}}};
+  Shops::Shop& bargain = tables.shop.listshopRow.emplace_back();
+  bargain.product_id = "bargain";
+  bargain.goods_id_1 = 201;
+  bargain.goods_count_1 = 11;
   tables.SetUp();
 
   const auto problems = AssetCheck(project.path / "assets", tables).Run();
@@ -38,6 +43,7 @@ TEST(AssetCheck, NamesEachFaultAndWhereItStands) {
                    "techtree.json, row 1, joint_5 = [1]: no connector leads to slot 1",
                    "common.json, selling_exponent = 0: must be one of [120]",
                    "page.cpp, kHintTexts = 8: there is no such text", "audio/click.ogg: is missing"}));
+  EXPECT_THAT(problems, testing::Contains(HasSubstr(R"("bargain": returns more diamonds than it costs)")));
   EXPECT_THAT(problems, Not(testing::Contains(HasSubstr("kTitleText"))));
   EXPECT_THAT(problems, Not(testing::Contains(HasSubstr("a copy of its cell"))));
 }

@@ -59,7 +59,7 @@ void BuildDrawButtons(GachaContentsBox& card, Node& details, bool onlyMany) {
   }
   Node& freeDraw = card.buttons[skipped]->node();
   BIND(card, notice, kit::Dot(freeDraw, {-6, 0}));
-  BIND(card, rvNotice, kit::VideoDot(freeDraw, {-4, 12}));
+  BIND(card, rvNotice, kit::VideoDot(freeDraw, {2, 2}));
 }
 
 void BuildLock(GachaContentsBox& card) {

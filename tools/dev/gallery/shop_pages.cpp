@@ -59,7 +59,10 @@ const GalleryPages kPages{
     {.name = "shop-card-power", .reach = [](Driver& game) { game.Tap("BuffManager.onPageBtn"); }},
     {.name = "shop-card-auto", .reach = [](Driver& game) { game.Tap("AutoBtn.myBtn"); }},
     {.name = "shop-card-metal", .reach = [](Driver&) { Hub().metalCollectVideoManager->OpenPage(); }},
-    {.name = "shop-card-event", .prepare = UnlockEvents, .reach = ShowEventCard, .settings = EventSettings(EventState::EventSnake)},
+    {.name = "shop-card-event",
+     .prepare = UnlockEvents,
+     .reach = ShowEventCard,
+     .settings = EventSettings(EventState::EventSnake)},
     {.name = "shop-mini", .prepare = WithDiamonds, .reach = ShowMiniShop},
 };
 

@@ -6,6 +6,7 @@
 #include "engine/numbers.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/random.h"
 #include "events/suika_game_manager.h"
 #include "ui/clips.h"
 
@@ -13,6 +14,8 @@ namespace gorvik {
 namespace {
 
 constexpr float kScalePerWidth = 0.01f;
+// Without it, balls dropped from one point would balance on each other in a tower.
+constexpr float kDrift = 6;
 constexpr double kBurstSeconds = 1;
 
 }  // namespace
@@ -36,6 +39,11 @@ SuikaBall& SuikaBall::Take(int level, Node& parent, Vec2 localPosition) {
   node.SetScale(Data().common.Event2_object_width[level - 1] * kScalePerWidth);
   node.SetActive(true);
   return ball;
+}
+
+void SuikaBall::Release() const {
+  rigid->SetSimulated(true);
+  rigid->SetVelocity({Rng().Range(-kDrift, kDrift), 0});
 }
 
 void SuikaBall::ReturnToPool() const {

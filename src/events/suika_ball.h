@@ -24,6 +24,8 @@ class SuikaBall : public Component {
   // Shows a pooled ball of its level's size, without physics.
   static SuikaBall& Take(int level, Node& parent, Vec2 localPosition);
 
+  // Hands it over to physics.
+  void Release() const;
   void ReturnToPool() const;
   float Radius() const;
   void OnContact(const Collider& other);

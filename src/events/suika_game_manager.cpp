@@ -9,7 +9,6 @@
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/numbers.h"
-#include "engine/physics/rigidbody.h"
 #include "engine/random.h"
 #include "engine/ui.h"
 #include "events/reward_button_in_2048.h"
@@ -113,7 +112,7 @@ void SuikaGameManager::Aim(float shift) const {
 void SuikaGameManager::DropBall() {
   SetGuardianAnimation(GuardianAnimType::sell);
   nowBall->node().SetParentKeepingWorldPose(*ballParents);
-  nowBall->rigid->SetSimulated(true);
+  nowBall->Release();
   AddScore(nowBall->level);
   nowBall = nullptr;
   reload_ = After(kReloadSeconds, [this] { BringNextBall(); });
@@ -130,7 +129,7 @@ void SuikaGameManager::BringNextBall() {
 
 SuikaBall& SuikaGameManager::AddBall(int level, Vec2 position) const {
   SuikaBall& ball = SuikaBall::Take(level, *ballParents, position);
-  ball.rigid->SetSimulated(true);
+  ball.Release();
   return ball;
 }
 

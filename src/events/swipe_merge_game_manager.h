@@ -44,7 +44,7 @@ class SwipeMergeGameManager : public MergeEventGame {
   Node* gameoverPopup = nullptr;
 
   Button* infoBtn = nullptr;
-  // Both by item. The second lies over the first while its item is armed, and disarms it.
+  // Both by item. The second replaces the first while its item is armed, and disarms it.
   std::vector<RewardButtonIn2048*> rewardButtons;
   std::vector<Button*> rewardButtonsActive;
   RewardPopup* rewardPopup = nullptr;

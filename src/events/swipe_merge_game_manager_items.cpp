@@ -71,6 +71,7 @@ void SwipeMergeGameManager::SetRewardButtonEvents() const {
   for (const Item item : {kUpgrade, kRemover}) {
     rewardButtons[item]->SetCount(Stock(kItems[item]));
     rewardButtons[item]->unableBtn->SetActive(rvSkillChecker_[item]);
+    rewardButtons[item]->SetActive(armed_ != item);
     rewardButtonsActive[item]->SetActive(armed_ == item);
   }
   background->SetActive(IsItemArmed());

@@ -55,7 +55,7 @@ TEST_F(BallMergeTest, AStakedPlayIsCollectedOnceAndBuysInTheShop) {
   EXPECT_THAT(Levels(), ElementsAre(first)) << "no ball waits just after a drop";
   EXPECT_EQ(Balls().score, 3 * Points(first));
   const Node& ball = Balls().ballParents->child(0);
-  EXPECT_NEAR(ball.localPosition().x + ball.Get<SuikaBall>().Radius(), Balls().maxSwipeDistance, 1);
+  EXPECT_NEAR(ball.localPosition().x + ball.Get<SuikaBall>().Radius(), Balls().maxSwipeDistance, 2);
 
   TapWhenReady("SuikaGameManager.exitBtn");
   const std::vector<Vec2> left = PositionsIn(*Balls().ballParents);
@@ -150,7 +150,7 @@ TEST_F(BallMergeTest, AFullJarShakenThreeTimesLosesNoBallAndLeavesTheTrashAlone)
       }
       highestFloorBall = std::max(highestFloorBall, lowest);
     }
-    EXPECT_GT(highestFloorBall, 40) << "the whole pile is tossed";
+    EXPECT_GT(highestFloorBall, 30) << "the whole pile is tossed";
   }
   EXPECT_EQ(Mass(), mass);
   EXPECT_FALSE(IsReachable("rewardSkillButton.myBtn"));

@@ -15,12 +15,12 @@ void DropBallAt(Driver& game, float x) {
 }
 
 void FillJar() {
-  constexpr int kColumns = 5;
-  constexpr int kRows = 7;
-  constexpr float kPitch = 108;
+  constexpr int kColumns = 6;
+  constexpr int kRows = 9;
+  constexpr float kPitch = 90;
   for (int row = 0; row < kRows; ++row) {
     for (int column = 0; column < kColumns; ++column) {
-      const Vec2 place{static_cast<float>(column - 2) * kPitch, 70 + static_cast<float>(row) * kPitch};
+      const Vec2 place{(static_cast<float>(column) - 2.5f) * kPitch, 60 + static_cast<float>(row) * kPitch};
       Hub().suikaGameManager->AddBall(1 + (column + 2 * row) % 5, place);
     }
   }

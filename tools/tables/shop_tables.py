@@ -62,7 +62,7 @@ EVENT_GOODS = [
     (202, 5, 1, False),  # tongs
 ]
 # What an average play pays in swipe merge, ball merge, snake and book stacking.
-EVENT_PAYOUTS = [600, 500, 250, 400]
+EVENT_PAYOUTS = [600, 650, 250, 400]
 
 # Views a day, seconds of effect, and whether only owners of the permanent boost have it. A boost
 # slot takes its time from the row of its own number and its offer from a later row, so rows 5 and

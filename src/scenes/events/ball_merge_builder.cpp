@@ -30,11 +30,12 @@ constexpr float kJarWidth = 560;
 constexpr float kLineHeight = 560;
 constexpr float kDropHeight = 676;
 // A ball of the width 100.
-constexpr float kBallSize = 136;
+constexpr float kBallSize = 112;
 // The walls go on far beyond the glass, so that nothing is squeezed through them or tossed over them.
 constexpr float kWallThickness = 400;
 constexpr float kWallHeight = 3000;
 constexpr float kSecondsOverLine = 5;
+constexpr float kShakeSeconds = 0.8f;
 
 void BuildBall(Node& node, int level) {
   node.SetPlace(Place::Sized(kBallSize, kBallSize));
@@ -57,7 +58,7 @@ void BuildBall(Node& node, int level) {
 
 void BuildBurst(Node& node) {
   node.Add<SuikaEffect>();
-  Image& ring = Icon(node, Place::Sized(300, 300), "ring");
+  Image& ring = Icon(node, Place::Sized(220, 220), "ring");
   Particles& sparks = Sparkles(node, Place::Sized(90, 90));
   node.Add<Animator>()
       .AddDefaultClip("burst", 0.4f,
@@ -69,22 +70,25 @@ void BuildBurst(Node& node) {
 }
 
 // Three hops from side to side, which die away.
-Vec2 ShakeOffset(float progress) {
+Vec2 ShakeOffset(float seconds) {
+  const float progress = std::clamp(seconds / kShakeSeconds, 0.0f, 1.0f);
   const float swing = std::sin(progress * 3 * kPi);
-  return Vec2{34 * swing, 62 * swing * swing} * (1 - progress * 0.6f);
+  return Vec2{30 * swing, 48 * swing * swing} * (1 - progress * 0.4f);
 }
 
 // The balls are no children of the jar, so that it tosses them when it moves.
-Node& BuildJar(Node& board, SuikaGameManager& game) {
-  Node& jar = board.AddChild();
-  jar.Add<Rigidbody>(BodyType::Kinematic);
-  const auto addWall = [&jar](Vec2 size, Vec2 center) {
-    jar.AddChild().Add<Collider>().SetBox(size, center).tag = SuikaBall::kContainerTag;
+void BuildJar(Node& board, SuikaGameManager& game) {
+  Node& walls = board.AddChild();
+  walls.Add<Rigidbody>(BodyType::Kinematic);
+  const auto addWall = [&walls](Vec2 size, Vec2 center) {
+    walls.AddChild().Add<Collider>().SetBox(size, center).tag = SuikaBall::kContainerTag;
   };
   addWall({kJarWidth + 2 * kWallThickness, kWallThickness}, {0, -kWallThickness / 2});
   for (const float side : {-1.0f, 1.0f}) {
     addWall({kWallThickness, kWallHeight}, {side * (kJarWidth + kWallThickness) / 2, kWallHeight / 2 - 100});
   }
+
+  Node& jar = board.AddChild();
   Icon(jar, Place::Center(0, 270, 660, 720), "planet_jar");
   Node& ladder = Row(jar, Place::Center(0, -46, 580, 56), 12).node();
   for (int level = 1; level <= SuikaBall::kMaxLevel; ++level) {
@@ -92,11 +96,16 @@ Node& BuildJar(Node& board, SuikaGameManager& game) {
     Icon(ladder, Place::Sized(size, size), SuikaBall::PictureKey(level));
   }
 
-  constexpr float kSeconds = 0.8f;
+  // The balls are shown about two physics steps late, so the picture waits as long or they would sink into
+  // it.
+  constexpr float kLag = 0.04f;
+  const auto pose = [&walls, &jar](float t) {
+    walls.SetLocalPosition(ShakeOffset(t));
+    jar.SetLocalPosition(ShakeOffset(t - kLag));
+  };
   auto& animator = BIND(game, anim, jar.Add<Animator>());
-  animator.AddDefaultClip("rest", 0, [&jar](float) { jar.SetLocalPosition({}); });
-  animator.AddClip("Shake", kSeconds, [&jar](float t) { jar.SetLocalPosition(ShakeOffset(t / kSeconds)); });
-  return jar;
+  animator.AddDefaultClip("rest", 0, pose);
+  animator.AddClip("Shake", kShakeSeconds + kLag, pose);
 }
 
 // A thin band: whatever is piled higher crosses it, and a falling ball has left it before the next arrives.
@@ -127,8 +136,7 @@ void BuildDropper(Node& board, SuikaGameManager& game) {
 
 void BuildBoard(Node& stage, SuikaGameManager& game) {
   Node& board = stage.AddChild(Place::Center(0, kFloorOnStage, 0, 0));
-  // The walls are too thick to need continuous checks.
-  board.Add<PhysicsSpace>(100.0f, Vec2{0, -22}).SetContinuous(false);
+  board.Add<PhysicsSpace>(100.0f, Vec2{0, -22});
   BuildJar(board, game);
   BuildDropper(board, game);
   BIND(game, ballParents, board.AddChild());

@@ -89,7 +89,7 @@ void BuildLadder(Node& stage) {
 void BuildItemHint(Node& field, SwipeMergeGameManager& game) {
   Node& dim = BIND(game, background, Hidden(Group(field, Place::Fill(-2000, 0, -2000, 0))));
   FadeIn(Cover(dim, 0.7f).node());
-  Node& plate = Panel(Stage(dim), Place::Top(0, 30, 680, 130)).node();
+  Node& plate = Panel(Stage(dim), Place::Top(0, 14, 680, 164)).node();
   PopIn(plate);
   BIND(game, rewardText, Label(plate, Place::Fill(24, 10, 116, 16), "", kBody.Sized(30)));
   BIND(game, closeRvBtn, CloseButton(plate, Place::Right(18, 3, kTouchSize, kTouchSize)).button);

@@ -72,9 +72,11 @@ void DropAndAim(Driver& game) {
 }
 
 void Overflow(Driver& game) {
-  for (int level = 9; level >= 5; --level) {
-    Hub().suikaGameManager->AddBall(
-        level, {level % 2 == 0 ? 110.0f : -110.0f, static_cast<float>(10 - level) * 200});
+  const int levels[] = {9, 8, 7, 6, 8, 7, 9, 5, 6, 4, 7, 8, 6, 9, 5, 7};
+  Vec2 place{130, 130};
+  for (const int level : levels) {
+    Hub().suikaGameManager->AddBall(level, place);
+    place = {-place.x, place.y + 110};
   }
   game.WaitUntilVisible("SuikaOutLine.countDown");
 }
@@ -82,7 +84,7 @@ void Overflow(Driver& game) {
 void Shake(Driver& game) {
   EarnShakes(game);
   FillJar();
-  game.Wait(2);
+  game.Wait(1);
   game.Tap("rewardSkillButton.myBtn");
 }
 

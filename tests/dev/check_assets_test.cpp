@@ -25,7 +25,7 @@ TEST(AssetCheck, NamesEachFaultAndWhereItStands) {
   tables.vehicle.listvehicleRow[1].img_name = "van";
   tables.bin.listbinRow[2].bin_name = 9;
   tables.trash.listtrashRow[3].id = 1001;
-  tables.techtree.listtechtreeRow = {{.research_1 = 1001}, {.research_5 = 1002, .joint_5 = {1}}};
+  tables.techtree.listtechtreeRow = {{.research_1 = 1001}, {.research_5 = 1002, .joint_5 = {2}}};
   Shops::Shop& bargain = tables.shop.listshopRow.emplace_back();
   bargain.product_id = "bargain";
   bargain.goods_id_1 = 201;
@@ -40,7 +40,7 @@ TEST(AssetCheck, NamesEachFaultAndWhereItStands) {
                    "bin.json, row 2, bin_name = 9: there is no such text",
                    "trash.json, row 3, id = 1001: is the id of an earlier row",
                    "theme.json, row 2, using_trash = [1004]: there is no trash 1004",
-                   "techtree.json, row 1, joint_5 = [1]: no connector leads to slot 1",
+                   "techtree.json, row 1, joint_5 = [2]: slot 2 of the row above holds no research",
                    "common.json, selling_exponent = 0: must be one of [120]",
                    "page.cpp, kHintTexts = 8: there is no such text", "audio/click.ogg: is missing"}));
   EXPECT_THAT(problems, testing::Contains(HasSubstr(R"("bargain": returns more diamonds than it costs)")));

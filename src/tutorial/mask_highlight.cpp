@@ -6,6 +6,12 @@
 #include "engine/engine.h"
 
 namespace gorvik {
+namespace {
+
+// Room for the window's rim at the edges of the screen.
+constexpr float kScreenMargin = 5;
+
+}  // namespace
 
 void MaskHighlight::SetHighlight(Node& target, float scale) {
   const bool wasDark = activeSelf();
@@ -48,7 +54,9 @@ void MaskHighlight::Hide() {
 Rect MaskHighlight::Goal() const {
   if (!target_) return Rect::Around(from_.Center(), {});
   const Rect area = target_->WorldRect();
-  return Rect::Around(area.Center(), area.Size() * scale_);
+  const Rect screen{{kScreenMargin, kScreenMargin},
+                    Engine::current().canvasSize() - Vec2{kScreenMargin, kScreenMargin}};
+  return Rect::Around(area.Center(), area.Size() * scale_).Intersection(screen);
 }
 
 void MaskHighlight::LateUpdate() {

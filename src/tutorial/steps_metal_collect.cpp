@@ -2,6 +2,7 @@
 #include "events/metal_collect/collect_game_board.h"
 #include "events/metal_collect_manager.h"
 #include "progression/mission_manager.h"
+#include "tutorial/mask_highlight.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/bottom_menu_button.h"
 #include "ui/menu_support.h"
@@ -57,7 +58,7 @@ Sequence TutorialManager::Tutorial_12() {
   co_await BreakFirstChain();
   co_await UseFirstMagnet();
 
-  CallHighLight(Board().node());
+  HighlightBoard();
   co_await Say(kDuk, kMetalPaysResearchText, kHighest);
   HideBox();
   CloseHighlight();
@@ -66,10 +67,14 @@ Sequence TutorialManager::Tutorial_12() {
   Hub().missionManager->AddTutorialCount(1);
 }
 
+void TutorialManager::HighlightBoard() const {
+  highlight->SetHighlight(Board().node(), 1);
+}
+
 Sequence TutorialManager::BreakFirstChain() {
   // Earlier tries at this step may have used the tongs up.
   if (Record().tongs < 1) Hub().AddPlayerTongs(1, false);
-  HighlightChanger(Board().node());
+  HighlightBoard();
   co_await Say(kDuk, kDrawChainText, kRaised);
   HideBox();
   co_await Wait(0.3);
@@ -84,7 +89,7 @@ Sequence TutorialManager::BreakFirstChain() {
   CloseHighlight();
   co_await Wait(1.5);
 
-  CallHighLight(Board().node());
+  HighlightBoard();
   co_await Say(kDuk, kChainCostsTongsText, kHighest);
 }
 

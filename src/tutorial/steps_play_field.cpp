@@ -19,7 +19,7 @@
 namespace gorvik {
 namespace {
 
-constexpr int kThatNightText = 820101;
+constexpr int kNextMorningText = 820101;
 constexpr int kWhatIsCreakingText = 830001;
 constexpr int kRainingTrashText = 830002;
 constexpr int kAtticBurstText = 830003;
@@ -105,7 +105,7 @@ Sequence TutorialManager::Tutorial_01() {
 
 Sequence TutorialManager::MeetDuk() {
   Dim();
-  co_await SayHeld(kNarrator, kThatNightText);
+  co_await SayHeld(kNarrator, kNextMorningText);
   co_await SayHeld(kChun, kWhatIsCreakingText);
   HideBox();
   if (!Drop().dropCount.empty()) Drop().dropCount.front() = 0;

@@ -165,6 +165,7 @@ class TutorialManager : public Component {
   Sequence Tutorial_11();
   Sequence TakeFreeBoosts();
   Sequence Tutorial_12();
+  void HighlightBoard() const;
   Sequence BreakFirstChain();
   Sequence UseFirstMagnet();
   Sequence PointOutExit();

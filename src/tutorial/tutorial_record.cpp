@@ -18,13 +18,13 @@ std::array<Button*, 2> QuestionButtons() {
 }  // namespace
 
 void TutorialRecord::SetPopup() {
-  const auto open = [this] {
-    if (!RefusedByTutorial()) OnPageRecord();
-  };
   nextBtn->onClick.SetListener([this] { ExitPageRecord(); });
-  guideBtn->onClick.SetListener(open);
   if (Record().otherData.recordGuide == 1) return HideStoppedButtons();
-  for (Button* question : QuestionButtons()) question->onClick.SetListener(open);
+  for (Button* question : QuestionButtons()) {
+    question->onClick.SetListener([this] {
+      if (!RefusedByTutorial()) OnPageRecord();
+    });
+  }
   stopViewBtn->onClick.SetListener([this] { StopAction(); });
 }
 

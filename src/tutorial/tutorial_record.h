@@ -12,12 +12,10 @@ class TutorialRecord : public Component {
   void OnPageRecord();
   void ExitPageRecord() const;
 
-  // Opens the guide even after the badge has lost its question buttons.
-  Button* guideBtn = nullptr;
   Button* nextBtn = nullptr;
   Button* stopViewBtn = nullptr;
   Node* popup = nullptr;
-  // Says where the guide is to be found from now on.
+  // Points at the tab that has the records, and a guide of its own to them.
   Node* guidePointer = nullptr;
 
  private:

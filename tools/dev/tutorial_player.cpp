@@ -14,12 +14,16 @@ namespace {
 constexpr double kPauseSeconds = 0.2;
 constexpr double kLongestMission = 240;
 
-// The ways out of whatever may lie over the game.
-constexpr const char* kWaysOut[] = {
-    "HouseAdCard.doneBtn", "popupSellingButton", "popupCloseBtn", "normalPopupBtn",
-    "gameCloseCancelBtn",  "getReward",          "exitBtn",       "closeBtn",
-    "closeButton",
-};
+// How the names end of the buttons that lead out of whatever may lie over the game.
+constexpr const char* kWaysOut[] = {"doneBtn",      "popupSellingButton", "normalPopupBtn",
+                                    "compleateBtn", "getReward",          "exitBtn",
+                                    "closeBtn",     "CloseBtn",           "closeButton"};
+
+bool IsWayOut(const Widget& widget) {
+  const auto isNamed = [&](const char* ending) { return widget.names.front().ends_with(ending); };
+  return widget.kind() == Widget::Kind::Button && std::ranges::any_of(kWaysOut, isNamed) &&
+         widget.IsReachable();
+}
 
 const Widget* FindShown(const std::vector<Widget>& screen, const char* name) {
   const auto found =
@@ -42,13 +46,19 @@ const Widget* WhatToTap(const std::vector<Widget>& screen) {
   if (FindShown(screen, "MissionManager.notice")) {
     if (const Widget* mission = FindTappable(screen, "MissionManager.myBtn")) return mission;
   }
-  for (const char* name : kWaysOut) {
-    if (const Widget* wayOut = FindTappable(screen, name)) return wayOut;
-  }
-  return nullptr;
+  const auto wayOut = std::ranges::find_if(screen, IsWayOut);
+  return wayOut == screen.end() ? nullptr : &*wayOut;
 }
 
 }  // namespace
+
+RecordEdit TutorialPlayer::AtMission(int mission) {
+  return [mission](Player& record) {
+    record.otherData.cutSceneCompleate = 1;
+    record.nowMission = mission;
+    record.missionClearCount = mission - 1;
+  };
+}
 
 void TutorialPlayer::EnterGame() {
   game_.WaitUntil([] { return GameManager::instance && Hub().loadCompleate; });
@@ -70,6 +80,7 @@ bool TutorialPlayer::Move() {
   }
   const Rect area = target->Pixels();
   if (beforeMove) beforeMove();
+  ++moves;
   if (swipe) {
     game_.Drag(area.At({0, 0.5f}), area.At({1, 0.5f}));
   } else {
@@ -78,15 +89,19 @@ bool TutorialPlayer::Move() {
   return true;
 }
 
-void TutorialPlayer::PlayUntilMission(int mission) {
-  while (Record().nowMission < mission) {
-    const int current = Record().nowMission;
+void TutorialPlayer::PlayUntil(const std::function<bool()>& done) {
+  while (!done()) {
+    const int mission = Record().nowMission;
     const double giveUpAt = game_.engine().time() + kLongestMission;
-    while (Record().nowMission == current) {
-      if (game_.engine().time() > giveUpAt) throw std::runtime_error(Format("stuck in mission {0}", current));
+    while (Record().nowMission == mission && !done()) {
+      if (game_.engine().time() > giveUpAt) throw std::runtime_error(Format("stuck in mission {0}", mission));
       Move();
     }
   }
+}
+
+void TutorialPlayer::PlayUntilMission(int mission) {
+  PlayUntil([mission] { return Record().nowMission >= mission; });
 }
 
 }  // namespace gorvik

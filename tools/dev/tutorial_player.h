@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "dev/driver.h"
 
 namespace gorvik {
@@ -13,18 +15,25 @@ class TutorialPlayer {
 
   explicit TutorialPlayer(Driver& game) : game_(game) {}
 
+  // Makes a record that has seen the opening and stands at the beginning of a mission, without what the
+  // missions before it give.
+  static RecordEdit AtMission(int mission);
+
   // From a start, taps through the title page, declining the offers to skip or to restore.
   void EnterGame();
   // Does the one thing that the screen asks for. While it asks for nothing, this hurries the trash or just
   // lets a moment pass, and gives false.
   bool Move();
-  // Throws if a mission takes so long that the player must be stuck.
+  // These throw if a mission takes so long that the player must be stuck.
+  void PlayUntil(const std::function<bool()>& done);
   void PlayUntilMission(int mission);
   void Finish() { PlayUntilMission(kFirstFreeMission); }
 
   // Whether it taps the play field while the trash is falling.
   bool hurries = true;
-  // Runs before every move that the screen asks for.
+  // How many moves the screen has asked for so far.
+  int moves = 0;
+  // Runs before each of them.
   std::function<void()> beforeMove;
 
  private:

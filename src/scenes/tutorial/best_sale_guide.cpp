@@ -2,7 +2,6 @@
 #include "scenes/kit/kit.h"
 #include "scenes/tutorial/tutorial_pieces.h"
 #include "tutorial/tutorial_record.h"
-#include "ui/bottom_menu_manager.h"
 
 namespace gorvik {
 namespace {
@@ -36,10 +35,6 @@ void BuildBestSaleGuide(OnPlayScene& scene) {
   Node& buttons = kit::Row(view.body, Place::BottomBar(0, 96), 16).node();
   BIND(guide, stopViewBtn, kit::TextButton(buttons, Place::Sized(320, 96), Tr(kStopText), Tone::Blue).button);
   BIND(guide, nextBtn, kit::TextButton(buttons, Place::Sized(260, 96), Tr(kGotItText)).button);
-
-  Node& recordsButton = scene.hub.bottomMenuManager->sellPriceBtn->node();
-  BIND(guide, guideBtn,
-       kit::IconButton(*recordsButton.parent(), Place::Left(340, 0, 56, 60), "question").button);
 
   Node& pointer = BIND(guide, guidePointer, kit::Hidden(scene.tutorial.AddChild()));
   Remark(pointer, Place::Center(-60, 220, 480, 116), Tr(kRecordsAreHereText));

@@ -52,7 +52,7 @@ void DrawMess(Node& picture) {
           .SetRotation(static_cast<float>(piece * 47));
     }
   }
-  AddBust(picture, -140, "chun_3");
+  AddBust(picture, -120, "chun_3");
 }
 
 void DrawThrowing(Node& picture) {
@@ -71,7 +71,7 @@ void DrawThrowing(Node& picture) {
     };
     item.Add<Animator>().AddDefaultClip("fly", kSeconds, pose).Loop();
   }
-  AddBust(picture, -130, "chun_2");
+  AddBust(picture, -112, "chun_2");
 }
 
 void DrawAttic(Node& picture) {
@@ -95,22 +95,22 @@ struct Panel {
   float degrees;
 };
 
-constexpr std::array<Panel, 4> kPanels{{{DrawMess, kTidyUpText, 1.5f},
-                                        {DrawThrowing, kIntoTheAtticText, -1.5f},
+constexpr std::array<Panel, 4> kPanels{{{DrawMess, kTidyUpText, 1.2f},
+                                        {DrawThrowing, kIntoTheAtticText, -1.2f},
                                         {DrawAttic, kAtticFullText, 1},
                                         {DrawAlarm, kAlarmText, -1}}};
 
 Node& BuildPage(Node& root, size_t index) {
   const Panel& panel = kPanels[index];
   Node& page = kit::SlideIn(kit::FadeIn(kit::Group(root, Place::Sized(720, 1280))), {160, 0});
-  Node& mount = kit::Plate(page, Place::Center(0, 150, 676, 796), Finish::Raised, Tone::Gold, 26).node();
+  Node& mount = kit::Plate(page, Place::Center(0, 150, 690, 810), Finish::Raised, Tone::Gold, 26).node();
   mount.SetRotation(panel.degrees);
   kit::Rounded(page, Place::Center(0, 152, 650, 770), kit::kInk, 6);
   Node& picture = kit::Group(page, Place::Center(0, 152, 640, 760));
   picture.masksChildren = true;
   panel.draw(picture);
 
-  Node& caption = kit::Plate(page, Place::Center(0, -356, 660, 176), Finish::Raised, Tone::Cream, 30).node();
+  Node& caption = kit::Plate(page, Place::Center(0, -362, 660, 176), Finish::Raised, Tone::Cream, 30).node();
   kit::Label(caption, Place::Fill(30, 14, 30, 20), Tr(panel.caption), kit::kBody.Sized(32));
   Node& dots = kit::Row(page, Place::Center(0, -484, 200, 24), 16).node();
   for (size_t dot = 0; dot < kPanels.size(); ++dot) {

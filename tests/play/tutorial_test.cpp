@@ -1,0 +1,172 @@
+#include "play/tutorial_test.h"
+
+#include <string>
+#include <vector>
+
+#include "data/text.h"
+#include "engine/drawing/pictures.h"
+#include "engine/engine.h"
+#include "events/challenge_mode_manager.h"
+#include "platform/platform.h"
+#include "platform/stand_ins/stand_ins.h"
+#include "tutorial/mask_highlight.h"
+#include "tutorial/tutorial_manager.h"
+
+namespace gorvik {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int kNextMorningText = 820101;
+constexpr int kWatchStoppedText = 830059;
+constexpr const char* kBox = "dialogPopup.popup";
+
+struct Setup {
+  int seed;
+  Vec2 size;
+  const char* language;
+};
+
+class NewPlayerTest : public TutorialTest, public testing::WithParamInterface<Setup> {
+ protected:
+  void CheckWhatIsShown() {
+    SCOPED_TRACE("move " + std::to_string(player.moves));
+    const TutorialManager& tutorial = *Hub().tutorialManager;
+    const Rect window = tutorial.highlight->Goal();
+    if (tutorial.highlight->myBtn->activeInHierarchy()) {
+      EXPECT_TRUE(window.Contains(tutorial.clickEffect->position()));
+    }
+    for (const Widget& widget : Screen()) {
+      if (widget.AnswersTo(kBox) && !tutorial.dialogEffect->IsPlaying("close")) {
+        EXPECT_TRUE(widget.area.Intersection(window).IsEmpty());
+        EXPECT_TRUE(widget.area.min.y >= 0 && widget.area.max.y <= engine().canvasSize().y);
+      }
+      if (widget.AnswersTo("dialogPopup.script")) EXPECT_FALSE(widget.IsClipped()) << widget.ShownText();
+    }
+  }
+};
+
+TEST_P(NewPlayerTest, GetsFromTheSplashToTheFirstFreeMissionByWhatIsOnTheScreen) {
+  options.seed = GetParam().seed;
+  options.language = GetParam().language;
+  windowSize = GetParam().size;
+  player.beforeMove = [this] { CheckWhatIsShown(); };
+  Begin();
+  player.Finish();
+
+  const Player& record = Record();
+  EXPECT_EQ(record.nowUsedBin, 2002);
+  EXPECT_EQ(record.nowUsedFootId, 5002);
+  EXPECT_THAT(record.upgrade_Skill, ElementsAre(0, 1, 1, 0, 0));
+  EXPECT_TRUE(Hub().onAutoMode);
+  EXPECT_GT(record.junk, 0);
+  EXPECT_THAT(Data().MissingTexts(), IsEmpty());
+  EXPECT_THAT(engine().pictures().missing(), IsEmpty());
+  ExpectFinished();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, NewPlayerTest,
+                         testing::Values(Setup{1, {540, 960}, "en"}, Setup{2, {540, 960}, "ko"},
+                                         Setup{3, {540, 1200}, "en"}, Setup{4, {768, 1024}, "en"}));
+
+TEST_F(TutorialTest, TheOpeningIsShownUntilItHasBeenSeenToItsEnd) {
+  Begin();
+  MakeMoves(3);
+  Reopen();
+  EXPECT_TRUE(IsVisible("StartCutScene.pages[0]"));
+  MakeMoves(4);
+  Kill();
+  Begin();
+  EXPECT_FALSE(IsVisible("startCutScene"));
+  EXPECT_TRUE(ShowsText(Tr(kNextMorningText)));
+}
+
+TEST_F(TutorialTest, AHeldLineOutlastsAHastyTapAndTheFirstLinesAreReported) {
+  Begin(TutorialPlayer::AtMission(1));
+  Tap(windowSize / 2);
+  EXPECT_TRUE(ShowsText(Tr(kNextMorningText)));
+  MakeMoves(8);
+
+  std::vector<std::string> marks;
+  for (const AnalyticsEvent& event : Platform::current().standIns->journal.TakeEvents()) {
+    if (event.name == "tuto_id") marks.push_back(event.value);
+  }
+  EXPECT_THAT(marks, ElementsAre("대사1-1", "대사1-2", "쓰레기낙하대기", "대사1-3", "대사1-4", "대사1-5",
+                                 "대사1-6", "대사1-7"));
+}
+
+TEST_F(TutorialTest, AFirstMissionThatWasDoneBeforeARestartOnlyWaitsToBeClaimed) {
+  Begin([](Player& record) {
+    TutorialPlayer::AtMission(1)(record);
+    record.tutorialCnt = 1;
+  });
+  WaitUntilVisible("questClickEffect");
+  EXPECT_FALSE(IsVisible(kBox));
+  Tap("MissionManager.myBtn");
+  EXPECT_EQ(Record().nowMission, 2);
+}
+
+TEST_F(TutorialTest, FreeLevelsStopAtTheMaximum) {
+  Begin([](Player& record) {
+    TutorialPlayer::AtMission(3)(record);
+    record.upgrade_Bin[0] = 1;
+  });
+  const int bestSkill = Data().skill.listskillRow[1].max_level;
+  Record().upgrade_Skill[1] = bestSkill;
+  player.PlayUntilMission(8);
+  EXPECT_EQ(Record().upgrade_Bin[0], Data().bin.listbinRow[0].u_max_level);
+  EXPECT_EQ(Record().upgrade_Skill[1], bestSkill);
+}
+
+TEST_F(TutorialTest, TheChallengeWaitsForASlowPlayer) {
+  Begin(TutorialPlayer::AtMission(9));
+  player.hurries = false;
+  player.PlayUntil([] { return Hub().challengeMode->onTimer; });
+  Hub().challengeMode->timer = 1;
+  Wait(1.5);
+  EXPECT_EQ(Find("dialogPopup.script").Label()->text(), Tr(kWatchStoppedText));
+  player.PlayUntilMission(10);
+  EXPECT_THAT(Record().unlocked_Bin, ElementsAre(0, 1));
+}
+
+TEST_F(TutorialTest, TheFirstChainCanBeDrawnWhenTheTongsHaveRunOut) {
+  Begin(TutorialPlayer::AtMission(12));
+  Record().tongs = 0;
+  const double began = engine().time();
+  player.PlayUntilMission(13);
+  EXPECT_LT(engine().time() - began, 60) << "the player had to wait for new tongs";
+}
+
+TEST_F(TutorialTest, TheBestSaleGuideIsLockedDuringTheTutorial) {
+  Begin(TutorialPlayer::AtMission(8));
+  player.PlayUntil([this] { return IsVisible("questClickEffect"); });
+  Tap(IsReachable("normalQuestionBtn") ? "normalQuestionBtn" : "newRecordQuestionBtn");
+  EXPECT_TRUE(IsVisible("lockedPopup"));
+  EXPECT_FALSE(IsVisible("TutorialRecord.popup"));
+  WaitUntilHidden("lockedPopup");
+}
+
+TEST_F(TutorialTest, TheBestSaleGuideCanBeClosedOrStoppedForGood) {
+  const auto offersGuide = [this] {
+    return IsVisible("normalQuestionBtn") || IsVisible("newRecordQuestionBtn");
+  };
+  BootToMainScreen([](Player& record) { record.maximumSellPrice = 1e6; });
+  Tap("normalQuestionBtn");
+  PressKey(Key::Back);
+  EXPECT_FALSE(IsVisible("TutorialRecord.popup"));
+  EXPECT_EQ(BackStackDepth(), 0);
+
+  Tap("normalQuestionBtn");
+  TapWhenReady("stopViewBtn");
+  EXPECT_TRUE(IsVisible("guidePointer"));
+  Tap(windowSize / 2);
+  EXPECT_FALSE(IsVisible("guidePointer") || offersGuide());
+  EXPECT_TRUE(IsReachable("sellingBtn"));
+  Restart();
+  EnterMainScreen();
+  EXPECT_FALSE(offersGuide());
+}
+
+}  // namespace
+}  // namespace gorvik

@@ -1,0 +1,55 @@
+#include "dev/gallery/gallery.h"
+#include "dev/tutorial_player.h"
+
+namespace gorvik {
+namespace {
+
+// What a player sees after so many moves, counted from the opening or from the beginning of a mission.
+GalleryPage After(const char* name, int mission, int moves, double settle = 1.2) {
+  const auto reach = [moves](Driver& game) {
+    TutorialPlayer player(game);
+    player.EnterGame();
+    player.PlayUntil([&] { return player.moves == moves; });
+  };
+  return {.name = std::string("tutorial-") + name,
+          .prepare = mission > 0 ? TutorialPlayer::AtMission(mission) : nullptr,
+          .reach = reach,
+          .settle = settle,
+          .fromLaunch = true};
+}
+
+void OpenGuide(Driver& game) {
+  game.Tap("normalQuestionBtn");
+}
+
+const GalleryPages kPages{
+    After("opening-1", 0, 0),
+    After("opening-2", 0, 1),
+    After("opening-3", 0, 2),
+    After("opening-4", 0, 3),
+    After("01-narrator", 1, 0),
+    After("01-bin", 1, 13, 4),
+    After("01-sell", 1, 14),
+    After("02-fill-line", 2, 1),
+    After("03-free-upgrade", 3, 4),
+    After("04-press", 4, 7),
+    After("05-free-trash", 5, 3),
+    After("06-free-draw", 6, 3),
+    After("07-skills", 7, 3),
+    After("08-guardian", 8, 1),
+    After("09-challenge", 9, 2),
+    After("10-capacity", 10, 5),
+    After("11-free-boosts", 11, 4),
+    After("12-chain", 12, 5),
+    After("12-exit", 12, 13),
+    {.name = "tutorial-best-sale", .reach = OpenGuide},
+    {.name = "tutorial-best-sale-stopped",
+     .reach =
+         [](Driver& game) {
+           OpenGuide(game);
+           game.TapWhenReady("stopViewBtn");
+         }},
+};
+
+}  // namespace
+}  // namespace gorvik

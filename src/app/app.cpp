@@ -4,11 +4,11 @@
 
 #include "data/data_manager.h"
 #include "data/pool_manager.h"
-#include "engine/drawing/fonts.h"
 #include "engine/engine.h"
 #include "platform/platform.h"
 #include "scenes/scenes.h"
 #include "server/server.h"
+#include "ui/font_manager.h"
 
 namespace gorvik {
 namespace {
@@ -60,9 +60,13 @@ App::App(const AppOptions& options) {
     platform_->settings.SetServerHost(server_->Url());
   }
   engine_ = std::make_unique<Engine>(assets, options.seed);
-  data_ = std::make_unique<DataManager>(DataOptions{.assetsFolder = assets});
+  const Settings& settings = platform_->settings;
+  data_ = std::make_unique<DataManager>(
+      DataOptions{.assetsFolder = assets,
+                  .countrySetting = ParseCountrySet(settings.Text("countrySetting")),
+                  .dataCheckMode = settings.Flag("dataCheckMode")});
   engine_->persistent().AddChild().Add<PoolManager>();
-  engine_->fonts().SetLanguage(data_->country);
+  FontManager::SetBaseTexts();
   engine_->RegisterScene("Splash", BuildSplash);
   engine_->RegisterScene("OnPlay", BuildOnPlay);
   engine_->LoadScene("Splash");

@@ -43,8 +43,10 @@ void MaxtimumLine::OnTutorial(std::function<void()> method) {
 }
 
 Sequence MaxtimumLine::Watch(std::function<void()> method) const {
-  for (float lain = 0; lain<kSecondsOnLine; lain = itemsInside_> 0 ? lain + kFrameTime : 0) {
+  float timer = kSecondsOnLine;
+  while (timer > 0) {
     co_await NextFrame();
+    timer = itemsInside_ == 0 ? kSecondsOnLine : timer - kFrameTime;
   }
   method();
 }

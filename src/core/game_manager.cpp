@@ -12,6 +12,7 @@
 #include "events/event_page.h"
 #include "events/metal_collect_manager.h"
 #include "events/swipe_merge_game_manager.h"
+#include "platform/platform.h"
 #include "progression/buff_manager.h"
 #include "progression/collect_recharger.h"
 #include "progression/daily_manager.h"
@@ -47,13 +48,17 @@ GameManager::~GameManager() {
 
 void GameManager::OnCreate() {
   instance = this;
+  const Settings& settings = Platform::current().settings;
+  TESTMODE = settings.Flag("TESTMODE");
+  buildingTESTMODE = settings.Flag("buildingTESTMODE");
+  clusterAllOpenMode = settings.Flag("clusterAllOpenMode");
   Engine& engine = Engine::current();
   engine.onSceneEnding.AddListener(Guard([this] { CreditRewardsInFlight(); }));
   engine.onQuit.AddListener(Guard([this] { SaveBeforeQuit(); }));
 }
 
 void GameManager::Start() {
-  BGMManager::instance->PlayMusic(clip::kFirstStageMusic);
+  BGMManager::instance->PlaySoundEffect(clip::kFirstStageMusic, true);
 }
 
 void GameManager::Update() {

@@ -55,6 +55,9 @@ class GameManager : public Component {
   // Runs the action once the start-up is complete, in turn with the others, one per frame.
   void AddSchedule(Action action) { shedule_.push_back(std::move(action)); }
 
+  // The text with this id in the current language, or an empty one. `Tr` is short for it.
+  static const std::string& ReturnStringList(int id);
+
   // A page pushes its close action when it opens. The back key runs the top one, which must pop itself.
   void SetUIBoolean(Action closeAction) { uiStack.push_back(std::move(closeAction)); }
   void PopBackStack();
@@ -240,7 +243,6 @@ class GameManager : public Component {
   FeverManager* feverManager = nullptr;
   OfflineRewardManager* offlineRewardManager = nullptr;
   CollectRecharger* tongRecharger = nullptr;
-  HeartRecharger* heartRecharger = nullptr;
   LevelUpReward* levelUpReward = nullptr;
   ThemeManager* themeManager = nullptr;
   ThemeChangeLoading* themeLoading = nullptr;

@@ -18,6 +18,7 @@ constexpr double kThemeSettleSeconds = 5;
 Sequence GameManager::Autosave() {
   for (;;) {
     co_await Wait(kAutosaveSeconds);
+    if (!Data().dataLoadCompleate) continue;
     OfflineRewardManager::StampOfflineTime();
     dailyManager->NoticeCheck();
     Data().SaveData();
@@ -32,7 +33,7 @@ void GameManager::CleanUp() {
     for (Node* can : trashCanParents->Children()) {
       // A hidden bin is the player's own, set aside for a challenge.
       if (can != &nowUsedTrashCan->node() && can->activeSelf())
-        PoolManager::inst->ReturnPoolObject("TrashCan", *can);
+        PoolManager::inst->ReturnPoolObject(TrashCan::kPoolKey, *can);
     }
   }
   nowUsedTrashCan->trashParent->SetActive(true);

@@ -57,7 +57,10 @@ void DiscountTimerEffect::SetEffect(float count) {
 }
 
 void ObjectDropController::Update() {
-  CountTap();
+  const std::vector<Touch>& touches = Input::current().touches();
+  if (!touches.empty() && touches.front().began && (!touches.front().overInterface || tutorial1)) {
+    DiscountDropCount(touches.front().position);
+  }
   if (!useDrop) return;
   for (int k = 0; k < Count(dropTable); ++k) {
     dropCount[k] -= kFrameTime;
@@ -68,23 +71,21 @@ void ObjectDropController::Update() {
   }
 }
 
-void ObjectDropController::CountTap() {
-  const std::vector<Touch>& touches = Input::current().touches();
-  if (touches.empty() || !touches.front().began || (touches.front().overInterface && !tutorial1)) return;
+void ObjectDropController::DiscountDropCount(Vec2 tapPoint) {
   GameManager& hub = Hub();
   if (!useTouch || hub.onBatterySaveMode || hub.metalCollectManager->onPlay) return;
 
   const float discount =
       DataManager::clickSpawnDiscount + static_cast<float>(Data().techBonus.discountTouch) * 0.01f;
   for (float& seconds : dropCount) seconds -= onTutorial ? kTutorialDiscount : discount;
-  ShowSecondsGained(touches.front().position, discount);
+  ShowSecondsGained(tapPoint, discount);
 }
 
 void ObjectDropController::SetDropTable() {
   dropTable.clear();
   dropCount.clear();
   for (int id : Data().theme.ReturnToID(Record().nowUsedTheme)->using_trash) {
-    if (!Contains(Record().unlocked_Trash, Data().trash.ReturnThisIndex(id))) continue;
+    if (!Record().ReturnHaveTrash(id)) continue;
     dropTable.push_back(id);
     dropCount.push_back(Interval(id));
   }

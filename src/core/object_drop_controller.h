@@ -63,7 +63,7 @@ class ObjectDropController : public Component {
   std::vector<float> dropCount;
 
  private:
-  void CountTap();
+  void DiscountDropCount(Vec2 tapPoint);
   Sequence IntroDrop();
 
   bool stopper_ = false;

@@ -28,7 +28,6 @@ class FeverManager;
 class FlyToCounter;
 class Game;
 class GatchaManager;
-class HeartRecharger;
 class Image;
 class ItemShopManager;
 class LevelUpReward;

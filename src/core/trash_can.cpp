@@ -117,9 +117,8 @@ double TrashCan::ReturnTotalSellingPriceMaximum() const {
 void TrashCan::ScreenSetter() const {
   // A bin that is being put away drops its items one by one, which must not look like a load to sell.
   if (!activeInHierarchy()) return;
-  const double weight = EffectiveWeight();
-  Hub().SetWeightText(weight);
-  Hub().SetPriceText(PriceOf(weight));
+  Hub().SetWeightText(EffectiveWeight());
+  Hub().SetPriceText(ReturnTotalSellingPrice());
 }
 
 }  // namespace gorvik

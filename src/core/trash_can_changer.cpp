@@ -33,7 +33,7 @@ constexpr double kFirstLookSeconds = 2;
 
 bool OpensLockedTheme(int binId) {
   const int theme = Data().bin.ReturnToId(binId)->change_theme;
-  return theme > 0 && !Contains(Record().unlocked_Theme, theme);
+  return theme > 0 && !Record().ReturnHaveTheme(theme);
 }
 
 bool IsNewspaperDue(int binId) {
@@ -122,14 +122,14 @@ Sequence TrashCanChanger::Change(int id) {
   if (!hub.objectDrop->nowEnableTrashs.empty()) {
     seller.allCleanSign = true;
     seller.SellingTrash(true);
-    if (seller.onPopup && !seller.nowSelling) {
+    const bool refused = seller.onPopup && !seller.nowSelling;
+    if (refused) {
       changeId_ = id;
       // The bin's row marks it as in use beforehand, when it expects the sale to go through.
       Record().nowUsedBin = hub.nowUsedTrashCan->id;
-      Close();
-      co_return;
     }
     co_await Wait(TrashObjectSellingManager::kArrivalSeconds + TrashObjectSellingManager::kDepartureSeconds);
+    if (refused) co_return Close();
   }
 
   const int oldId = hub.nowUsedTrashCan->id;

@@ -14,8 +14,6 @@
 namespace gorvik {
 namespace {
 
-constexpr double kCooldownSeconds = 0.5;
-
 constexpr Color kFresh{1, 1, 1, 1};
 constexpr Color kIgnored{1, 1, 1, 0.3f};
 constexpr Color kFlattened{0.5f, 0.5f, 0.5f, 1};
@@ -52,7 +50,12 @@ void TrashObject::SetWeight() {
 void TrashObject::StartFever() {
   feverGlow->SetActive(true);
   isCooldown = true;
-  After(kCooldownSeconds, [this] { isCooldown = false; });
+  StartSequence(PerformAfterCooldown());
+}
+
+Sequence TrashObject::PerformAfterCooldown() {
+  co_await Wait(cooldownDuration);
+  isCooldown = false;
 }
 
 void TrashObject::Hit(float damage) {

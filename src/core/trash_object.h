@@ -17,6 +17,7 @@ class TrashObject : public Component {
   static constexpr int kIgnoredLayer = 8;
   // The scale of the picture for each unit of the width in the table.
   static constexpr float kScalePerWidth = 0.035f;
+  static constexpr float cooldownDuration = 0.5f;
 
   // The item that a collider belongs to, or null if it is no trash.
   static TrashObject* Of(const Collider& collider);
@@ -45,6 +46,7 @@ class TrashObject : public Component {
  private:
   const Trashs::Trash& Row() const;
   void PressThisObject();
+  Sequence PerformAfterCooldown();
   void OnContact(const Collider& other);
 };
 

@@ -69,9 +69,8 @@ void TrashObjectSellingManager::SellingTrashBin() {
   if (!nowSelling) StartSequence(Sale(true));
 }
 
-void TrashObjectSellingManager::CancelPopup() {
-  popUp->Hide();
-  onPopup = false;
+void TrashObjectSellingManager::SetOnPopupBoolean(bool state) {
+  onPopup = state;
   Hub().trashCanChanger->CancelHeldChange();
 }
 
@@ -83,12 +82,15 @@ Node* TrashObjectSellingManager::ReturnVehicle() const {
   return nullptr;
 }
 
+void TrashObjectSellingManager::SetVehicle() {
+  if (Node* vehicle = ReturnVehicle()) vehicle->SetActive(true);
+}
+
 Sequence TrashObjectSellingManager::Sale(bool fromPopup) {
   GameManager& hub = Hub();
   nowSelling = true;
   popUp->Hide();
-  Node* vehicle = ReturnVehicle();
-  if (vehicle) vehicle->SetActive(true);
+  SetVehicle();
   hub.bottomMenuManager->SetGuardianAnimation(GuardianAnimType::sell);
   const double weightAtStart = hub.nowUsedTrashCan->EffectiveWeight();
   RecordWeightSold(hub.nowUsedTrashCan->CarriedWeight());
@@ -96,10 +98,11 @@ Sequence TrashObjectSellingManager::Sale(bool fromPopup) {
 
   ShowExcess(fromPopup ? weightAtStart : hub.nowUsedTrashCan->EffectiveWeight());
   Pay(fromPopup);
-  EmptyBin();
+  ReturnEnableTrashs();
   co_await Wait(kDepartureSeconds);
 
-  if (vehicle) vehicle->SetActive(false);
+  // All of them, since a new vehicle may have been bought meanwhile.
+  for (const VehicleObejct* vehicle : vehicles) vehicle->SetActive(false);
   if (!hub.trashCanChanger->onNow) hub.objectDrop->DropStart();
   nowSelling = false;
   // An automatic sale takes the popup away too, so it answers it as well as the button does.
@@ -126,15 +129,19 @@ void TrashObjectSellingManager::Pay(bool fromPopup) {
   const double withBonus = price * hub.ReturnBonusCoin();
   const double boost = hub.buffManager->ReturnBuff(slot::kCoins);
   const double shown = fromPopup ? withBonus * boost : std::ceil(withBonus * boost);
-  hub.expEffect->OnEffect(fromPopup ? std::ceil(shown) : std::ceil(withBonus) * boost);
+  AddEXP(fromPopup ? std::ceil(shown) : std::ceil(withBonus) * boost);
   hub.missionManager->SetSellPrice(shown);
   MoneyEffect::Show(MoneyEffect::kCoins, fromPopup ? *hub.coinEffectParent : *hub.sellingEffectParent, shown);
   // The wallet adds the bonuses when the coins land.
-  hub.coinEffect->OnEffect(std::ceil(price));
+  hub.coinEffect->OnEffect(fromPopup ? price : std::ceil(price));
   hub.offlineRewardManager->SetAverageIncome(std::ceil(price));
 }
 
-void TrashObjectSellingManager::EmptyBin() {
+void TrashObjectSellingManager::AddEXP(double exp) {
+  Hub().expEffect->OnEffect(exp);
+}
+
+void TrashObjectSellingManager::ReturnEnableTrashs() {
   GameManager& hub = Hub();
   onLoading.Invoke();
   hub.nowUsedTrashCan->ReturnAllMyTrash();

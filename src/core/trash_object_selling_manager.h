@@ -31,9 +31,10 @@ class TrashObjectSellingManager : public Component {
 
   // A manual sale of more than the vehicles carry asks first, while a larger vehicle can still be bought.
   void SellingTrash(bool manual);
-  // The popup's answers: sell all the same, or keep the load and give up the bin change that asked.
+  // The popup's answers: sell all the same, or (with false) keep the load and give up the bin change that
+  // asked.
   void SellingTrashBin();
-  void CancelPopup();
+  void SetOnPopupBoolean(bool state);
 
   // The model of the newest vehicle, or null.
   Node* ReturnVehicle() const;
@@ -51,9 +52,11 @@ class TrashObjectSellingManager : public Component {
 
  private:
   Sequence Sale(bool fromPopup);
+  void SetVehicle();
   void Pay(bool fromPopup);
+  void AddEXP(double exp);
   void ShowExcess(double weight);
-  void EmptyBin();
+  void ReturnEnableTrashs();
 
   SequenceHandle noticeTimer_;
 };

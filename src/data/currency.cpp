@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kLetters = 26;
 constexpr double kKoreanGroup = 10'000;
+constexpr int kDigitsPerGroup = 4;
 
 // Entry k stands for 10,000 to the power k.
 constexpr std::array<const char*, 89> kKoreanUnits = {
@@ -61,13 +62,23 @@ std::string Decimals(double number) {
   return text;
 }
 
-std::string WithLetterUnit(double number, bool amount, bool alwaysDecimals) {
+struct Scientific {
+  // One digit, a point and the decimals.
+  std::string mantissa;
+  int exponent;
+};
+
+Scientific ToScientific(double magnitude, int decimals) {
   std::array<char, 32> buffer{};
-  std::to_chars(buffer.begin(), buffer.end(), std::abs(number), std::chars_format::scientific, 6);
-  const std::string_view scientific = buffer.data();
-  const size_t mark = scientific.find('e');
-  const int exponent = ParseInt(scientific.substr(mark + 1));
-  const double scaled = ParseDouble(scientific.substr(0, mark)) * std::pow(10, exponent % 3);
+  std::to_chars(buffer.begin(), buffer.end(), magnitude, std::chars_format::scientific, decimals);
+  const std::string text = buffer.data();
+  const size_t mark = text.find('e');
+  return {text.substr(0, mark), ParseInt(text.substr(mark + 1))};
+}
+
+std::string WithLetterUnit(double number, bool amount, bool alwaysDecimals) {
+  const auto [mantissa, exponent] = ToScientific(std::abs(number), 6);
+  const double scaled = ParseDouble(mantissa) * std::pow(10, exponent % 3);
 
   const std::string digits = exponent > 2 || alwaysDecimals ? Decimals(scaled) : Whole(std::abs(number));
   return (number < 0 ? "-" : "") + digits + (amount ? AmountUnit(exponent / 3) : WeightUnit(exponent / 3));
@@ -76,11 +87,18 @@ std::string WithLetterUnit(double number, bool amount, bool alwaysDecimals) {
 // A finite number as its highest group of four digits and the group below that.
 struct KoreanGroups {
   explicit KoreanGroups(double number) : head(number) {
-    while (head >= kKoreanGroup) {
-      rest = std::fmod(head, kKoreanGroup);
-      head /= kKoreanGroup;
-      ++power;
+    if (number >= kKoreanGroup * kKoreanGroup) {
+      // Read off the digits that a double can be trusted with: dividing would leave 36 as 35.9999.
+      auto [digits, exponent] = ToScientific(number, 13);
+      digits.erase(1, 1);
+      power = exponent / kDigitsPerGroup;
+      head = ParseDouble(digits.substr(0, exponent % kDigitsPerGroup + 1 + kDigitsPerGroup));
+    } else if (number >= kKoreanGroup) {
+      power = 1;
     }
+    if (power == 0) return;
+    rest = std::fmod(head, kKoreanGroup);
+    head /= kKoreanGroup;
   }
 
   std::string Unit() const { return kKoreanUnits[power]; }

@@ -72,8 +72,8 @@ class DataManager : public Tables {
   // All 0 before the handshake.
   const ContentCaps& Caps() const { return caps_; }
 
-  // The text in the current language; empty, and noted in MissingTexts, if there is none.
-  const std::string& ReturnString(int id);
+  // The ids that were asked for and have no text in the current language.
+  void NoteMissingText(int id) { missingTexts_.insert(id); }
   const std::set<int>& MissingTexts() const { return missingTexts_; }
 
   // Shows the picture with this key. A key that is empty, unknown or holds "-999" changes nothing. The

@@ -6,7 +6,7 @@
 
 namespace gorvik {
 
-// The text with this id in the current language, or an empty one.
+// Short for GameManager::ReturnStringList: the text with this id in the current language, or an empty one.
 const std::string& Tr(int id);
 
 // The same with its placeholders ("{0}", "{1:D2}") filled.

@@ -1,5 +1,7 @@
 #include "engine/camera.h"
 
+#include <cmath>
+
 #include "engine/engine.h"
 
 namespace gorvik {
@@ -12,10 +14,14 @@ float Camera::orthographicSize() const {
   return Engine::current().canvasSize().y / kCanvasUnitsPerWorldUnit / 2;
 }
 
+float Camera::Reach() const {
+  return (Engine::current().canvasSize().x / 2 + std::abs(pan.x)) / (kCanvasUnitsPerWorldUnit * zoom);
+}
+
 Affine Camera::WorldToCanvas() const {
   const Vec2 center = Engine::current().canvasSize() / 2;
-  return Affine::From(center - node().position() * kCanvasUnitsPerWorldUnit, 0,
-                      {kCanvasUnitsPerWorldUnit, kCanvasUnitsPerWorldUnit});
+  const float scale = kCanvasUnitsPerWorldUnit * zoom;
+  return Affine::From(center + pan - node().position() * scale, 0, {scale, scale});
 }
 
 }  // namespace gorvik

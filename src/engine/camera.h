@@ -12,10 +12,16 @@ class Camera : public Component {
   static Camera& main();
 
   Node& rig() const { return *node().parent(); }
-  // Half the height of the view, in world units.
+  // Half the height of the view at a zoom of 1, in world units.
   float orthographicSize() const;
+  // How far the view extends from the world's origin to its farther side, in world units.
+  float Reach() const;
   Affine WorldToCanvas() const;
   Vec2 WorldToScreenPoint(Vec2 world) const { return WorldToCanvas().Apply(world); }
+
+  // Magnifies the view about the centre of the screen, and then shifts it by `pan` canvas units.
+  float zoom = 1;
+  Vec2 pan;
 };
 
 }  // namespace gorvik

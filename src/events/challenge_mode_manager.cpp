@@ -76,7 +76,7 @@ void ChallengeModeManager::ChallengeSet(int binID) {
 
   hub.objectDrop->DropStop();
   ShowChallengeScreen();
-  BGMManager::instance->PlayMusic(clip::kFeverMusic);
+  BGMManager::instance->PlaySoundEffect(clip::kFeverMusic, true);
   opening_ = StartSequence(Opening());
 }
 

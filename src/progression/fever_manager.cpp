@@ -62,7 +62,7 @@ void FeverManager::OnFeverMode() {
   Hub().objectDrop->SetNowTimerToFever();
   background->SetActive(true);
   Hub().bottomMenuManager->SetGuardian();
-  BGMManager::instance->PlayMusic(clip::kFeverMusic);
+  BGMManager::instance->PlaySoundEffect(clip::kFeverMusic, true);
 }
 
 void FeverManager::OffFeverMode() {

@@ -77,7 +77,6 @@ void LevelUpReward::GetReward() {
   if (IsClaimable()) {
     ++Record().otherData.getRewardLevel;
     Hub().AddPlayerGem(Data().common.levelup_reward_dia, "유저레벨달성");
-    Hub().PopSound(clip::kUpgrade);
     myAnim->SetTrigger("show");
   }
   SetRewardBtn();
@@ -85,6 +84,7 @@ void LevelUpReward::GetReward() {
 
 bool LevelUpReward::RepeatClaim() {
   if (!IsClaimable()) return false;
+  Hub().PopSound(clip::kUpgrade);
   GetReward();
   Hub().bottomMenuManager->RefreshList(BottomMenuManager::kBinPage);
   Hub().missionManager->SetComment(Record().nowMission);

@@ -10,7 +10,6 @@
 #include "data/data_manager.h"
 #include "data/tables/row_search.h"
 #include "data/text.h"
-#include "engine/camera.h"
 #include "engine/numbers.h"
 #include "engine/random.h"
 #include "engine/ui.h"
@@ -63,6 +62,10 @@ const Foots::Foot& EquippedFoot() {
   return foot ? *foot : Data().foot.listfootRow.front();
 }
 
+float PressPower() {
+  return static_cast<float>(Hub().ReturnPressPower(EquippedFoot().foot_power));
+}
+
 bool IsAutoPressOn() {
   return Hub().onAutoPressMode && !Hub().challengeMode->onMission;
 }
@@ -75,10 +78,7 @@ bool IsFieldInView() {
 }  // namespace
 
 void TrashPress::SetDamage() const {
-  // The middle of the field, which is above the middle of the screen while a bottom page is open.
-  MoneyEffect::Show(MoneyEffect::kDamage, *Hub().coinEffectParent, cnt)
-      .node()
-      .SetPosition(Camera::main().WorldToScreenPoint({}));
+  MoneyEffect::Show(MoneyEffect::kDamage, *Hub().coinEffectParent, cnt);
 }
 
 void TrashPress::SetCritical() {
@@ -156,15 +156,24 @@ void SkillManager::UseSkill() {
   press_ = StartSequence(Press());
 }
 
+bool SkillManager::CriticalCheck() {
+  return Roll(kCriticalChance);
+}
+
+bool SkillManager::SuperCriticalCheck() {
+  return Roll(kSuperChance);
+}
+
 Sequence SkillManager::Press() {
+  const float powerAtTap = PressPower();
   DataManager::LoadSpriteAsync(EquippedFoot().img_name, *foot);
   pressBodys->SetActive(IsFieldInView());
   pressBodys->Reset();
   co_await Wait(kWindUpSeconds);
 
   Blow blow = Blow::Normal;
-  if (Roll(kCriticalChance)) blow = Roll(kSuperChance) ? Blow::SuperCritical : Blow::Critical;
-  Strike(blow);
+  if (CriticalCheck()) blow = SuperCriticalCheck() ? Blow::SuperCritical : Blow::Critical;
+  Strike(blow, blow == Blow::Normal ? PressPower() : powerAtTap);
   if (blow == Blow::SuperCritical) co_await Wait(kRecoverySeconds);
   nowUsed = false;
   co_await Wait(kRecoverySeconds);
@@ -174,9 +183,8 @@ Sequence SkillManager::Press() {
   unenableFoot->SetActive(false);
 }
 
-void SkillManager::Strike(Blow blow) {
+void SkillManager::Strike(Blow blow, float damage) {
   GameManager& hub = Hub();
-  auto damage = static_cast<float>(hub.ReturnPressPower(EquippedFoot().foot_power));
   const char* animation = "show";
   if (blow != Blow::Normal) {
     const bool isSuper = blow == Blow::SuperCritical;

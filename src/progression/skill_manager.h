@@ -63,7 +63,9 @@ class SkillManager : public Component {
 
   Sequence Charge();
   Sequence Press();
-  void Strike(Blow blow);
+  static bool CriticalCheck();
+  static bool SuperCriticalCheck();
+  void Strike(Blow blow, float damage);
   void DrawGauge();
   void ShowReady(bool ready);
   bool IsFull() const { return pressCharge >= ChargeGauge(); }

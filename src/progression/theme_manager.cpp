@@ -45,7 +45,7 @@ void ThemeChangeLoading::SetFade(Fade type) {
 
 void ThemeManager::Unlock(int id) {
   Hub().ThemeClearCheck(id);
-  LeaderBoardManager::SetAchievementsTheme(Data().theme.ReturnIndex(id) + 1);
+  LeaderBoardManager::SetAchievementsTheme(Player::ReturnThemeIndex(id) + 1);
   Record().unlocked_Theme.push_back(id);
 }
 
@@ -84,7 +84,7 @@ void ThemeManager::PageSwapper() {
   const int id = Record().nowUsedTheme;
   Hub().bottomMenuManager->SetCanPage(id);
   Hub().bottomMenuManager->SetTrashPage(id);
-  if (Contains(Record().unlocked_Theme, id)) return;
+  if (Record().ReturnHaveTheme(id)) return;
   Unlock(id);
   DatabaseManager::inst->PostDataBaseSendSaveData();
 }
@@ -114,10 +114,13 @@ void ThemeManager::Zoom(Node& background, float scalePercentage) {
   fittedTo_ = Engine::current().canvasSize();
 }
 
+int ThemeManager::ReturnNowTrashCanView(int canId) {
+  return std::max(Data().theme.ReturnIndexToBinID(canId) - 1, 0);
+}
+
 float ThemeManager::ViewOf(int themeId, int canId) const {
   const auto& widths = Data().theme.ReturnToID(themeId)->view_rate_width;
-  const int position =
-      std::clamp(Data().theme.ReturnIndexToBinID(canId), 1, static_cast<int>(widths.size())) - 1;
+  const int position = std::min(ReturnNowTrashCanView(canId), static_cast<int>(widths.size()) - 1);
   return static_cast<float>(NearestRow(sizeCheck, widths[position] / 100));
 }
 

@@ -45,7 +45,10 @@ class ThemeManager : public Component {
   void ThemeViewSetter(int id, float scalePercentage);
   // Zooms smoothly to the view of a bin.
   void ThemeViewChanger(int id, int canId);
+  // By the number of the theme's picture.
   ThemeObject* ReturnThemeObject(int id) const;
+  // The bin's position in its theme, from 0.
+  static int ReturnNowTrashCanView(int canId);
 
   std::vector<ThemeObject*> themes;
   // Gives a holder its background: a node as wide as the picture, which zooms about its pivot.

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-// Positions in GameManager::audios.
+// The game's sounds, by their positions in kFiles.
 namespace gorvik::clip {
 
 inline constexpr int kFirstStageMusic = 0;

@@ -23,9 +23,11 @@ void SoundPlayer::SetDownType(bool down) {
 }
 
 void SoundPlayer::SetDownType() {
-  const bool audible = IsSwitchedOn() && !Hub().onBatterySaveMode;
-  const float volume = downSound_ ? 0.5f : 1;
-  soundEffectSource.SetVolume(audible ? volume : 0);
+  soundEffectSource.SetVolume(ConvertVolume(downSound_ ? 0.5f : 1));
+}
+
+float SoundPlayer::ConvertVolume(float volume) const {
+  return IsSwitchedOn() && !Hub().onBatterySaveMode ? volume : 0;
 }
 
 bool SoundPlayer::IsSwitchedOn() const {
@@ -57,9 +59,9 @@ BGMManager::~BGMManager() {
   if (instance == this) instance = nullptr;
 }
 
-void BGMManager::PlayMusic(int id) {
+void BGMManager::PlaySoundEffect(int id, bool loop) {
   SetDownType();
-  soundEffectSource.Play(ClipAt(id), true);
+  soundEffectSource.Play(ClipAt(id), loop);
 }
 
 void BGMManager::StopBGM() {

@@ -26,6 +26,8 @@ class SoundPlayer : public Component {
       : soundEffectSource(source), preference_(preference) {}
 
  private:
+  float ConvertVolume(float volume) const;
+
   const char* preference_;
   bool downSound_ = false;
 };
@@ -47,9 +49,9 @@ class BGMManager : public SoundPlayer {
   explicit BGMManager(AudioSource& source);
   ~BGMManager() override;
 
-  // Loops the clip in place of the one that was playing.
-  void PlayMusic(int id);
-  void PlayStageBGM() { PlayMusic(ReturnStageBGM()); }
+  // Plays the clip in place of the one that was playing.
+  void PlaySoundEffect(int id, bool loop);
+  void PlayStageBGM() { PlaySoundEffect(ReturnStageBGM(), true); }
   void StopBGM();
   static int ReturnStageBGM();
 };

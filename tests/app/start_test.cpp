@@ -7,7 +7,7 @@
 #include "app/frame_pacer.h"
 #include "app/play.h"
 #include "dev/drive.h"
-#include "support/temp_folder.h"
+#include "dev/temp_folder.h"
 
 namespace gorvik {
 namespace {

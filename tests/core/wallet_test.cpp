@@ -90,6 +90,30 @@ TEST_F(WalletTest, WeightRoundsItsFactorsAndSurvivesHugeLoads) {
   EXPECT_EQ(Hub().ReturnWeight(10), 12);
 }
 
+TEST_F(WalletTest, ArtifactsAndResearchAddUpAndNoIntervalReachesZero) {
+  constexpr int kPressPercentArtifact = 1;
+  constexpr int kSpawnArtifact = 4;
+  constexpr int kPressFlatArtifact = 6;
+  TechBonus& research = Data().techBonus;
+  research = {.pressPowerUp = 3, .tongCharge = 250, .trashTime = 10, .pressPower = 25};
+  Equip(kPressPercentArtifact, 5000);
+  Equip(kPressFlatArtifact, 7);
+  EXPECT_DOUBLE_EQ(Hub().ReturnPressPower(10), 20 * 1.75);
+
+  Equip(kSpawnArtifact, 2000);
+  EXPECT_DOUBLE_EQ(Hub().ReturnBonusTrashSpawnTimer(), 0.7);
+  research.trashTime = 95;
+  EXPECT_EQ(Hub().ReturnBonusTrashSpawnTimer(), 0.01);
+  EXPECT_EQ(Hub().ReturnBonusTongChargeTimer(), 0.01);
+
+  Data().common.initial_chew_gauge_max = 80;
+  research.maxChewCount = 20;
+  research.maxChewPercentage = 50;
+  Record().otherData.playerBuff_ClusterCargo = 1;
+  Record().chewCargoSizer = 3;
+  EXPECT_NEAR(Hub().ReturnMaxGum(), 100 * 1.5 * 5 * 8, 0.001);
+}
+
 TEST_F(WalletTest, BestSaleOnlyRises) {
   Hub().SetPriceText(499.2);
   Hub().SetPriceText(20);

@@ -62,6 +62,10 @@ TEST_F(NumberTexts, GroupByTenThousandInKorean) {
                   {1.2e8, "1억 2000만"},
                   {1'234'567'890, "12억 3456만"},
                   {1.5e12, "1조 5000억"},
+                  {999'999'999'999, "9999억 9999만"},
+                  {3.6e33, "36구 "},
+                  {1.0007e40, "1정 7간"},
+                  {1e308, "1인 "},
                   {kInfinity, "Infinity"}});
   Expect(ConvertToWeight, {{1500, "1.50kg"}, {1.5e6, "1.50t"}, {10'023e6, "1만0023t"}, {1e10, "1만t"}});
   Expect(ConvertToAutoUnits,

@@ -5,9 +5,9 @@
 
 #include <fstream>
 
+#include "dev/temp_folder.h"
 #include "engine/assets.h"
 #include "engine/drawing/bitmap.h"
-#include "support/temp_folder.h"
 
 namespace gorvik {
 namespace {

@@ -85,6 +85,18 @@ TEST_F(BinChangeTest, ACancelledChangeLetsTrashFallAndHoldsUpNoLaterOne) {
   ExpectToEndUpWith(2002);
 }
 
+TEST_F(BinChangeTest, TheAutosaveMendsTheThemeAndClearsAwayStrayBinsButNotAHiddenOne) {
+  BootToMainScreen([](Player& record) { UseBin(record, 2004); });
+  Wait(15);
+  TrashCan& setAside = TrashCan::Take(2001);
+  setAside.node().SetParent(*Hub().trashCanParents);
+  for (int stray = 0; stray < 2; ++stray) TrashCan::Take(2002).PlaceUnder(*Hub().trashCanParents);
+  Record().nowUsedTheme = 3001;
+  Wait(7.7);
+  EXPECT_EQ(Record().nowUsedTheme, 3002);
+  EXPECT_THAT(Hub().trashCanParents->Children(), testing::ElementsAre(&Can().node(), &setAside.node()));
+}
+
 TEST_F(BinChangeTest, ANewThemeIsUnlockedOnceAndCanBeLeftAndEnteredAgain) {
   BootToMainScreen([](Player& record) {
     UseBin(record, 2003);
@@ -94,10 +106,10 @@ TEST_F(BinChangeTest, ANewThemeIsUnlockedOnceAndCanBeLeftAndEnteredAgain) {
   EXPECT_NEAR(BackgroundWidth(), 1, 0.01);
   for (int visit = 0; visit < 2; ++visit) {
     Changer().TrashCanChange(2004);
-    WaitUntilVisible("themeLoading.title");
+    WaitUntilVisible("ThemeChangeLoading.title");
     EXPECT_TRUE(ShowsText(Tr(Data().theme.ReturnToID(3002)->theme_name)));
     ExpectToEndUpWith(2004);
-    EXPECT_FALSE(IsVisible("themeLoading.title"));
+    EXPECT_FALSE(IsVisible("ThemeChangeLoading.title"));
     EXPECT_THAT(Record().unlocked_Theme, testing::ElementsAre(3001, 3002));
     EXPECT_THAT(Drop().dropTable, testing::ElementsAre(1007));
     EXPECT_NEAR(BackgroundWidth(), 2, 0.05);

@@ -1,6 +1,8 @@
 #include <cmath>
 
 #include "data/currency.h"
+#include "engine/camera.h"
+#include "engine/engine.h"
 #include "play/field_test.h"
 
 namespace gorvik {
@@ -66,6 +68,20 @@ TEST_F(FieldTest, AutoModeSellsAnOverloadWithoutAsking) {
   Hub().onAutoMode = true;
   Wait(2);
   EXPECT_EQ(Record().money, PriceOf(Record().ReturnMaximumSellingWeight()));
+}
+
+TEST_F(FieldTest, TheWholeLoadStaysInSightAboveAnOpenPage) {
+  BootToMainScreen();
+  Load(6);
+  Open(kTrash);
+  for (const Vec2 window : {Vec2{540, 960}, Vec2{540, 1200}}) {
+    engine().SetWindowSize(window);
+    Wait(0.2);
+    for (const TrashObject* item : Can().trashs) {
+      EXPECT_GT(Camera::main().WorldToScreenPoint(item->node().position()).y, Find("sellingBtn").area.max.y);
+    }
+    EXPECT_LT(Find("maxtimumLine").area.Center().y, Find("onInfoBtn").area.min.y);
+  }
 }
 
 }  // namespace

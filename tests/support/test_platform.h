@@ -3,8 +3,8 @@
 #include <memory>
 #include <optional>
 
+#include "dev/temp_folder.h"
 #include "platform/platform.h"
-#include "support/temp_folder.h"
 
 namespace gorvik {
 

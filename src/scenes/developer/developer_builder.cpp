@@ -37,6 +37,7 @@ void AddCheats(Node& grid, GameManager& hub, DeveloperCheats& cheats) {
   AddButton(grid, "All equipment", Tone::Blue, DeveloperCheats::CheatAllEquips);
   AddButton(grid, "Next theme", Tone::Blue, DeveloperCheats::CheatNextStage);
   AddButton(grid, "Back to the first newspaper", Tone::Red, DeveloperCheats::NewCheat);
+  AddButton(grid, "Wipe progress", Tone::Red, [&hub] { hub.ResetAll(); });
   AddButton(grid, "Finish mission", Tone::Blue, [&hub] { hub.missionManager->QuestClear(); });
   AddButton(grid, "Balloon", Tone::Blue, DeveloperCheats::CheatMode);
   AddButton(grid, "Lost-trash penalty", Tone::Purple, [&hub] { hub.skillManager->SetMode(); });

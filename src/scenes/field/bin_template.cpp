@@ -39,7 +39,7 @@ void AddWalls(Node& dots) {
 void AddPicture(TrashCan& can, Node& dots) {
   constexpr float kSeconds = 0.6f;
   kit::Icon(dots, Place::Center(0, 6, 620, 90), "ground_shadow");
-  can.canImage = &kit::Icon(dots, Place::Center(0, 290, 600, 600).WithPivot({0.5f, 0}));
+  BIND(can, canImage, kit::Icon(dots, Place::Center(0, 290, 600, 600).WithPivot({0.5f, 0})));
   Node& picture = can.canImage->node();
   const Curve stretch{{0, 0}, {0.07f, 0.08f, Ease::OutQuad}, {0.2f, -0.05f}, {0.36f, 0.02f}, {kSeconds, 0}};
   const Curve tilt{{0, 0}, {0.1f, -3}, {0.24f, 2.2f}, {0.4f, -1}, {kSeconds, 0}};
@@ -65,10 +65,10 @@ void AddFillLine(TrashCan& can, Node& dots) {
   line.SetScale(1 / kDotsPerUnit);
   Node& watched = kit::Hidden(line.AddChild());
   watched.Add<Collider>().SetBox({kZoneWidth, 12});
-  can.tutorialLine = &watched.Add<MaxtimumLine>();
+  BIND(can, tutorialLine, watched.Add<MaxtimumLine>());
   kit::Pulse(kit::Rounded(watched, Place::Sized(440, 34), kit::kYellow.WithAlpha(0.6f), 17).node());
 
-  can.maxtimumLine = &kit::Icon(line, Place::Sized(480, 48), "fill_line").node();
+  BIND(can, maxtimumLine, kit::Icon(line, Place::Sized(480, 48), "fill_line"));
   kit::Badge(line, Place::Center(236, 0, 104, 46), Tr(kFillLineText), kit::Tone::Red);
 }
 

@@ -2,7 +2,6 @@
 #include "core/object_drop_controller.h"
 #include "core/trash_can_changer.h"
 #include "core/trash_object.h"
-#include "engine/engine.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_space.h"
 #include "scenes/field/dust.h"
@@ -67,7 +66,7 @@ void BuildSwap(OnPlayScene& scene, Node& space, Animator& squash) {
   const Curve away{{0, 0}, {0.45f, 1, Ease::InBack}};
   const Curve height{{0.25f, 14}, {kLanding, 0, Ease::InQuad}};
   const auto pose = [&leaving, &arriving, away, height](float t) {
-    const float offScreen = Engine::current().canvasSize().x / kCanvasUnits / 2 + 4;
+    const float offScreen = Camera::main().Reach() + 4;
     leaving.SetLocalPosition({-offScreen * away(t), 3 * std::max(0.0f, away(t))});
     leaving.SetRotation(50 * away(t));
     arriving.SetLocalPosition({0, height(t)});
@@ -90,7 +89,7 @@ Animator& BuildBins(OnPlayScene& scene) {
   // A halo that sets the bin off from the busy backgrounds.
   Image& halo = kit::Icon(Scenery(scene.world, kBinCenterY), Place::Sized(900, 900), "glow");
   halo.color.a = 0.3f;
-  hub.outLine = &halo.node();
+  BIND(hub, outLine, halo);
 
   Node& space = BuildSpace(scene.world);
   hub.objectDrop->spawnPoint = &space.AddChild(At(kSpawnY));

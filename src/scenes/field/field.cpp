@@ -30,6 +30,7 @@ void BuildWorld(OnPlayScene& scene) {
 void BuildPlayControls(OnPlayScene& scene) {
   field::BuildSellControls(scene);
   field::BuildSkillButtons(scene);
+  field::BuildFraming(scene);
 }
 
 }  // namespace gorvik

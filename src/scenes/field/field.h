@@ -37,5 +37,6 @@ void RegisterTrashTemplates();
 
 void BuildSellControls(OnPlayScene& scene);
 void BuildSkillButtons(OnPlayScene& scene);
+void BuildFraming(OnPlayScene& scene);
 
 }  // namespace gorvik::field

@@ -190,7 +190,7 @@ void BuildPress(OnPlayScene& scene, Animator& binSquash) {
   AddShaft(body);
   Image& foot = BIND(skill, foot, kit::Icon(body, Place::Center(0, kFootSize / 2, kFootSize, kFootSize)));
   scene.hub.trashPress = &body.Add<TrashPress>();
-  skill.pressBodys = &body.Add<Animator>();
+  BIND(skill, pressBodys, body.Add<Animator>());
   AddBlows(*skill.pressBodys, body.Add<Ram>(foot, Impact(root, binSquash)), *scene.hub.trashPress);
   BuildCriticalBanner(scene);
 }

@@ -49,7 +49,8 @@ Button& AddBadgePlate(Node& parent, Tone tone, int caption) {
 void BuildBestSale(OnPlayScene& scene) {
   constexpr float kBeat = 0.8f;
   Node& root = kit::Group(scene.hud.bestSale, Place::Fill(-18, 0, -18, 0));
-  auto& badge = BIND(scene.hub, bonusRecord, root.Add<BonusRecordChecker>());
+  auto& badge = *(scene.hub.bonusRecord = &root.Add<BonusRecordChecker>());
+  root.HeldBy(scene.hub, "bonusRecord");
   badge.myAlpha = &root.Add<CanvasGroup>();
   Node& usual = kit::Group(root);
   Node& beaten = kit::Group(root);
@@ -76,6 +77,7 @@ void BuildOverWeightPopup(OnPlayScene& scene) {
   Node& holder = kit::Group(scene.popups);
   seller.popUp = &holder.Add<OverWeightPopUp>();
   const kit::PopupView view = kit::Dialog(holder, Tr(kTooHeavyTitle), {620, 600}, Tone::Orange);
+  view.root.HeldBy(seller, "popUp");
   view.root.Add<EnableSoundPopup>(clip::kPopup);
   Node& van = kit::Icon(view.body, Place::Top(0, 44, 208, 130), "moving_van").node();
   kit::Wiggle(kit::Icon(van, Place::Top(-30, -56, 84, 84), "weight").node());
@@ -85,7 +87,8 @@ void BuildOverWeightPopup(OnPlayScene& scene) {
       kit::TextButton(view.body, kit::PopupButtonPlace(view.body, 0, 2), Tr(kKeepText), Tone::Blue).button;
   keep.HeldBy(*seller.popUp, "keepBtn");
   keep.onClick.AddListener([&hub, &seller] {
-    seller.CancelPopup();
+    seller.popUp->Hide();
+    seller.SetOnPopupBoolean(false);
     hub.PopSound(clip::kClick);
   });
   Button& sell =

@@ -53,7 +53,7 @@ void BuildPressButton(OnPlayScene& scene) {
   skill.myAnim = &tile.animator;
   BIND(skill, countDown, tile.caption);
 
-  skill.fillGauge = &kit::Plate(tile.well, Place::Fill(), kit::Finish::Bar, Tone::Orange, kRadius - 12);
+  BIND(skill, fillGauge, kit::Plate(tile.well, Place::Fill(), kit::Finish::Bar, Tone::Orange, kRadius - 12));
   skill.fillGauge->fillMethod = FillMethod::Vertical;
   skill.fillGauge->fillAmount = 0;
   menu.skillPressIconShadow = &kit::Icon(tile.well, Place::Center(3, 4, 84, 84), "5001");
@@ -74,7 +74,7 @@ void BuildFeverButton(OnPlayScene& scene) {
   fever.feverPig = "fever_blaze";
   const Place flame = Place::Center(0, 9, 96, 96);
   kit::Icon(tile.well, flame, "fever_flame_empty");
-  fever.gauge = &kit::Icon(tile.well, flame, fever.normalPig);
+  BIND(fever, gauge, kit::Icon(tile.well, flame, fever.normalPig));
   fever.gauge->fillMethod = FillMethod::Vertical;
 }
 

@@ -44,7 +44,8 @@ void BuildCameraShake(GameManager& hub) {
 void BuildLoadingCover(OnPlayScene& scene) {
   Node& root =
       kit::Hidden(kit::Backdrop(scene.covers, Place::Fill(), Color::Hex(0x4a5fd0), kit::kInk)).node();
-  auto& cover = BIND(scene.hub, themeLoading, root.Add<ThemeChangeLoading>());
+  auto& cover = *(scene.hub.themeLoading = &root.Add<ThemeChangeLoading>());
+  root.HeldBy(scene.hub, "themeLoading");
   cover.group = &root.Add<CanvasGroup>();
   cover.group->alpha = 0;
   kit::Rays(root, Place::Center(0, 120, 900, 900), kit::kSky.WithAlpha(0.35f));

@@ -5,8 +5,8 @@
 #include "core/trash_object_selling_manager.h"
 #include "data/data_manager.h"
 #include "data/tables/row_search.h"
-#include "engine/engine.h"
 #include "engine/numbers.h"
+#include "engine/random.h"
 #include "scenes/field/field.h"
 #include "scenes/kit/kit.h"
 
@@ -47,7 +47,7 @@ void BuildVehicle(Node& model, const std::string& picture) {
   const Curve tilt{{0.1f, 2}, {0.36f, -5}, {0.56f, 0}, {kPullAway, 0}, {1.3f, 7}};
   const Curve sag{{0.72f, 0}, {0.85f, 0.13f}, {0.95f, 0.03f}, {1.03f, 0.09f}, {1.2f, 0}};
   const auto drive = [&chassis, &body, journey, tilt, sag](float t) {
-    const float offScreen = Engine::current().canvasSize().x / 2 + kVehicleSize.x;
+    const float offScreen = Camera::main().Reach() * kCanvasUnits + kVehicleSize.x;
     chassis.SetLocalPosition({kStopX + journey(t) * offScreen, 0});
     body.SetRotation(tilt(t));
     body.SetScale({1 + sag(t) / 2, 1 - sag(t)});
@@ -108,7 +108,7 @@ void BuildVehicles(OnPlayScene& scene) {
   for (const Vehicles::Vehicle& row : Data().vehicle.listvehicleRow) {
     Node& model = kit::Hidden(road.AddChild());
     BuildVehicle(model, row.img_name);
-    seller.vehicles.emplace_back(&model.Add<VehicleObejct>())->id = ParseInt(row.img_name);
+    BIND_NEXT(seller, vehicles, model.Add<VehicleObejct>()).id = ParseInt(row.img_name);
   }
 }
 

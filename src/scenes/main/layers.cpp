@@ -5,7 +5,6 @@
 #include "scenes/kit/surfaces.h"
 #include "scenes/main/layout.h"
 #include "ui/bottom_menu_manager.h"
-#include "ui/font_manager.h"
 #include "ui/sound_players.h"
 
 namespace gorvik {
@@ -72,7 +71,6 @@ OnPlayScene BuildFrame(Node& world, Node& canvas) {
   auto& hub = managers.Add<GameManager>();
   AddSoundPlayer<SoundManager>(managers);
   AddSoundPlayer<BGMManager>(managers);
-  FontManager::SetBaseTexts();
 
   Node& playing = Layer(canvas);
   BottomMenuManager& menu = playing.Add<BottomMenuManager>();
@@ -86,8 +84,8 @@ OnPlayScene BuildFrame(Node& world, Node& canvas) {
   Node& bottomPages = Layer(everyday);
   Node& overPages = Layer(everyday);
   hub.coinEffectParent = &Layer(everyday);
-  // The price of a sale stands large above the bin, in front of the coins that fly past it.
-  hub.sellingEffectParent = &everyday.AddChild(Place::Center(0, 70, 0, 0));
+  // The price of a sale stands large, in front of the coins that fly past it.
+  hub.sellingEffectParent = &everyday.AddChild();
   hub.sellingEffectParent->SetScale(1.35f);
   Node& techHub = Layer(everyday);
   Node& overTechHub = Layer(everyday);

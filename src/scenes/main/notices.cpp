@@ -1,3 +1,4 @@
+#include "engine/input.h"
 #include "scenes/builders.h"
 #include "scenes/kit/kit.h"
 #include "ui/clips.h"
@@ -15,8 +16,18 @@ constexpr int kQuitQuestionText = 1020003;
 constexpr int kQuitText = 1020004;
 constexpr int kKeepPlayingText = 1020005;
 
+// The hand has done its job once the player touches anything.
+class LeavesAtTouch : public Component {
+ public:
+  void Update() override {
+    const std::vector<Touch>& touches = Input::current().touches();
+    if (!touches.empty() && touches.front().began) Hub().CloseGuidePoint();
+  }
+};
+
 void BuildGuideHand(GameManager& hub, Node& layer) {
   Node& hand = BIND(hub, guidePoint, kit::Hidden(layer.AddChild()));
+  hand.Add<LeavesAtTouch>();
   Image& ring = kit::Icon(hand, Place::Sized(130, 130), "ring");
   ring.color = kit::kYellow;
   kit::Pulse(ring.node(), 0.25f, 0.6f);

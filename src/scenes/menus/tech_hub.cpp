@@ -51,6 +51,9 @@ void BuildTechHub(OnPlayScene& scene) {
   column.verticalAlign = Align::Center;
   Node& list = column.node();
   BIND(menu, metalCollectBtn, BuildEntry(list, kMetalCollect));
+  const kit::PriceView tongs =
+      kit::Counter(menu.metalCollectBtn->node(), Place::BottomLeft(34, 30, 104, 46), "tongs");
+  scene.hub.AddCounter(Counter::Tongs, tongs.label, "playerConnectCount");
   BIND(menu, researchBtn, BuildEntry(list, kResearch));
   BIND(menu, realEstateBtn, BuildEntry(list, kRealEstate));
   BIND(menu, collectionBtn, BuildEntry(list, kCollection));

@@ -119,7 +119,7 @@ void BuildMetalCollect(OnPlayScene& scene) {
   Node& stage = kit::Group(view.body, Place::Sized(720, 1168));
   const kit::PriceView metal = kit::Counter(stage, Place::TopRight(254, 22, 220, 60), "junk");
   const kit::PriceView gems = kit::Counter(stage, Place::TopRight(16, 22, 220, 60), "gem");
-  hub.AddCounter(Counter::Junk, metal.label, "playerJunkTextCollect");
+  hub.AddCounter(Counter::Junk, metal.label, "playerJunk_Collect");
   hub.AddCounter(Counter::Gems, gems.label, "playerGemTextCollect");
   BuildBoard(page, stage);
   page.guardian = &page.node().Add<GuardianView>(kit::Guardian(stage, Place::TopLeft(20, 94, 200, 236)));

@@ -46,7 +46,7 @@ void BuildCounters(OnPlayScene& scene, const kit::PageView& page) {
   page.title.node().SetPlace(Place::Left(20, 0, 196, 60));
   const kit::PriceView chews = kit::Counter(page.header, Place::Center(-32, 2, 186, 54), "gum");
   const kit::PriceView gems = kit::Counter(page.header, Place::Center(168, 2, 168, 54), "gem");
-  scene.hub.AddCounter(Counter::Gum, chews.label, "playerGumTextEstate");
+  scene.hub.AddCounter(Counter::Gum, chews.label, "playerBoneText_Building");
   scene.hub.AddCounter(Counter::Gems, gems.label, "playerGemTextEstate");
   estate.chewEffect = &AddManager<GetChewEffect>(scene);
   estate.chewEffect->anchor = &kit::Group(page.root);

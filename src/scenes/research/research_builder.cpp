@@ -151,9 +151,9 @@ void BuildResearch(OnPlayScene& scene) {
   BIND(lab, popup, view.root);
   BIND(lab, exitBtn, view.close);
   hub.AddCounter(Counter::Junk, kit::Counter(view.header, Place::Right(116, 24, 200, 42), "junk").label,
-                 "playerJunkText");
+                 "playerJunk_Tech");
   hub.AddCounter(Counter::Gum, kit::Counter(view.header, Place::Right(116, -24, 200, 42), "gum").label,
-                 "playerGumTextLab");
+                 "playerBoneText");
   BuildBench(view);
 
   BIND(lab, scroll,

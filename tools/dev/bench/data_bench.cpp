@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "data/data_manager.h"
+#include "data/text.h"
 #include "dev/temp_folder.h"
 #include "platform/platform.h"
 
@@ -44,7 +45,7 @@ void LookUpText(benchmark::State& state) {
 
   int id = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(game.data.ReturnString(id).size());
+    benchmark::DoNotOptimize(Tr(id).size());
     id = (id + 1) % count;
   }
 }

@@ -1,3 +1,0 @@
-#pragma once
-
-#include "dev/temp_folder.h"

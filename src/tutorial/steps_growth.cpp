@@ -119,7 +119,7 @@ Sequence TutorialManager::Tutorial_10() {
   Hub().PopSound(clip::kUpgrade);
   Hub().missionManager->AddTutorialCount(1);
 
-  HighlightChanger(Menu().vehicleHeadText->node());
+  HighlightChanger(*Menu().vehicleHeadText->node().parent());
   co_await SayHeld(kDuk, kCapacityAddsUpText, kHigh);
   CloseHighlight();
   HideBox();

@@ -47,7 +47,9 @@ void TutorialManager::OnStart() {
   ActiveExposureUI(exposure::kBareField);
   if (Record().nowMission == 0) Record().tutorialCnt = 0;
   MissionCheck(Record().nowMission);
+  // These were drawn behind the title page, before the tutorial had locked them.
   hub.gachaManager->SetNotice();
+  Menu().SetChallengeBtn();
 }
 
 void TutorialManager::MissionCheck(int mission) {

@@ -137,7 +137,7 @@ void GameManager::ShopSetter() {
 }
 
 bool GameManager::FixUpTheme() {
-  const int theme = trashCanChanger->ReturnMyThemeID(Record().nowUsedBin);
+  const int theme = TrashCanChanger::ReturnMyThemeID(Record().nowUsedBin);
   if (theme == Record().nowUsedTheme) return false;
   themeManager->ThemeChanger(theme, Record().nowUsedBin, false);
   objectDrop->SetDropTable();

@@ -1,5 +1,6 @@
 #include "core/game_manager.h"
 #include "data/data_manager.h"
+#include "data/shared_texts.h"
 #include "data/text.h"
 #include "engine/numbers.h"
 #include "events/challenge_mode_manager.h"
@@ -11,7 +12,6 @@
 namespace gorvik {
 namespace {
 
-constexpr int kNoInternetText = 900027;
 constexpr int kNoVideoText = 900040;
 constexpr int kVideoPolls = 20;
 constexpr double kVideoPollSeconds = 0.5;

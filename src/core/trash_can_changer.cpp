@@ -11,6 +11,7 @@
 #include "data/pool_manager.h"
 #include "data/tables/row_search.h"
 #include "data/text.h"
+#include "engine/numbers.h"
 #include "engine/ui.h"
 #include "progression/news_page.h"
 #include "progression/skill_manager.h"
@@ -30,6 +31,7 @@ constexpr float kDistantBinScale = 0.25f;
 constexpr float kWholeStage = 10000;
 constexpr double kUnlockSeconds = 1;
 constexpr double kFirstLookSeconds = 2;
+constexpr double kPollSeconds = 0.1;
 
 bool OpensLockedTheme(int binId) {
   const int theme = Data().bin.ReturnToId(binId)->change_theme;
@@ -48,6 +50,12 @@ void ShowCover(int themeId) {
   cover.SetActive(true);
   cover.title->SetText(Tr(kMovingToText, "<color=#fff55a>" + name + "</color>"));
   cover.SetFade(ThemeChangeLoading::Fade::FadeOut);
+}
+
+bool IsStageLoaded(int binId) {
+  const ThemeObject* stage =
+      Hub().themeManager->ReturnThemeObject(ParseInt(Data().theme.ReturnImgNameToBinID(binId)));
+  return !stage || stage->node().childCount() > 0;
 }
 
 void RefreshLists() {
@@ -77,11 +85,11 @@ void LetTrashFall() {
 
 }  // namespace
 
-int TrashCanChanger::ReturnMyThemeID(int binId) const {
+int TrashCanChanger::ReturnMyThemeID(int binId) {
   return Data().theme.ReturnIdToBinID(binId);
 }
 
-int TrashCanChanger::ReturnMyThemeIDTrash(int trashId) const {
+int TrashCanChanger::ReturnMyThemeIDTrash(int trashId) {
   return Data().theme.ReturnIdToTrashID(trashId);
 }
 
@@ -176,8 +184,9 @@ Sequence TrashCanChanger::TravelToTheme(int binId) {
     co_await Wait(kUnlockSeconds);
     hub.themeManager->ThemeViewSetter(theme, kWholeStage);
     hub.nowUsedTrashCan->anchor->SetScale(kDistantBinScale);
-    co_await Wait(0.1);
+    co_await Wait(kPollSeconds);
   }
+  while (!IsStageLoaded(binId)) co_await Wait(kPollSeconds);
   hub.themeLoading->SetFade(ThemeChangeLoading::Fade::FadeIn);
   if (unlocks) co_await Wait(kFirstLookSeconds);
 }

@@ -24,8 +24,8 @@ class TrashCanChanger : public Component {
   void ResumeHeldChange();
   void CancelHeldChange();
 
-  int ReturnMyThemeID(int binId) const;
-  int ReturnMyThemeIDTrash(int trashId) const;
+  static int ReturnMyThemeID(int binId);
+  static int ReturnMyThemeIDTrash(int trashId);
 
   // A change is running or held.
   bool onNow = false;

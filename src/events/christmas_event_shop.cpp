@@ -5,6 +5,7 @@
 #include "data/currency.h"
 #include "data/data_manager.h"
 #include "data/pool_manager.h"
+#include "data/shared_texts.h"
 #include "data/tables/row_search.h"
 #include "data/text.h"
 #include "engine/bind.h"
@@ -18,7 +19,6 @@ namespace gorvik {
 namespace {
 
 constexpr int kDescriptionTexts[] = {700108, 700148, 700155, 700173};
-constexpr int kFreeText = 231016;
 constexpr double kToastSeconds = 2;
 
 EventState Running() {

@@ -6,6 +6,7 @@
 #include "core/goods.h"
 #include "data/currency.h"
 #include "data/data_manager.h"
+#include "data/shared_texts.h"
 #include "data/tables/row_search.h"
 #include "data/text.h"
 #include "engine/format.h"
@@ -17,7 +18,6 @@ namespace gorvik::event_goods {
 namespace {
 
 constexpr int kCoinTitleText = 700118;
-constexpr int kCoinsGainedText = 900023;
 
 constexpr int kCoins = 101;
 constexpr int kNewestGuardian = 301;

@@ -6,6 +6,7 @@
 
 #include "core/game_manager.h"
 #include "data/data_manager.h"
+#include "data/shared_texts.h"
 #include "data/text.h"
 #include "engine/engine.h"
 #include "engine/numbers.h"
@@ -20,8 +21,6 @@ namespace gorvik {
 namespace {
 
 constexpr int kEndedText = 229002;
-constexpr int kMinutesAndSecondsText = 900007;
-constexpr int kSecondsText = 900008;
 constexpr double kBuildingBoostSeconds = 3600;
 
 // In the order of their slots.
@@ -156,7 +155,7 @@ void BuffManager::PowerUpIconUpdate() {
 std::string BuffManager::ConvertToMinutesAndSeconds(double totalSeconds) {
   const int minutes = ToInt(totalSeconds / DateTime::kSecondsPerMinute);
   const double seconds = std::fmod(totalSeconds, DateTime::kSecondsPerMinute);
-  if (minutes <= 0) return Tr(kSecondsText, ToFixedText(seconds, 0));
+  if (minutes <= 0) return Tr(kSecondsLeftText, ToFixedText(seconds, 0));
   return Tr(kMinutesAndSecondsText, minutes, ToInt(seconds));
 }
 

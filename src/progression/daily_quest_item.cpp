@@ -5,6 +5,7 @@
 #include "core/game_manager.h"
 #include "core/reward_effects.h"
 #include "data/data_manager.h"
+#include "data/shared_texts.h"
 #include "data/text.h"
 #include "engine/date_time.h"
 #include "engine/ui.h"
@@ -15,7 +16,6 @@
 namespace gorvik {
 namespace {
 
-constexpr int kMinutesAndSecondsText = 900007;
 constexpr float kGemFlightSeconds = 0.2f;
 
 }  // namespace

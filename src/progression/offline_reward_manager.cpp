@@ -8,6 +8,7 @@
 #include "core/reward_effects.h"
 #include "data/currency.h"
 #include "data/data_manager.h"
+#include "data/shared_texts.h"
 #include "data/tables/row_search.h"
 #include "data/text.h"
 #include "engine/date_time.h"
@@ -25,7 +26,6 @@ namespace {
 
 constexpr int kHoursAwayText = 900017;
 constexpr int kHoursAndMinutesAwayText = 900018;
-constexpr int kCoinsTakenText = 900023;
 
 constexpr const char* kLeftAtKey = "OfflineTime";
 constexpr const char* kLastSaleKey = "AvgTime";
@@ -125,7 +125,7 @@ void OfflineRewardManager::Take(int factor) {
   rewardPoup->getBonusReward->onClick.RemoveAllListeners();
   hub.coinEffect->OnEffect(coins, hub.bottomMenuManager->node(), *hub.coinOverEffectParent,
                            kCoinFlightSeconds);
-  hub.ErrorPopup(Tr(kCoinsTakenText, TextWithBonuses(coins)));
+  hub.ErrorPopup(Tr(kCoinsGainedText, TextWithBonuses(coins)));
   closing_ = After(kClosingSeconds, [this] { Closer(); });
 }
 

@@ -8,6 +8,7 @@
 #include "core/trash_can.h"
 #include "core/trash_object.h"
 #include "data/data_manager.h"
+#include "data/shared_texts.h"
 #include "data/tables/row_search.h"
 #include "data/text.h"
 #include "engine/numbers.h"
@@ -26,7 +27,6 @@ namespace gorvik {
 namespace {
 
 constexpr int kReadyText = 310003;
-constexpr int kSecondsLeftText = 310004;
 constexpr int kCriticalText = 900045;
 constexpr int kSuperCriticalText = 900046;
 
@@ -116,7 +116,7 @@ void SkillManager::DrawGauge() {
   fillGauge->fillAmount = static_cast<float>(pressCharge / gauge);
   ShowReady(IsFull());
   const double secondsLeft = (gauge - pressCharge) / ChargePower() * kChargeStep;
-  countDown->SetText(IsFull() ? Tr(kReadyText) : Tr(kSecondsLeftText, ToFixedText(secondsLeft, 0)));
+  countDown->SetText(IsFull() ? Tr(kReadyText) : Tr(kChargeTimeText, ToFixedText(secondsLeft, 0)));
 }
 
 void SkillManager::ShowReady(bool ready) {

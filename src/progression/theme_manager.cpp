@@ -9,7 +9,6 @@
 #include "engine/camera.h"
 #include "engine/drawing/graphic.h"
 #include "engine/engine.h"
-#include "engine/numbers.h"
 #include "research/building_game_manager.h"
 #include "services/database_manager.h"
 #include "services/leader_board_manager.h"
@@ -130,8 +129,9 @@ ThemeObject* ThemeManager::ReturnThemeObject(int id) const {
 }
 
 ThemeObject& ThemeManager::HolderOf(int themeId) const {
-  ThemeObject* holder = ReturnThemeObject(ParseInt(Data().theme.ReturnImageName(themeId)));
-  return holder ? *holder : *themes.front();
+  std::vector<int> numbers;
+  for (const ThemeObject* holder : themes) numbers.push_back(holder->id);
+  return *themes.at(Data().theme.ReturnImageNumberToId(themeId, numbers));
 }
 
 }  // namespace gorvik

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "data/shared_texts.h"
 #include "data/text.h"
 #include "engine/format.h"
 #include "engine/numbers.h"
@@ -11,8 +12,6 @@
 
 namespace gorvik {
 namespace {
-
-constexpr int kSecondsLeftText = 900008;
 
 constexpr int kHour = 3600;
 constexpr float kLongestBoost = 3 * kHour;

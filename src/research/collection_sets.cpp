@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/trash_can_changer.h"
 #include "data/data_manager.h"
 #include "data/tables/row_search.h"
 #include "engine/numbers.h"
@@ -15,8 +16,8 @@ CollectionSet ReadTrashSet(int index) {
   for (int slot = 0; slot < next.count; ++slot) {
     const int id = next.trash_id[slot];
     const int row = Data().trash.ReturnThisIndex(id);
-    const bool owned = Contains(Record().unlocked_Trash, row) &&
-                       Contains(Record().unlocked_Theme, Data().theme.ReturnIdToTrashID(id));
+    const bool owned =
+        Record().ReturnHaveTrash(id) && Record().ReturnHaveTheme(TrashCanChanger::ReturnMyThemeIDTrash(id));
     set.members.push_back({.picture = ToText(id),
                            .picturePercent = NearestRow(Data().trash.listtrashRow, row).icon_expansion_rate,
                            .level = EntryOrZero(Record().upgrade_Trash, row),
@@ -33,12 +34,12 @@ CollectionSet ReadBinSet(int index) {
   for (int slot = 0; slot < next.count; ++slot) {
     const int id = next.bin_id[slot];
     const int row = Data().bin.ReturnIndex(id);
-    const bool unlocked = Contains(Record().unlocked_Bin, row);
+    const bool unlocked = Record().ReturnHaveBin(id);
     set.members.push_back(
         {.picture = NearestRow(Data().bin.listbinRow, row).img_name + "_icon",
          .level = EntryOrZero(Record().upgrade_Bin, row),
          .required = next.level[slot],
-         .owned = unlocked && Contains(Record().unlocked_Theme, Data().theme.ReturnIdToBinID(id)),
+         .owned = unlocked && Record().ReturnHaveTheme(TrashCanChanger::ReturnMyThemeID(id)),
          .revealsSet = unlocked});
   }
   return set;

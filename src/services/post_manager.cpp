@@ -4,6 +4,7 @@
 
 #include "core/game_manager.h"
 #include "data/pool_manager.h"
+#include "data/shared_texts.h"
 #include "data/text.h"
 #include "engine/ui.h"
 #include "platform/platform.h"
@@ -19,7 +20,6 @@ namespace {
 
 constexpr int kRewardReceivedText = 250001;
 constexpr int kListFailedText = 900005;
-constexpr int kNoInternetText = 900027;
 constexpr int kSignInFirstText = 900039;
 constexpr double kReplySeconds = 1;
 

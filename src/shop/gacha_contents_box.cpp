@@ -4,6 +4,7 @@
 #include <array>
 
 #include "data/data_manager.h"
+#include "data/shared_texts.h"
 #include "data/tables/row_search.h"
 #include "data/text.h"
 #include "engine/numbers.h"
@@ -14,7 +15,6 @@
 namespace gorvik {
 namespace {
 
-constexpr int kFreeText = 231016;
 constexpr int kOpensLaterText = 260017;
 constexpr std::array kTitleTexts = {260001, 260002};
 constexpr std::array kOddsTitleTexts = {260008, 260009, 1090004, 1090005};

@@ -3,6 +3,7 @@
 #include "core/object_drop_controller.h"
 #include "core/trash_can.h"
 #include "data/data_manager.h"
+#include "data/shared_texts.h"
 #include "data/tables/row_search.h"
 #include "data/text.h"
 #include "progression/mission_manager.h"
@@ -18,8 +19,6 @@
 // The tutorial's steps five to eight: new trash, a new press foot, the skills and the guardian.
 namespace gorvik {
 namespace {
-
-constexpr int kFreeText = 231016;
 
 constexpr int kOnlyPaperText = 830038;
 constexpr int kUnlockTrashText = 830039;

@@ -1,5 +1,6 @@
 #include "data/currency.h"
 #include "data/data_manager.h"
+#include "data/shared_texts.h"
 #include "data/tables/row_search.h"
 #include "data/text.h"
 #include "engine/numbers.h"
@@ -13,7 +14,6 @@ namespace gorvik {
 namespace {
 
 constexpr int kPressPowerText = 141001;
-constexpr int kChargeTimeText = 310004;
 constexpr double kChargeTicksPerSecond = 10;
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "data/currency.h"
 #include "data/data_manager.h"
+#include "data/shared_texts.h"
 #include "data/tables/row_search.h"
 #include "data/text.h"
 #include "engine/numbers.h"
@@ -15,7 +16,6 @@
 namespace gorvik {
 namespace {
 
-constexpr int kChargeTimeText = 310004;
 constexpr int kSuperChanceText = 161004;
 constexpr int kSuperPowerText = 161005;
 constexpr int kSkillLockedText = 111008;

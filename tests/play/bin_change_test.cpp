@@ -24,7 +24,7 @@ class BinChangeTest : public FieldTest {
     WaitUntil([] { return !Changer().onNow; });
     EXPECT_EQ(Can().id, binId);
     EXPECT_EQ(Record().nowUsedBin, binId);
-    EXPECT_EQ(Record().nowUsedTheme, Changer().ReturnMyThemeID(binId));
+    EXPECT_EQ(Record().nowUsedTheme, TrashCanChanger::ReturnMyThemeID(binId));
     EXPECT_THAT(Hub().trashCanParents->Children(), testing::ElementsAre(&Can().node()));
     EXPECT_FALSE(Hub().nowChanged);
     EXPECT_TRUE(Drop().useDrop);

@@ -67,6 +67,8 @@ void BuildStartArea(Node& body, EventGame& game) {
   const StartView token = WayToStart(row, 400, LookOf(game.event).token, Tone::Green);
   BIND(game, startButton, token.button);
   BIND(game, startButtonText, token.price);
+  if (game.event == EventState::EventSuika) Hub().AddCounter(Counter::Stars, token.price);
+  if (game.event == EventState::EventSnake) Hub().AddCounter(Counter::SnakeTokens, token.price);
   BIND(game, startButtonLock, token.lock);
   const StartView video = WayToStart(row, 204, "video", Tone::Blue);
   BIND(game, rvSign, video.button);

@@ -1,4 +1,5 @@
 #include "scenes/events/event_popups.h"
+#include "data/shared_texts.h"
 
 #include "events/merge_event_game.h"
 #include "events/pausable_event_game.h"
@@ -17,7 +18,6 @@ constexpr int kLeastText = 1100015;
 constexpr int kMostText = 1100016;
 constexpr int kResultTitleText = 1100017;
 constexpr int kResultHintText = 1100018;
-constexpr int kOkText = 1100019;
 constexpr int kGuideTitleText = 1100020;
 constexpr int kCollectText = 1100021;
 constexpr int kCollectQuestionText = 1100022;

@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "data/shared_texts.h"
 #include "scenes/gacha/gacha_pieces.h"
 #include "scenes/kit/grades.h"
 #include "shop/gatcha_manager.h"
@@ -12,7 +13,6 @@ using kit::Tone;
 constexpr int kPrizesText = 1090016;
 constexpr int kAgainText = 1090008;
 constexpr int kAutoText = 1090009;
-constexpr int kOkText = 1090010;
 
 constexpr float kCellPitch = 100;
 

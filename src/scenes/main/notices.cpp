@@ -1,3 +1,4 @@
+#include "data/shared_texts.h"
 #include "engine/input.h"
 #include "scenes/builders.h"
 #include "scenes/kit/kit.h"
@@ -10,7 +11,6 @@ namespace {
 using kit::Tone;
 
 constexpr int kMessageTitleText = 1020000;
-constexpr int kOkText = 1020001;
 constexpr int kQuitTitleText = 1020002;
 constexpr int kQuitQuestionText = 1020003;
 constexpr int kQuitText = 1020004;

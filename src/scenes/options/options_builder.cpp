@@ -1,3 +1,4 @@
+#include "data/shared_texts.h"
 #include "data/text.h"
 #include "engine/widgets/text_field.h"
 #include "scenes/builders.h"
@@ -10,7 +11,6 @@ namespace {
 
 using kit::Tone;
 
-constexpr int kOkText = 1020001;
 constexpr int kMottoText = 1030002;
 constexpr int kOptionsText = 1060200;
 constexpr int kSoundText = 1060201;

@@ -2,6 +2,7 @@
 
 #include "data/data_manager.h"
 #include "data/pool_manager.h"
+#include "data/shared_texts.h"
 #include "scenes/builders.h"
 #include "scenes/shop/shop_cards.h"
 #include "services/reward_video_manager.h"
@@ -23,7 +24,6 @@ constexpr int kSoldOutText = 1090106;
 constexpr int kGrantedText = 1090107;
 constexpr int kForeverText = 1090111;
 constexpr int kSuppliesText = 1090112;
-constexpr int kOkText = 1090010;
 
 constexpr float kBannerHeight = 76;
 

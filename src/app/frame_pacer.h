@@ -2,6 +2,10 @@
 
 namespace gorvik {
 
+// While nobody is watching, the steps are run in batches and pictures are rare.
+inline constexpr double kRestingNap = 0.1;
+inline constexpr double kRestingDrawInterval = 0.5;
+
 // Turns the passing of real time into sixty steps a second, however often the monitor refreshes.
 class FramePacer {
  public:

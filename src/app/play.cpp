@@ -26,10 +26,6 @@ constexpr const char* kUsage = R"(Usage: gorvik [options]
   --help            print this text
 )";
 
-// While nobody is watching, the steps are run in batches and pictures are rare.
-constexpr double kRestingNap = 0.1;
-constexpr double kRestingDrawInterval = 0.5;
-
 // Unlike std::chrono::steady_clock, this clock goes on while the machine sleeps.
 double SecondsSinceBoot() {
   timespec time{};

@@ -103,10 +103,15 @@ void ChallengeModeManager::RestoreOriginalCan() {
   originalCan_->SetActive(true);
 }
 
+void ChallengeModeManager::ShowMainHud(bool shown) {
+  for (CanvasGroup* part : {topStatusUI, topLeft, topRight, bottomUI, sellBtn, bonusWeight, feverUI}) {
+    part->alpha = shown ? 1 : 0;
+  }
+}
+
 void ChallengeModeManager::ShowChallengeScreen() {
   Menu().SlideAwayBinPage();
-  topStatusUI->alpha = 0;
-  for (CanvasGroup* part : mainUI) part->alpha = 0;
+  ShowMainHud(false);
   gameUI->SetActive(true);
   backUI->SetActive(true);
   giveupButton->SetActive(!onTutorial);
@@ -125,8 +130,8 @@ void ChallengeModeManager::HideControls() {
 }
 
 void ChallengeModeManager::ShowMainScreen() {
-  topStatusUI->alpha = pressUI->alpha = 1;
-  for (CanvasGroup* part : mainUI) part->alpha = 1;
+  ShowMainHud(true);
+  pressUI->alpha = 1;
   for (Node* part : {backUI, goSign, failUI, clearUI, clearShade, clearParticle}) {
     part->SetActive(false);
   }

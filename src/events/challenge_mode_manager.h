@@ -42,9 +42,18 @@ class ChallengeModeManager : public Component {
   // These parts of the main screen are faded rather than switched off, which would end their sequences and
   // undo what the tutorial hides. The top bar comes back early, for the diamonds to fly to.
   CanvasGroup* topStatusUI = nullptr;
-  std::vector<CanvasGroup*> mainUI;
+  CanvasGroup* topLeft = nullptr;
+  CanvasGroup* topRight = nullptr;
+  CanvasGroup* bottomUI = nullptr;
+  CanvasGroup* sellBtn = nullptr;
+  CanvasGroup* bonusWeight = nullptr;
+  CanvasGroup* feverUI = nullptr;
   // The press button, which stays for as long as the challenge is played.
   CanvasGroup* pressUI = nullptr;
+
+  // Covers the main screen's challenge button during the rest after a challenge, and counts the rest down.
+  Node* unableChallengeBtn = nullptr;
+  Text* unableChallengeText = nullptr;
 
   Node* gameUI = nullptr;
   Node* backUI = nullptr;
@@ -99,6 +108,7 @@ class ChallengeModeManager : public Component {
 
   void BringMissionCan();
   void RestoreOriginalCan();
+  void ShowMainHud(bool shown);
   void ShowChallengeScreen();
   void HideControls();
   void ShowMainScreen();

@@ -78,7 +78,7 @@ std::vector<Chance> EvenOdds(int machine) {
   const int end = std::min(Count(artifacts), machine == kTalisman ? kTalismanRowsEnd : kFirstTalismanRow);
   std::vector<Chance> odds;
   for (int row = machine == kTalisman ? kFirstTalismanRow : 0; row < end; ++row) {
-    if (row != kRetiredArtifactRow && CanEnhance(artifacts[row], Record().upgrade_Artifact[row]))
+    if (row != kRetiredArtifactRow && ReturnLevelCheck(artifacts[row], Record().upgrade_Artifact[row]))
       odds.push_back({.row = row});
   }
   for (Chance& chance : odds) chance.percent = 100.0 / Count(odds);

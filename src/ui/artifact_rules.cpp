@@ -16,16 +16,21 @@ bool IsTalisman(const Artifacts::Artifact& artifact) {
   return artifact.id >= kFirstTalisman;
 }
 
+// The stage that an attempt from this level belongs to.
+int ReturnNowUpgradeRate(const Artifacts::Artifact& artifact, int level) {
+  int stage = Count(artifact.buildup_rate_change_level) - 1;
+  while (stage > 0 && level <= artifact.buildup_rate_change_level[stage]) --stage;
+  return stage;
+}
+
 }  // namespace
 
-bool CanEnhance(const Artifacts::Artifact& artifact, int level) {
+bool ReturnLevelCheck(const Artifacts::Artifact& artifact, int level) {
   return artifact.max_level == kNone || level < artifact.max_level;
 }
 
 int EnhanceChance(const Artifacts::Artifact& artifact, int level) {
-  int stage = Count(artifact.buildup_rate_change_level) - 1;
-  while (stage > 0 && level <= artifact.buildup_rate_change_level[stage]) --stage;
-  return NearestRow(artifact.buildup_rate, stage);
+  return NearestRow(artifact.buildup_rate, ReturnNowUpgradeRate(artifact, level));
 }
 
 std::string ArtifactEffectText(const Artifacts::Artifact& artifact, int level) {
@@ -43,7 +48,7 @@ std::vector<int> SparePieceReceivers(int from) {
   for (int index = 0; index < Count(rows); ++index) {
     const Artifacts::Artifact& row = rows[index];
     const bool listedBeside = row.order > 0 && IsTalisman(row) == IsTalisman(rows[from]);
-    if (listedBeside && CanEnhance(row, Record().upgrade_Artifact[index])) receivers.push_back(index);
+    if (listedBeside && ReturnLevelCheck(row, Record().upgrade_Artifact[index])) receivers.push_back(index);
   }
   return receivers;
 }

@@ -7,7 +7,8 @@
 
 namespace gorvik {
 
-bool CanEnhance(const Artifacts::Artifact& artifact, int level);
+// Whether the level can still rise.
+bool ReturnLevelCheck(const Artifacts::Artifact& artifact, int level);
 // The chance that an attempt from this level succeeds, in ten-thousandths.
 int EnhanceChance(const Artifacts::Artifact& artifact, int level);
 // "+12%", "-3%", "+8" or a talisman's factor.

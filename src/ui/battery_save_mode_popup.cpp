@@ -21,7 +21,8 @@ namespace {
 constexpr int kAutoPressingText = 900009;
 constexpr int kAutoSellingText = 900010;
 constexpr int kAutoOffText = 900011;
-constexpr int kPassesPerSecond = 2;
+constexpr double kPassSeconds = 0.5;
+constexpr int kMostDots = 3;
 
 // The sound follows the hub's flag, and comes back as loud as the open pages want it.
 void SetSaving(bool saving) {
@@ -53,13 +54,14 @@ void BatterySaveModePopup::OnStart() {
 }
 
 Sequence BatterySaveModePopup::BatterySaveModeCycler() {
-  for (int pass = 0;; ++pass) {
+  for (timer = 0;; timer += kPassSeconds) {
     coin->SetText(Currency::ToCurrencyString(payStack));
     ShowBattery(Platform::current().device.ReadBattery());
-    status->SetText(StatusText(pass % 3 + 1));
-    const int seconds = pass / kPassesPerSecond;
+    status->SetText(StatusText(cnt));
+    cnt = cnt % kMostDots + 1;
+    const int seconds = ToInt(timer);
     nowTime->SetText(Format("{0:D2}:{1:D2}", seconds / 60 % 60, seconds % 60));
-    co_await Wait(1.0 / kPassesPerSecond);
+    co_await Wait(kPassSeconds);
   }
 }
 

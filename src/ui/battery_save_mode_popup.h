@@ -18,6 +18,10 @@ class BatterySaveModePopup : public Component {
 
   // The coins credited since the saver opened.
   double payStack = 0;
+  // The seconds spent here.
+  double timer = 0;
+  // The dots after the status text.
+  int cnt = 1;
 
   Text* battery = nullptr;
   Text* nowTime = nullptr;

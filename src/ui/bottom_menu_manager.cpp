@@ -44,9 +44,11 @@ std::vector<int> ListedArtifacts() {
 
 void BottomMenuManager::OnStart() {
   artifactOrder = ListedArtifacts();
-  baseBottomSkillUiPos_ = bottomSkillUI->anchoredPosition().y;
+  baseBottomSkillUiPos = bottomSkillUI->anchoredPosition().y;
+  upperBottomSkillUiPos = baseBottomSkillUiPos + skillBarLift;
   nowSelectTheme = railPage = Record().nowUsedTheme;
-  UpdateThemeControls();
+  SwipeThemeButtonSet();
+  SwipeCanButtonSet();
   BindTabs();
   BindTechPage();
   BindThemeArrows();
@@ -84,7 +86,7 @@ bool BottomMenuManager::IsBuilt(int page) const {
 
 void BottomMenuManager::SetPage(int num) {
   BottomMenuPage* page = bottomMenuPages.at(num);
-  if (page == nullptr || page->isLoad) return;
+  if (page == nullptr || page->infiniteScroll == nullptr || page->isLoad) return;
   SetGuardian();
   page->infiniteScroll->Init();
   page->isLoad = true;
@@ -96,6 +98,22 @@ void BottomMenuManager::RefreshList(int page) {
 
 ContentsBar* BottomMenuManager::ReturnRow(int page, int row) const {
   return bottomMenuPages[page]->infiniteScroll->ReturnContentsBarRow(row);
+}
+
+void BottomMenuManager::UpdateRanking() {
+  const std::vector<ContentsBar*>& rows = bottomMenuPages[kRankingPage]->myContents;
+  for (int num = 0; num < Count(rows); ++num) rows[num]->UpdateBar(num);
+}
+
+void BottomMenuManager::WeightCheck() {
+  if (info->activeSelf()) UpdateRanking();
+  SetSellPriceItemWeight();
+}
+
+// An automatic sale can reach a record while the list of records is open.
+void BottomMenuManager::SetSellPriceItemWeight() {
+  if (sellPriceInfiniteScroll->activeInHierarchy()) sellPriceInfiniteScroll->Redraw();
+  SetSellPriceNotice();
 }
 
 void BottomMenuManager::SetVehicleHeadText() {
@@ -112,7 +130,7 @@ void BottomMenuManager::SetPressIcon() {
 void BottomMenuManager::UpdateContent() {
   SetPressIcon();
   SetVehicleHeadText();
-  UpdateThemeControls();
+  SetReturnNowTabButton();
   Hub().encyclopediaManager->UpdateAllPage();
   Hub().dailyQuestManager->UpdateAllQuest();
   SetSellPriceNotice();
@@ -123,13 +141,14 @@ void BottomMenuManager::UpdateAllContent(bool isFever) {
   GameManager& hub = Hub();
   if (hub.onBatterySaveMode) return;
   info->SetStatus();
+  SetSellPriceItemWeight();
   hub.buildingGameManager->SetPage(hub.buildingGameManager->nowPage);
   if (hub.gachaManager->isLoad) hub.gachaManager->UpdateAllButtons();
   if (!isFever) SetGuardian();
   Data().SetPlayerStatus();
   SetVehicleHeadText();
   SetPressIcon();
-  UpdateThemeControls();
+  SetReturnNowTabButton();
   for (int num = 0; num < kPageCount; ++num) {
     if (!IsBuilt(num)) continue;
     if (LargeCountTouch* selector = bottomMenuPages[num]->largeMenu) selector->UpdateNowCount();

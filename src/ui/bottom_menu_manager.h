@@ -24,6 +24,8 @@ class BottomMenuManager : public Component {
   // The entries of the tech hub that have a dot.
   enum class TechEntry { RealEstate, Collection, Research };
 
+  // The lower half of the status page. It has no tab, and neither it nor its sub-page has a list.
+  static constexpr int kPlayerPage = 0;
   static constexpr int kTrashPage = 1;
   static constexpr int kBinPage = 2;
   static constexpr int kGuardianPage = 3;
@@ -32,7 +34,8 @@ class BottomMenuManager : public Component {
   // These two are sub-pages of the guardians' page.
   static constexpr int kFootPage = 7;
   static constexpr int kArtifactPage = 8;
-  static constexpr int kPageCount = 9;
+  static constexpr int kRankingPage = 9;
+  static constexpr int kPageCount = 10;
 
   // The sub-tabs of the guardians' page.
   static constexpr int kGuardianTab = 0;
@@ -40,10 +43,11 @@ class BottomMenuManager : public Component {
   static constexpr int kArtifactTab = 2;
 
   void OnStart();
-  // Builds the page's list, once. A number without a page does nothing.
+  // Builds the page's list, once. A number without a list does nothing.
   void SetPage(int num);
 
   void OpenBottomPage(int num);
+  void OnVehiclePage();
   // Switches the guardians' page to the guardians, the press feet or the artifacts.
   void ShowEquipmentPage(int num);
   void OpenTechPage();
@@ -68,6 +72,7 @@ class BottomMenuManager : public Component {
   void RefreshList(int page);
   // The box that shows a row of a page's list, or null while the row is out of view.
   ContentsBar* ReturnRow(int page, int row) const;
+  void UpdateRanking();
   void SetVehicleHeadText();
   void SetPressIcon();
 
@@ -79,7 +84,7 @@ class BottomMenuManager : public Component {
   void SetTechNotice(TechEntry entry, bool lit);
   void SetSellPriceNotice();
   // The bin holds a heavier load than ever before.
-  void WeightCheck() { SetSellPriceNotice(); }
+  void WeightCheck();
 
   // Leaf the trash kinds or the bins to a theme.
   void SetTrashPage(int id);
@@ -113,6 +118,8 @@ class BottomMenuManager : public Component {
   float enableMaxFloat = 0;
   float unableMaxFloat = 0;
   float skillBarLift = 669;
+  float baseBottomSkillUiPos = 0;
+  float upperBottomSkillUiPos = 0;
   // The critical hit's local heights with the pages closed and open.
   float baseCriticalUiPos = 180.9f;
   float upperCriticalUiPos = 415;
@@ -169,9 +176,11 @@ class BottomMenuManager : public Component {
   void BindThemeArrows();
   void BindOtherButtons();
   bool IsBuilt(int page) const;
+  void SetSellPriceItemWeight();
 
   // Says whether a tap on a tab counts, and ignores the next ones for a moment if so.
   bool AcceptTap();
+  Sequence BottomMenuCoolTimer();
   void OnTabTapped(int num);
   void ClosePage(int num, float cameraSeconds);
   void ShowTechPage(bool shown);
@@ -180,11 +189,17 @@ class BottomMenuManager : public Component {
   void SlideIn(int num, bool atOnce);
   void SlideOut(int num, float seconds, float cameraSeconds);
 
-  void UpdateThemeControls();
+  // True leafs back.
+  void SwipeThemePage(bool type) { SetTrashPage(nowSelectTheme + (type ? -1 : 1)); }
+  void SwipeCanPage(bool type) { SetCanPage(railPage + (type ? -1 : 1)); }
+  // Each draws the header and the arrows of its page.
+  void SwipeThemeButtonSet();
+  void SwipeCanButtonSet();
+  void SetReturnNowTabButton();
+
   void OnChallengeTapped();
   Sequence RestAfterChallenge();
 
-  float baseBottomSkillUiPos_ = 0;
   Tween cameraMove_;
   SequenceHandle challengeRest_;
 };

@@ -70,10 +70,10 @@ void BottomMenuManager::BinChallengeCoolTimer() {
 Sequence BottomMenuManager::RestAfterChallenge() {
   const int challenged = lastChallengeID;
   nowChallengeCooldown = true;
-  challengeBtn->unableChallengeBtn->SetActive(true);
+  Hub().challengeMode->unableChallengeBtn->SetActive(true);
   SetChallengeBtn();
   for (double left = kRestSeconds; left > 0; left -= kFrameTime) {
-    challengeBtn->unableChallengeText->SetText(ToFixedText(left, 0));
+    Hub().challengeMode->unableChallengeText->SetText(ToFixedText(left, 0));
     for (const ContentsBar* bar : bottomMenuPages[kBinPage]->infiniteScroll->boxList) {
       if (bar->id == lastChallengeID) bar->ShowChallengeRest(left);
     }
@@ -82,7 +82,7 @@ Sequence BottomMenuManager::RestAfterChallenge() {
   nowChallengeCooldown = false;
   // Another bin's challenge may have begun from its row meanwhile.
   if (lastChallengeID == challenged) lastChallengeID = 0;
-  challengeBtn->unableChallengeBtn->SetActive(false);
+  Hub().challengeMode->unableChallengeBtn->SetActive(false);
   SetChallengeBtn();
   RefreshList(kBinPage);
 }

@@ -23,6 +23,12 @@ bool TutorialHoldsPageOpen() {
   return Hub().tutorialManager->enableBtnCloser;
 }
 
+// A sub-page is closed together with the page that it lies in.
+int ReturnMyBase(int id) {
+  const bool isEquipment = id == BottomMenuManager::kFootPage || id == BottomMenuManager::kArtifactPage;
+  return isEquipment ? BottomMenuManager::kGuardianPage : id;
+}
+
 Tween MoveUpOrDown(Node& node, float y, float seconds) {
   tween::KillAll(node);
   return tween::MoveAnchored(node, {node.anchoredPosition().x, y}, seconds);
@@ -40,9 +46,9 @@ void BottomMenuManager::BindTabs() {
         UpdateAllContent(false);
       });
     }
-    if (const BottomMenuPage* page = bottomMenuPages[num]) {
-      page->closeButton->onClick.SetListener([this, base = num >= kFootPage ? kGuardianPage : num] {
-        if (!TutorialHoldsPageOpen()) ClosePage(base, kSlideSeconds);
+    if (const BottomMenuPage* page = bottomMenuPages[num]; page != nullptr && page->closeButton != nullptr) {
+      page->closeButton->onClick.SetListener([this, num] {
+        if (!TutorialHoldsPageOpen()) ClosePage(ReturnMyBase(num), kSlideSeconds);
       });
     }
   }
@@ -63,9 +69,14 @@ void BottomMenuManager::BindTabs() {
 
 bool BottomMenuManager::AcceptTap() {
   if (cooltime) return false;
-  cooltime = true;
-  After(kDebounceSeconds, [this] { cooltime = false; });
+  StartSequence(BottomMenuCoolTimer());
   return true;
+}
+
+Sequence BottomMenuManager::BottomMenuCoolTimer() {
+  cooltime = true;
+  co_await Wait(kDebounceSeconds);
+  cooltime = false;
 }
 
 void BottomMenuManager::OnTabTapped(int num) {
@@ -76,6 +87,11 @@ void BottomMenuManager::OnTabTapped(int num) {
   PlayClick();
 }
 
+void BottomMenuManager::OnVehiclePage() {
+  info->SetStatus();
+  OpenBottomPage(kVehiclePage);
+}
+
 void BottomMenuManager::OpenBottomPage(int num) {
   GameManager& hub = Hub();
   onBottomPage = true;
@@ -84,7 +100,8 @@ void BottomMenuManager::OpenBottomPage(int num) {
   SetBottomUI(false);
   if (LargeCountTouch* selector = bottomMenuPages[num]->largeMenu) selector->SubMenuClose();
   SlideIn(num, ParkPages());
-  UpdateThemeControls();
+  SwipeThemeButtonSet();
+  SwipeCanButtonSet();
 
   const std::vector<int> lists =
       num == kGuardianPage ? std::vector{num, kFootPage, kArtifactPage} : std::vector{num};
@@ -164,7 +181,7 @@ void BottomMenuManager::SlideOut(int num, float seconds, float cameraSeconds) {
 }
 
 void BottomMenuManager::SetBottomUI(bool type) {
-  MoveUpOrDown(*bottomSkillUI, baseBottomSkillUiPos_ + (type ? 0 : skillBarLift), kSlideSeconds)
+  MoveUpOrDown(*bottomSkillUI, type ? baseBottomSkillUiPos : upperBottomSkillUiPos, kSlideSeconds)
       .SetEase(Ease::Linear);
   tween::MoveLocalY(*criticalEffectTransform, type ? baseCriticalUiPos : upperCriticalUiPos, kSlideSeconds)
       .SetEase(Ease::Linear);

@@ -29,11 +29,10 @@ bool CanLeafOn(int index) {
   return index > 0 && index + 1 < ReturnLastViewStage();
 }
 
-void ShowTheme(int id, const BottomMenuPage& page, Text& header, Button& left, Button& right) {
+void ShowTheme(int id, Text& header, Button& left, Button& right) {
   const int index = Data().theme.ReturnIndex(id);
   left.SetInteractable(index > 0);
   right.SetInteractable(CanLeafOn(index));
-  page.returnUnable->SetActive(id == Record().nowUsedTheme);
   if (const Themes::Theme* theme = Data().theme.ReturnToID(id)) {
     header.SetText(Format("{0}. {1}", theme->order, Tr(theme->theme_name)));
   }
@@ -48,30 +47,39 @@ void BottomMenuManager::BindThemeArrows() {
       PlayClick();
     });
   };
-  bind(trashMenuLeftBtn, [this] { SetTrashPage(nowSelectTheme - 1); });
-  bind(trashMenuRightBtn, [this] { SetTrashPage(nowSelectTheme + 1); });
+  bind(trashMenuLeftBtn, [this] { SwipeThemePage(true); });
+  bind(trashMenuRightBtn, [this] { SwipeThemePage(false); });
   bind(bottomMenuPages[kTrashPage]->returnButton, [this] { SetTrashPage(Record().nowUsedTheme); });
-  bind(canMenuLeftBtn, [this] { SetCanPage(railPage - 1); });
-  bind(canMenuRightBtn, [this] { SetCanPage(railPage + 1); });
+  bind(canMenuLeftBtn, [this] { SwipeCanPage(true); });
+  bind(canMenuRightBtn, [this] { SwipeCanPage(false); });
   bind(bottomMenuPages[kBinPage]->returnButton, [this] { SetCanPage(Record().nowUsedTheme); });
 }
 
 void BottomMenuManager::SetTrashPage(int id) {
   nowSelectTheme = id;
   RefreshList(kTrashPage);
-  UpdateThemeControls();
+  SwipeThemeButtonSet();
 }
 
 void BottomMenuManager::SetCanPage(int id) {
   railPage = id;
   RefreshList(kBinPage);
-  UpdateThemeControls();
+  SwipeCanButtonSet();
 }
 
-void BottomMenuManager::UpdateThemeControls() {
-  ShowTheme(nowSelectTheme, *bottomMenuPages[kTrashPage], *trashHeadText, *trashMenuLeftBtn,
-            *trashMenuRightBtn);
-  ShowTheme(railPage, *bottomMenuPages[kBinPage], *canHeadText, *canMenuLeftBtn, *canMenuRightBtn);
+void BottomMenuManager::SwipeThemeButtonSet() {
+  ShowTheme(nowSelectTheme, *trashHeadText, *trashMenuLeftBtn, *trashMenuRightBtn);
+  SetReturnNowTabButton();
+}
+
+void BottomMenuManager::SwipeCanButtonSet() {
+  ShowTheme(railPage, *canHeadText, *canMenuLeftBtn, *canMenuRightBtn);
+  SetReturnNowTabButton();
+}
+
+void BottomMenuManager::SetReturnNowTabButton() {
+  bottomMenuPages[kTrashPage]->returnUnable->SetActive(nowSelectTheme == Record().nowUsedTheme);
+  bottomMenuPages[kBinPage]->returnUnable->SetActive(railPage == Record().nowUsedTheme);
 }
 
 }  // namespace gorvik

@@ -7,6 +7,7 @@
 
 namespace gorvik {
 
+class ContentsBar;
 class InfiniteScroll;
 class LargeCountTouch;
 
@@ -24,6 +25,8 @@ class BottomMenuPage : public Component {
   InfiniteScroll* infiniteScroll = nullptr;
   // Its children are the boxes of the list: at the top of the list, child k shows row k.
   Node* contentsParents = nullptr;
+  // The rows of a page that has no list.
+  std::vector<ContentsBar*> myContents;
   Button* closeButton = nullptr;
   // On the pages whose rows have levels.
   LargeCountTouch* largeMenu = nullptr;

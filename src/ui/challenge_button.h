@@ -13,9 +13,6 @@ class ChallengeButton : public Component {
   Node* locked = nullptr;
   Node* notice = nullptr;
   Text* myText = nullptr;
-  // Covers the button during the rest after a challenge, and counts the rest down.
-  Node* unableChallengeBtn = nullptr;
-  Text* unableChallengeText = nullptr;
 };
 
 }  // namespace gorvik

@@ -5,18 +5,27 @@
 #include "core/game_manager.h"
 #include "data/currency.h"
 #include "data/data_manager.h"
+#include "data/tables/row_search.h"
 #include "data/text.h"
 #include "engine/ui.h"
 #include "ui/hold_repeat.h"
+#include "ui/menu_support.h"
 #include "ui/upgrade_offer.h"
 
 namespace gorvik {
 namespace {
 
 constexpr int kLevelsBoughtText = 1040020;
+constexpr int kSmallGainText = 1040036;
 constexpr Color kSilhouette{0, 0, 0};
 
 }  // namespace
+
+void ContentsBar::UpdateBar(int num) const {
+  playerBackground->SetActive(num == 0);
+  for (int place = 1; place <= Count(medals); ++place) medals[place - 1]->SetActive(place == num);
+  if (num == 0) nowOption->SetText(Currency::ToCurrencyString(Record().maximizeWeight, false));
+}
 
 void ContentsBar::Flash() const {
   myAnim->SetTrigger("show");
@@ -46,6 +55,11 @@ void ContentsBar::ShowOffer(const UpgradeTerms& terms, const UpgradeOffer& offer
   countText->SetText(Tr(kLevelsBoughtText, offer.buyCount));
   buyPrice_Activity->SetText(Currency::ToCurrencyString(offer.price));
   unActivePanel->SetActive(!Hub().ReturnPlayerMoneyCheck(offer.price, terms.useGem));
+}
+
+std::string ContentsBar::NextValueText(const UpgradeOffer& offer, const std::string& next) const {
+  if (offer.buyCount == 0) return Tr(kMaximumText);
+  return next == nowOption->text() ? Tr(kSmallGainText) : next;
 }
 
 void ContentsBar::ShowUnlockPrice(double price) const {

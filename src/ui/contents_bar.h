@@ -29,6 +29,8 @@ class ContentsBar : public Component {
   void UpdateBar(const Foots::Foot& foot);
   void UpdateBar(const Artifacts::Artifact& artifact);
   void UpdateBar(const Buildings::Building& building);
+  // A ranking row: 0 is the player's own, and those after it wear the medals.
+  void UpdateBar(int num) const;
 
   // Celebrates a purchase.
   void Flash() const;
@@ -81,6 +83,9 @@ class ContentsBar : public Component {
   Node* closePanel = nullptr;
   Node* questOpenPanel = nullptr;
 
+  Node* playerBackground = nullptr;
+  std::vector<Node*> medals;
+
  private:
   struct EquipmentKind;
 
@@ -90,6 +95,8 @@ class ContentsBar : public Component {
   void ShowIcon(const std::string& key, bool owned, float percent = 100) const;
   void ShowLevel(int now, bool atMaximum) const;
   void ShowOffer(const UpgradeTerms& terms, const UpgradeOffer& offer) const;
+  // The value after the purchase, or a word where there is none or it would read like the value now.
+  std::string NextValueText(const UpgradeOffer& offer, const std::string& next) const;
   void ShowUnlockPrice(double price) const;
   void ShowOwned(bool owned) const;
 

@@ -28,7 +28,7 @@ void ShowNewBonuses() {
 
 bool Enhance(const ContentsBar& bar, const Artifacts::Artifact& artifact, int index) {
   int& level = Record().upgrade_Artifact[index];
-  if (!HasSparePiece(index) || !CanEnhance(artifact, level)) return false;
+  if (!HasSparePiece(index) || !ReturnLevelCheck(artifact, level)) return false;
   bar.Flash();
   --Record().count_Artifact[index];
   if (Engine::current().random.Range(0, kCertain) < EnhanceChance(artifact, level)) {
@@ -59,7 +59,7 @@ void ContentsBar::UpdateBar(const Artifacts::Artifact& artifact) {
   const int index = Data().artifact.ReturnThisIndex(artifact.id);
   const int now = player.upgrade_Artifact[index];
   const bool known = Contains(player.unlocked_Artifact, index);
-  const bool grows = CanEnhance(artifact, now);
+  const bool grows = ReturnLevelCheck(artifact, now);
 
   id = artifact.id;
   _name->SetText(Tr(artifact.artifact_description));

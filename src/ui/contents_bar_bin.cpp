@@ -22,6 +22,11 @@ UpgradeTerms TermsOf(const Bins::Bin& bin, int index) {
   return {Record().upgrade_Bin[index], bin.u_max_level, bin.u_initial_price, bin.u_multiplier_price};
 }
 
+// Bins are won in the order of the table.
+bool BinUnlockCheck(int index) {
+  return index == 0 || Contains(Record().unlocked_Bin, index - 1);
+}
+
 std::string HeightText(const Bins::Bin& bin, int level) {
   return Currency::ConvertToAutoUnits(bin.default_height + bin.plus_heiight * level);
 }
@@ -68,10 +73,9 @@ void Challenge(int binId) {
 }  // namespace
 
 void ContentsBar::UpdateBar(const Bins::Bin& bin) {
-  const std::vector<int>& unlocked = Record().unlocked_Bin;
   const int index = Data().bin.ReturnIndex(bin.id);
-  const bool owned = Contains(unlocked, index);
-  const bool isNext = !owned && (index == 0 || Contains(unlocked, index - 1));
+  const bool owned = Contains(Record().unlocked_Bin, index);
+  const bool isNext = !owned && BinUnlockCheck(index);
   const bool inUse = Record().nowUsedBin == bin.id;
 
   id = bin.id;
@@ -95,8 +99,7 @@ void ContentsBar::ShowOwnedBin(const Bins::Bin& bin, int index) {
   const UpgradeOffer offer = OfferFor(terms);
   ShowOffer(terms, offer);
   nowOption->SetText(HeightText(bin, terms.level));
-  upgradeOptionOther->SetText(offer.buyCount == 0 ? Tr(kMaximumText)
-                                                  : HeightText(bin, terms.level + offer.buyCount));
+  upgradeOptionOther->SetText(NextValueText(offer, HeightText(bin, terms.level + offer.buyCount)));
   BindRepeatable(*upgradeBtn, [this, &bin, index] { return Upgrade(*this, bin, index); });
   setEquipBtn->onClick.SetListener([&bin] { Equip(bin.id); });
 }

@@ -1,6 +1,5 @@
 #include "data/currency.h"
 #include "data/data_manager.h"
-#include "data/shared_texts.h"
 #include "data/tables/row_search.h"
 #include "data/text.h"
 #include "engine/numbers.h"
@@ -9,12 +8,21 @@
 #include "ui/clips.h"
 #include "ui/contents_bar.h"
 #include "ui/menu_support.h"
+#include "ui/press_texts.h"
 
 namespace gorvik {
 namespace {
 
 constexpr int kPressPowerText = 141001;
-constexpr double kChargeTicksPerSecond = 10;
+
+double ChargeGauge(const Foots::Foot& foot) {
+  return foot.foot_gauge * Hub().ReturnBonusPressCharge();
+}
+
+// No better grade has been obtained.
+bool ReturnThisLastLevel(const std::vector<int>& unlocks, int index) {
+  return index >= Player::FindMaxNumber(unlocks);
+}
 
 }  // namespace
 
@@ -75,11 +83,10 @@ void ContentsBar::UpdateBar(const Foots::Foot& foot) {
   static constexpr EquipmentKind kFeet{BottomMenuManager::kFootPage, BottomMenuManager::kFootTab,
                                        &Player::count_Foot,          &Player::unlocked_Foot,
                                        &Player::nowUsedFootId,       &BottomMenuManager::SetPressIcon};
-  const double seconds = foot.foot_gauge * Hub().ReturnBonusPressCharge() / kChargeTicksPerSecond /
-                         Hub().buffManager->ReturnBuff(slot::kChargeSpeed);
+  const double chargePower = Hub().buffManager->ReturnBuff(slot::kChargeSpeed);
   _name->SetText(Tr(foot.foot_description));
   nowOption->SetText(Tr(kPressPowerText, Currency::ToCurrencyString(foot.foot_power)));
-  upgradeOptionOther->SetText(Tr(kChargeTimeText, ToShortText(seconds, 1)));
+  upgradeOptionOther->SetText(ChargeTimeText(ChargeGauge(foot), chargePower));
   ShowEquipment(foot, Data().foot.ReturnIndex(foot.id), kFeet);
   ShowIcon(foot.img_name, !questOpenPanel->activeSelf());
 }
@@ -89,7 +96,7 @@ void ContentsBar::ShowEquipment(const EquipmentRow& piece, int index, const Equi
   const int pieces = (player.*kind.counts)[index];
   const bool known = index == 0 || Contains(player.*kind.unlocked, index);
   const bool inUse = player.*kind.equipped == piece.id;
-  const bool bestUnused = known && !inUse && index >= Player::FindMaxNumber(player.*kind.unlocked);
+  const bool bestUnused = known && !inUse && ReturnThisLastLevel(player.*kind.unlocked, index);
 
   id = piece.id;
   box->SetPicture(NearestRow(itemBoxs, piece.color - 1));

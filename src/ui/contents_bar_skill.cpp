@@ -6,20 +6,16 @@
 #include "services/firebase_manager.h"
 #include "ui/contents_bar.h"
 #include "ui/menu_support.h"
+#include "ui/press_texts.h"
 #include "ui/upgrade_offer.h"
 
 namespace gorvik {
 namespace {
 
-constexpr int kFirstSkill = 4001;
-constexpr int kCriticalChance = 4002;
-constexpr int kCriticalPower = 4003;
-constexpr int kSuperChance = 4004;
-constexpr int kSuperPower = 4005;
 constexpr int kPaidInGems = 6002;
 
 int& LevelOf(int skillId) {
-  return Record().upgrade_Skill.at(skillId - kFirstSkill);
+  return Record().upgrade_Skill.at(skillId - skill_id::kPlainPress);
 }
 
 UpgradeTerms TermsOf(const Skills::Skill& skill) {
@@ -27,19 +23,13 @@ UpgradeTerms TermsOf(const Skills::Skill& skill) {
           skill.upgrade_currency == kPaidInGems};
 }
 
-// The factor is a float, as in the press's own rolls, which tips halves upward.
-std::string EffectText(const Skills::Skill& skill, int level) {
-  return ToFixedText((skill.initial_value + skill.addend_value * level) * static_cast<double>(0.001f), 2) +
-         "%";
-}
-
 bool IsMastered(int skillId) {
-  return LevelOf(skillId) >= Data().skill.listskillRow.at(skillId - kFirstSkill).max_level;
+  return LevelOf(skillId) >= Data().skill.listskillRow.at(skillId - skill_id::kPlainPress).max_level;
 }
 
 void OpenSuperSkillsIfEarned() {
-  if (!IsMastered(kCriticalChance) || !IsMastered(kCriticalPower)) return;
-  for (int skillId : {kSuperChance, kSuperPower}) AddOnce(Record().unlocked_Skill, skillId);
+  if (!IsMastered(skill_id::kCriticalChance) || !IsMastered(skill_id::kCriticalPower)) return;
+  for (int skillId : {skill_id::kSuperChance, skill_id::kSuperPower}) AddOnce(Record().unlocked_Skill, skillId);
 }
 
 bool Upgrade(const ContentsBar& bar, const Skills::Skill& skill) {
@@ -70,9 +60,8 @@ void ContentsBar::UpdateBar(const Skills::Skill& skill) {
   questOpenPanel->SetActive(!owned);
   priceType_Coin->SetActive(!terms.useGem);
   priceType_Gem->SetActive(terms.useGem);
-  nowOption->SetText(EffectText(skill, terms.level));
-  upgradeOption->SetText(offer.buyCount == 0 ? Tr(kMaximumText)
-                                             : EffectText(skill, terms.level + offer.buyCount));
+  nowOption->SetText(SkillEffectText(skill.id));
+  upgradeOption->SetText(NextValueText(offer, SkillEffectText(skill.id, offer.buyCount)));
   BindRepeatable(*upgradeBtn, [this, &skill] { return Upgrade(*this, skill); });
 }
 

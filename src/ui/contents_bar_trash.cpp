@@ -17,8 +17,6 @@
 namespace gorvik {
 namespace {
 
-constexpr int kSmallGainText = 1040036;
-
 UpgradeTerms TermsOf(const Trashs::Trash& trash, int index) {
   return {Record().upgrade_Trash[index], trash.w_max_level, trash.w_initial_price, trash.w_multiplier_price};
 }
@@ -112,7 +110,7 @@ void ContentsBar::ShowOwnedTrash(const Trashs::Trash& trash, int index) {
   upgradeOption->SetActive(grows);
   upgradeOptionOther->SetActive(grows);
   questText->SetActive(!grows);
-  questText->SetText(Tr(offer.buyCount == 0 ? kMaximumText : kSmallGainText));
+  questText->SetText(NextValueText(offer, upgradeOption->text()));
   BindRepeatable(*upgradeBtn, [this, &trash, index] { return Upgrade(*this, trash, index); });
 }
 

@@ -12,7 +12,7 @@
 namespace gorvik {
 namespace {
 
-bool OwnsVehicle(int index) {
+bool VehicleUnlockCheck(int index) {
   return index == 0 || Contains(Record().unlocked_Vehicle, index);
 }
 
@@ -23,7 +23,7 @@ bool IsBinFull() {
 
 void Buy(const ContentsBar& bar, const Vehicles::Vehicle& vehicle, int index) {
   GameManager& hub = Hub();
-  if (OwnsVehicle(index) || !hub.ReturnPlayerMoneyCheck(vehicle.vehicle_open_price, false)) return;
+  if (VehicleUnlockCheck(index) || !hub.ReturnPlayerMoneyCheck(vehicle.vehicle_open_price, false)) return;
   hub.RemovePlayerMoney(vehicle.vehicle_open_price);
   Record().unlocked_Vehicle.push_back(index);
   Data().SetPlayerStatus();
@@ -38,8 +38,8 @@ void Buy(const ContentsBar& bar, const Vehicles::Vehicle& vehicle, int index) {
 
 void ContentsBar::UpdateBar(const Vehicles::Vehicle& vehicle) {
   const int index = Data().vehicle.ReturnIndex(vehicle.id);
-  const bool owned = OwnsVehicle(index);
-  const bool isNext = !owned && OwnsVehicle(index - 1);
+  const bool owned = VehicleUnlockCheck(index);
+  const bool isNext = !owned && VehicleUnlockCheck(index - 1);
   const bool canBuy = isNext && Hub().ReturnPlayerMoneyCheck(vehicle.vehicle_open_price, false);
 
   id = vehicle.id;

@@ -10,7 +10,10 @@ namespace gorvik {
 void HoldRepeat::Update() {
   if (!node().trigger->pressed()) return Rest();
   untilRepeat_ -= kFrameTime;
-  if (ended_ || untilRepeat_ > 0) return;
+  if (!ended_ && untilRepeat_ <= 0) InfinityClick();
+}
+
+void HoldRepeat::InfinityClick() {
   untilRepeat_ = infinityDelay;
   infinityDelay = std::clamp(infinityDelay - step, kShortestDelay, 1.0f);
   // A copy, because the action may replace itself.

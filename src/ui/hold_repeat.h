@@ -23,6 +23,7 @@ class HoldRepeat : public Component {
   float step = 0.075f;
 
  private:
+  void InfinityClick();
   void Rest();
 
   float untilRepeat_ = kFirstRepeatSeconds;

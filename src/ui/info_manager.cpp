@@ -4,14 +4,16 @@
 
 #include "data/currency.h"
 #include "data/data_manager.h"
-#include "data/shared_texts.h"
 #include "data/tables/row_search.h"
 #include "data/text.h"
 #include "engine/numbers.h"
 #include "engine/ui.h"
 #include "progression/skill_manager.h"
 #include "research/building_game_manager.h"
+#include "shop/gacha_contents_box.h"
+#include "ui/bottom_menu_page.h"
 #include "ui/menu_support.h"
+#include "ui/press_texts.h"
 
 namespace gorvik {
 namespace {
@@ -23,21 +25,9 @@ constexpr int kRealEstateLockedText = 111009;
 constexpr int kRealEstateText = 111010;
 constexpr int kPerCycleText = 490005;
 
-constexpr int kCriticalChanceSkill = 4002;
-constexpr int kCriticalPowerSkill = 4003;
-constexpr int kSuperChanceSkill = 4004;
-constexpr int kSuperPowerSkill = 4005;
-constexpr double kChargeStepsPerSecond = 10;
 
 std::string AsPercent(double factor) {
   return ToFixedText(factor * 100, 0) + "%";
-}
-
-std::string SkillValue(int id) {
-  const int row = Data().skill.ReturnIndex(id);
-  const Skills::Skill& skill = Data().skill.listskillRow.at(row);
-  const double level = EntryOrZero(Record().upgrade_Skill, row);
-  return ToFixedText((skill.initial_value + skill.addend_value * level) * 0.001, 2) + "%";
 }
 
 void ShowRow(const StatusItem& row, bool unlocked, int title, int lockedTitle, const std::string& value) {
@@ -49,7 +39,18 @@ void ShowRow(const StatusItem& row, bool unlocked, int title, int lockedTitle, c
 
 }  // namespace
 
+void InfoManager::Start() {
+  const auto show = [](int num) {
+    PlayClick();
+    const std::vector<BottomMenuPage*>& pages = Menu().bottomMenuPages;
+    pages[BottomMenuManager::kPlayerPage]->ShowBrother(pages[num]);
+  };
+  statusBtn->onClick.SetListener([show] { show(BottomMenuManager::kPlayerPage); });
+  rankingBtn->onClick.SetListener([show] { show(BottomMenuManager::kRankingPage); });
+}
+
 void InfoManager::SetStatus() {
+  Menu().UpdateRanking();
   SetBonusRows();
   SetLockableRows();
   SetEquipment();
@@ -58,22 +59,20 @@ void InfoManager::SetStatus() {
 void InfoManager::SetBonusRows() const {
   const GameManager& hub = Hub();
   const double power = hub.ReturnPressPower(Data().foot.ReturnToID()->foot_power);
-  const double seconds =
-      hub.skillManager->ChargeGauge() / hub.skillManager->ChargePower() / kChargeStepsPerSecond;
   status[kPressPower]->data->SetText(Currency::ToCurrencyString(power));
-  status[kChargeTime]->data->SetText(Tr(kChargeTimeText, ToShortText(seconds, 1)));
+  status[kChargeTime]->data->SetText(ChargeTimeText(hub.skillManager->ChargeGauge(), hub.skillManager->ChargePower()));
   status[kWeightBonus]->data->SetText(AsPercent(hub.ReturnBonusWeight() * hub.ReturnBounusGuardian()));
   status[kSpawnTime]->data->SetText(AsPercent(hub.ReturnBonusTrashSpawnTimer()));
-  status[kCriticalPower]->data->SetText(SkillValue(kCriticalPowerSkill));
-  status[kCriticalChance]->data->SetText(SkillValue(kCriticalChanceSkill));
+  status[kCriticalPower]->data->SetText(SkillEffectText(skill_id::kCriticalPower));
+  status[kCriticalChance]->data->SetText(SkillEffectText(skill_id::kCriticalChance));
 }
 
 void InfoManager::SetLockableRows() const {
   const auto showSkill = [this](Row row, int id, int title) {
-    ShowRow(*status[row], Contains(Record().unlocked_Skill, id), title, kSkillLockedText, SkillValue(id));
+    ShowRow(*status[row], Contains(Record().unlocked_Skill, id), title, kSkillLockedText, SkillEffectText(id));
   };
-  showSkill(kSuperCriticalPower, kSuperPowerSkill, kSuperPowerText);
-  showSkill(kSuperCriticalChance, kSuperChanceSkill, kSuperChanceText);
+  showSkill(kSuperCriticalPower, skill_id::kSuperPower, kSuperPowerText);
+  showSkill(kSuperCriticalChance, skill_id::kSuperChance, kSuperChanceText);
   const bool ownsEstate = Record().unlocked_RealEstate;
   const double pay = ownsEstate ? Hub().buildingGameManager->ReturnOneCyclePay() : 0;
   ShowRow(*status[kRealEstate], ownsEstate, kRealEstateText, kRealEstateLockedText,
@@ -82,9 +81,9 @@ void InfoManager::SetLockableRows() const {
 
 void InfoManager::SetEquipment() const {
   const Foots::Foot& foot = *Data().foot.ReturnToID();
-  DataManager::LoadSpriteAsync(foot.img_name, *footSprite);
-  footGrade->SetText(foot.grade);
-  footBox->SetPicture(NearestRow(itemBoxs, foot.color - 1));
+  DataManager::LoadSpriteAsync(foot.img_name, *equip_FootSlot->item);
+  equip_FootSlot->grade->SetText(foot.grade);
+  equip_FootSlot->box->SetPicture(NearestRow(itemBoxs, foot.color - 1));
   DataManager::LoadSpriteAsync(Data().theme.ReturnToID(Record().nowUsedTheme)->user_img, *playerCharacter);
 
   const Guardians::Guardian* guardian = Data().guardian.ReturnGuardianFromID(Record().nowUsedGuardian);

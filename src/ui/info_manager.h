@@ -7,6 +7,7 @@
 
 namespace gorvik {
 
+class EquipItemBox;
 class Picture;
 
 class StatusItem : public Component {
@@ -32,20 +33,23 @@ class InfoManager : public Component {
     kRealEstate,
   };
 
+  void Start() override;
+
   void SetStatus();
   void ExitPage();
 
   // By Row.
   std::vector<StatusItem*> status;
   Image* playerCharacter = nullptr;
-  Image* footBox = nullptr;
-  Image* footSprite = nullptr;
-  Text* footGrade = nullptr;
+  EquipItemBox* equip_FootSlot = nullptr;
   // The frames of the grades, by colour.
   std::vector<const Picture*> itemBoxs;
   Image* guardianSprite = nullptr;
   Text* guardianGrade = nullptr;
   Node* noGuardian = nullptr;
+  // The lower half shows the rows above or the hall of fame.
+  Button* statusBtn = nullptr;
+  Button* rankingBtn = nullptr;
 
  private:
   void SetBonusRows() const;

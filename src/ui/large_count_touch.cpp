@@ -19,18 +19,26 @@ void LargeCountTouch::Start() {
     PlayClick();
     SubMenuOpener();
   });
+  SetButtons();
+  // A page that is seen for the first time starts at one level, and its rows must be priced for that.
+  if (Hub().nowCount != kBuyOne) SetNowCount(kBuyOne);
+}
+
+void LargeCountTouch::SetButtons() {
   for (int mode = 0; mode < Count(btns); ++mode) {
     btns[mode]->myText->SetText(ReturnSizeText(mode));
-    btns[mode]->myBtn->onClick.SetListener([this, mode] { Choose(mode); });
+    btns[mode]->myBtn->onClick.SetListener([this, mode] {
+ PlayClick();
+ SetNowCount(mode);
+ if (nowPos) SubMenuOpener();
+ });
   }
   UpdateNowCount();
 }
 
-void LargeCountTouch::Choose(int mode) {
-  PlayClick();
+void LargeCountTouch::SetNowCount(int mode) {
   Hub().nowCount = mode;
   Menu().UpdateAllContent(false);
-  if (nowPos) SubMenuOpener();
 }
 
 void LargeCountTouch::UpdateNowCount() {

@@ -38,7 +38,8 @@ class LargeCountTouch : public Component {
   bool nowPos = false;
 
  private:
-  void Choose(int mode);
+  void SetButtons();
+  static void SetNowCount(int mode);
 };
 
 }  // namespace gorvik

@@ -10,7 +10,7 @@
 namespace gorvik {
 
 void RowRecycler::SetRowCount(int count) {
-  if (slots_.empty()) scroll->onValueChanged.AddListener([this] { PlaceBoxes(false); });
+  if (slots_.empty()) scroll->onValueChanged.AddListener([this] { OnScroll(); });
   rowCount_ = count;
   scroll->SetContentHeight(topInterval + Interval() * static_cast<float>(count) - spacing + bottomInterval);
   scroll->SetVerticalPosition(scroll->VerticalPosition());
@@ -37,11 +37,16 @@ void RowRecycler::FillViewWithBoxes() {
   }
 }
 
+int RowRecycler::GetNowRow() const {
+  const float scrolled = scroll->content().anchoredPosition().y - topInterval;
+  const int maxRow = std::max(0, rowCount_ - Count(slots_));
+  return std::clamp(ToInt(scrolled / Interval()), 0, maxRow);
+}
+
 void RowRecycler::PlaceBoxes(bool redrawAll) {
   FillViewWithBoxes();
   const int boxes = Count(slots_);
-  const float scrolled = scroll->content().anchoredPosition().y - topInterval;
-  const int first = std::clamp(ToInt(scrolled / Interval()), 0, std::max(0, rowCount_ - boxes));
+  const int first = GetNowRow();
   for (int row = first; row < first + boxes; ++row) {
     Slot& slot = slots_[row % boxes];
     const bool used = row < rowCount_;

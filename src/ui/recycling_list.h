@@ -42,6 +42,9 @@ class RowRecycler : public Component {
   };
 
   float Interval() const { return boxHeight + spacing; }
+  // The first row that has a box.
+  int GetNowRow() const;
+  void OnScroll() { PlaceBoxes(false); }
   void FillViewWithBoxes();
   void PlaceBoxes(bool redrawAll);
 

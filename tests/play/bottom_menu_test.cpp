@@ -1,7 +1,10 @@
 #include "data/tables/row_search.h"
 #include "dev/late_game.h"
+#include "dev/side_menu.h"
 #include "engine/camera.h"
 #include "play/menu_test.h"
+#include "services/database_manager.h"
+#include "ui/burger_menu.h"
 
 namespace gorvik {
 namespace {
@@ -67,7 +70,8 @@ TEST_F(MenuTest, TheArrowsLookOneThemeAheadOnceItsLastBinIsWon) {
   EXPECT_THAT(TextOf("trashHeadText"), testing::StartsWith("1. "));
 
   Record().unlocked_Bin = {0, 1, 2};
-  Menu().UpdateContent();
+  Open(kBins);
+  Open(kTrash);
   Tap("trashMenuRightBtn");
   TapOver("trashMenuRightBtn");
   EXPECT_THAT(TextOf("trashHeadText"), testing::StartsWith("2. "));
@@ -119,7 +123,7 @@ TEST_F(MenuTest, TheRestAfterAChallengeCountsDownOnTheButtonAndOnThatBinsRow) {
   Menu().lastChallengeID = 2002;
   Menu().BinChallengeCoolTimer();
   Wait(10);
-  EXPECT_EQ(TextOf("challengeBtn.unableChallengeText"), "50");
+  EXPECT_EQ(TextOf("ChallengeModeManager.unableChallengeText"), "50");
   EXPECT_FALSE(IsVisible("challengeBtn.notice"));
   Open(kBins);
   EXPECT_EQ(TextOf(Row(kBins, 1, "buyPrice_Locked")), "50" + Tr(kSecondsText));
@@ -132,9 +136,9 @@ TEST_F(MenuTest, TheRestAfterAChallengeCountsDownOnTheButtonAndOnThatBinsRow) {
 TEST_F(MenuTest, TheBackKeyClosesTheSideMenuThenThePageUnderItAndTheTechHub) {
   BootToMainScreen();
   Open(kTrash);
-  Tap("burgerMenu.myBtn");
+  Tap("BurgerMenu.myBtn");
   PressKey(Key::Back);
-  EXPECT_FALSE(IsVisible("burgerMenu.folder"));
+  EXPECT_FALSE(IsVisible("BurgerMenu.folder"));
   PressKey(Key::Back);
   EXPECT_FALSE(IsVisible(Page(kTrash, "closeButton")));
 
@@ -142,8 +146,59 @@ TEST_F(MenuTest, TheBackKeyClosesTheSideMenuThenThePageUnderItAndTheTechHub) {
   Wait(0.4);
   EXPECT_TRUE(IsReachable("researchBtn"));
   PressKey(Key::Back);
-  EXPECT_TRUE(IsReachable("burgerMenu.myBtn"));
+  EXPECT_TRUE(IsReachable("BurgerMenu.myBtn"));
   EXPECT_EQ(BackStackDepth(), 0);
+}
+
+TEST_F(MenuTest, TheQuantityIsSharedButAPageSeenForTheFirstTimeStartsAtOneLevel) {
+  BootToMainScreen();
+  const auto chooseTen = [this](int page) {
+    Tap(Page(page, "largeMenu.mainButton"));
+    TapWhenReady(Page(page, "largeMenu.btns[2].myBtn"));
+  };
+  Open(kBins);
+  const std::string priceOfOne = TextOf(Row(kBins, 0, "buyPrice_Activity"));
+  chooseTen(kBins);
+  Open(kTrash);
+  EXPECT_EQ(TextOf(Page(kTrash, "largeMenu.nowCountText")), "x1");
+  Open(kBins);
+  EXPECT_EQ(TextOf(Row(kBins, 0, "buyPrice_Activity")), priceOfOne);
+  chooseTen(kBins);
+  Open(kTrash);
+  EXPECT_EQ(TextOf(Page(kTrash, "largeMenu.nowCountText")), "x10");
+}
+
+TEST_F(MenuTest, TheListOfSaleRecordsFollowsASaleMadeBehindIt) {
+  BootToMainScreen();
+  Open(kVehicles);
+  Tap("sellPriceBtn");
+  Wait(0.5);
+  EXPECT_FALSE(IsVisible("getBtn"));
+  Record().maximumSellPrice = Data().record.listrecordRow[0].goal_price;
+  Hub().AddPlayerMoney(1, true, true);
+  EXPECT_TRUE(IsVisible("getBtn"));
+}
+
+TEST_F(MenuTest, TheSideMenusDotAsksForAVideoOnlyWhenNothingElseWaits) {
+  BootToMainScreen();
+  const auto dot = [this] {
+    Menu().burgerMenu->CallNotice();
+    return std::string(IsVisible("BurgerMenu.mainNotice") ? "plain" : "") +
+           (IsVisible("BurgerMenu.mainAdNotice") ? "video" : "");
+  };
+  EXPECT_EQ(dot(), "plain");
+
+  OpenFromSideMenu(*this, "dailyBtn");
+  TapWhenReady("rewardButtons[0].myBtn");
+  Wait(1);
+  EXPECT_EQ(dot(), "video");
+  Record().otherData.playerNoAds = 1;
+  EXPECT_EQ(dot(), "plain");
+  Record().otherData.playerNoAds = 0;
+  DatabaseManager::inst->postbox.result = 1;
+  EXPECT_EQ(dot(), "video");
+  DatabaseManager::inst->postbox.maillist.emplace_back();
+  EXPECT_EQ(dot(), "plain");
 }
 
 }  // namespace

@@ -56,8 +56,8 @@ class DailyProgressTest : public PlayTest {
   }
 
   void OpenAttendance() {
-    Tap("burgerMenu.myBtn");
-    TapWhenReady("burgerMenu.dailyBtn");
+    Tap("BurgerMenu.myBtn");
+    TapWhenReady("BurgerMenu.dailyBtn");
   }
 };
 

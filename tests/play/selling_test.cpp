@@ -53,6 +53,11 @@ TEST_F(FieldTest, TooHeavyALoadAsksFirstAndThenPaysOnceForWhatTheVehicleCarries)
   EXPECT_EQ(Can().trashs.size(), 3);
 
   Tap("sellingBtn");
+  TapWhenReady("vehicleBtn");
+  TapWhenReady("bottomMenuPages[4].closeButton");
+  Wait(0.4);
+
+  Tap("sellingBtn");
   TapWhenReady("popupSellingButton");
   Seller().SellingTrashBin();
   Wait(2);

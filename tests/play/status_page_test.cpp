@@ -1,3 +1,4 @@
+#include "data/currency.h"
 #include "dev/late_game.h"
 #include "play/play_test.h"
 
@@ -36,8 +37,23 @@ TEST_F(StatusPageTest, EachSkillRowShowsItsOwnSkill) {
   EXPECT_EQ(TextOf("status[6].data"), "11.00%");
   EXPECT_EQ(TextOf("status[7].data"), "10.75%");
   EXPECT_EQ(TextOf("guardianGrade"), Data().guardian.listguardianRow[2].grade);
-  TapWhenReady("info.exitBtn");
+  TapWhenReady("InfoManager.exitBtn");
   EXPECT_EQ(BackStackDepth(), 0);
+}
+
+TEST_F(StatusPageTest, TheHallOfFameFollowsTheLoadThatGrowsBehindIt) {
+  BootToMainScreen();
+  Tap("onInfoBtn");
+  TapWhenReady("InfoManager.rankingBtn");
+  const double before = Record().maximizeWeight;
+  WaitUntil([before] { return Record().maximizeWeight > before; });
+  EXPECT_EQ(TextOf("myContents[0].nowOption"), Currency::ToCurrencyString(Record().maximizeWeight, false));
+  EXPECT_EQ(FindAll("playerBackground").size(), 1U);
+  EXPECT_TRUE(IsVisible("myContents[1].medals[0]"));
+  EXPECT_FALSE(IsVisible("myContents[1].medals[2]"));
+  EXPECT_FALSE(IsVisible("status[0].data"));
+  Tap("InfoManager.statusBtn");
+  EXPECT_TRUE(IsVisible("status[0].data"));
 }
 
 }  // namespace

@@ -9,8 +9,8 @@ namespace gorvik {
 
 // `entry` is a button of the side menu, such as "optionBtn".
 inline void OpenFromSideMenu(Driver& game, const std::string& entry) {
-  if (!game.IsVisible("burgerMenu." + entry)) game.TapWhenReady("burgerMenu.myBtn");
-  game.TapWhenReady("burgerMenu." + entry);
+  if (!game.IsVisible("BurgerMenu." + entry)) game.TapWhenReady("BurgerMenu.myBtn");
+  game.TapWhenReady("BurgerMenu." + entry);
 }
 
 // On the coupon popup: sends a code and waits for the verdict.

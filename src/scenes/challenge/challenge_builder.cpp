@@ -12,10 +12,13 @@ void BuildChallenge(OnPlayScene& scene) {
   const Hud& hud = scene.hud;
   challenge.topStatusUI = &hud.topBar.Add<CanvasGroup>();
   challenge.pressUI = &hud.pressButton.Add<CanvasGroup>();
-  for (Node* part :
-       {&hud.topLeft, &hud.topRight, &hud.tabBar, &hud.feverButton, &hud.sellButton, &hud.bestSale}) {
-    challenge.mainUI.push_back(&part->Add<CanvasGroup>());
-  }
+  challenge.topLeft = &hud.topLeft.Add<CanvasGroup>();
+  challenge.topRight = &hud.topRight.Add<CanvasGroup>();
+  challenge.bottomUI = &hud.tabBar.Add<CanvasGroup>();
+  challenge.sellBtn = &hud.sellButton.Add<CanvasGroup>();
+  challenge.bonusWeight = &hud.bestSale.Add<CanvasGroup>();
+  challenge.feverUI = &hud.feverButton.Add<CanvasGroup>();
+  BuildChallengeButton(scene, challenge);
   BuildChallengeHud(scene, challenge);
   BuildChallengePages(scene, challenge);
 }

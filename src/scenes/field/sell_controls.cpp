@@ -4,6 +4,7 @@
 #include "scenes/kit/kit.h"
 #include "ui/bottom_menu_manager.h"
 #include "ui/clips.h"
+#include "ui/menu_support.h"
 #include "ui/sound_players.h"
 
 namespace gorvik::field {
@@ -17,6 +18,7 @@ constexpr int kNewBestText = 1021003;
 constexpr int kTooHeavyTitle = 1021006;
 constexpr int kSellAnywayText = 1021007;
 constexpr int kKeepText = 1021008;
+constexpr int kBuyVehiclesText = 1120106;
 
 void BuildSellButton(OnPlayScene& scene) {
   GameManager& hub = scene.hub;
@@ -76,21 +78,30 @@ void BuildOverWeightPopup(OnPlayScene& scene) {
   TrashObjectSellingManager& seller = *hub.sellingManager;
   Node& holder = kit::Group(scene.popups);
   seller.popUp = &holder.Add<OverWeightPopUp>();
-  const kit::PopupView view = kit::Dialog(holder, Tr(kTooHeavyTitle), {620, 600}, Tone::Orange);
+  const kit::PopupView view = kit::Dialog(holder, Tr(kTooHeavyTitle), {620, 700}, Tone::Orange);
   view.root.HeldBy(seller, "popUp");
   view.root.Add<EnableSoundPopup>(clip::kPopup);
   Node& van = kit::Icon(view.body, Place::Top(0, 44, 208, 130), "moving_van").node();
   kit::Wiggle(kit::Icon(van, Place::Top(-30, -56, 84, 84), "weight").node());
-  BIND(*seller.popUp, document, kit::Label(view.body, Place::Fill(0, 184, 0, 108), "", kit::kBody));
+  BIND(*seller.popUp, document, kit::Label(view.body, Place::Fill(0, 184, 0, 210), "", kit::kBody));
+
+  const auto keepLoad = [&seller] {
+    seller.popUp->Hide();
+    seller.SetOnPopupBoolean(false);
+    PlayClick();
+  };
+  Button& vehicles = kit::PriceButton(view.body, Place::Bottom(0, 108, 440, 92), "menu_vehicle",
+                                      Tr(kBuyVehiclesText), Tone::Gold).button;
+  vehicles.HeldBy(*seller.popUp, "vehicleBtn");
+  vehicles.onClick.AddListener([keepLoad] {
+    keepLoad();
+    if (!RefusedByTutorial()) Menu().OnVehiclePage();
+  });
 
   Button& keep =
       kit::TextButton(view.body, kit::PopupButtonPlace(view.body, 0, 2), Tr(kKeepText), Tone::Blue).button;
   keep.HeldBy(*seller.popUp, "keepBtn");
-  keep.onClick.AddListener([&hub, &seller] {
-    seller.popUp->Hide();
-    seller.SetOnPopupBoolean(false);
-    hub.PopSound(clip::kClick);
-  });
+  keep.onClick.AddListener(keepLoad);
   Button& sell =
       kit::TextButton(view.body, kit::PopupButtonPlace(view.body, 1, 2), Tr(kSellAnywayText)).button;
   BIND(hub, popupSellingButton, sell);

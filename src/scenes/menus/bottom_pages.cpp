@@ -32,9 +32,7 @@ struct Sheet {
 
 // A header and a list, filling `node`.
 Sheet BuildSheet(Menu& menu, Node& node, int num, ContentsBar& (*prefab)(Node&)) {
-  auto& page = node.Add<BottomMenuPage>();
-  menu.bottomMenuPages[num] = &page;
-  page.HeldBy(menu, Format("bottomMenuPages[{0}]", num));
+  BottomMenuPage& page = AddMenuPage(menu, node, num);
   Node& content = kit::Group(node);
   page.ownContent = &content.Add<CanvasGroup>();
 
@@ -43,6 +41,7 @@ Sheet BuildSheet(Menu& menu, Node& node, int num, ContentsBar& (*prefab)(Node&))
   list.prefab = prefab;
   BIND(list, scroll, kit::ScrollArea(content, Place::Fill(12, kHeaderHeight + 4, 12, -24)));
   list.scroll->node().SetPlace(Place::Fill(0, 4, 0, 24));
+  list.scroll->node().HeldBy(page, "myScrollRect");
   BIND(page, contentsParents, list.scroll->content());
 
   Node& top = kit::Group(content, Place::TopBar(6, kHeaderHeight - 4, 10));
@@ -169,6 +168,13 @@ void BuildSkillPage(OnPlayScene& scene) {
 }
 
 }  // namespace
+
+BottomMenuPage& AddMenuPage(BottomMenuManager& menu, Node& node, int num) {
+  auto& page = node.Add<BottomMenuPage>();
+  menu.bottomMenuPages[num] = &page;
+  page.HeldBy(menu, Format("bottomMenuPages[{0}]", num));
+  return page;
+}
 
 void BuildBottomPages(OnPlayScene& scene) {
   Menu& menu = *scene.hub.bottomMenuManager;

@@ -15,7 +15,6 @@ void BuildMenus(OnPlayScene& scene) {
   BuildBottomPages(scene);
   BuildTechHub(scene);
   BuildSideMenu(scene);
-  BuildChallengeButton(scene);
 }
 
 }  // namespace gorvik

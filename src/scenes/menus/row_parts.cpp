@@ -91,10 +91,15 @@ RowParts::Action RowParts::AddAction(Tone tone) const {
   return {view.button, view.face, cover.node()};
 }
 
-void RowParts::AddUpgradeButton(const std::string& currency) const {
-  const Action upgrade = AddAction(Tone::Green);
-  BIND(bar, upgradeBtn, upgrade.button);
+RowParts::Action RowParts::AddUpgradeAction(Tone tone) const {
+  const Action upgrade = AddAction(tone);
+  BIND(bar, upgradeBtn, upgrade.button).node().HeldBy(bar, "upgradeTrigger");
   BIND(bar, unActivePanel, upgrade.cover);
+  return upgrade;
+}
+
+void RowParts::AddUpgradeButton(const std::string& currency) const {
+  const Action upgrade = AddUpgradeAction(Tone::Green);
   BIND(bar, countText, ActionCaption(upgrade.face, ""));
   BIND(bar, priceType_Coin, kit::Icon(upgrade.face, ActionIconPlace(), currency));
   BIND(bar, buyPrice_Activity, PriceLabel(upgrade.face));

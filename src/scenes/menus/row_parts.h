@@ -48,6 +48,8 @@ class RowParts {
     Node& cover;
   };
   Action AddAction(kit::Tone tone) const;
+  // The same as the row's `upgradeBtn` and `unActivePanel`.
+  Action AddUpgradeAction(kit::Tone tone) const;
 
   // Adds the dot and the flash of a purchase, over everything else.
   ContentsBar& Finish() const;

@@ -37,9 +37,7 @@ ContentsBar& FinishEquipmentRow(const RowParts& parts) {
   bar.itemBoxs = kit::GradeFrames(bar.box->node().size().y);
   BIND(bar, upgradeOption, kit::Badge(bar.box->node(), Place::Bottom(0, -12, 72, 34), "", Tone::Navy));
 
-  const RowParts::Action merge = parts.AddAction(Tone::Purple);
-  BIND(bar, upgradeBtn, merge.button);
-  BIND(bar, unActivePanel, merge.cover);
+  const RowParts::Action merge = parts.AddUpgradeAction(Tone::Purple);
   ActionCaption(merge.face, Tr(kMergeText));
   kit::Icon(merge.face, ActionIconPlace(), "menu_piece");
   BIND(bar, level, kit::Label(merge.face, Place::Fill(50, 36, 56, 5), "", kit::kBold.Sized(29).Right()));
@@ -153,12 +151,9 @@ ContentsBar& BuildArtifactRow(Node& row) {
   BIND(bar, upgradeOption, kit::Label(pieces, Place::Fill(122, 0, 0, 0), "", kDetail));
   parts.AddLevel();
 
-  const RowParts::Action enhance = parts.AddAction(Tone::Green);
-  BIND(bar, upgradeBtn, enhance.button);
-  BIND(bar, unActivePanel, enhance.cover);
-  WordOn(enhance.face, Tr(kEnhanceText));
+  WordOn(parts.AddUpgradeAction(Tone::Green).face, Tr(kEnhanceText));
   const RowParts::Action passOn = parts.AddAction(Tone::Gold);
-  BIND(bar, unlockBtn, passOn.button);
+  BIND(bar, unlockBtn, passOn.button).node().HeldBy(bar, "otherTrigger");
   BIND(bar, unActiveBuy, passOn.cover);
   WordOn(passOn.face, Tr(kPassOnText));
   parts.AddLock(Tr(kDrawText));

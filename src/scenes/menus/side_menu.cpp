@@ -33,8 +33,11 @@ void BuildOpener(BurgerMenu& burger, Node& slot) {
 }  // namespace
 
 void BuildSideMenu(OnPlayScene& scene) {
-  auto& burger = BIND(*scene.hub.bottomMenuManager, burgerMenu, AddManager<BurgerMenu>(scene));
+  BottomMenuManager& menu = *scene.hub.bottomMenuManager;
+  auto& burger = AddManager<BurgerMenu>(scene);
+  menu.burgerMenu = &burger;
   BuildOpener(burger, scene.hud.sideMenuButton);
+  burger.myBtn->node().HeldBy(menu, "burgerMenu.myBtn");
 
   Node& backdrop = kit::Hidden(kit::Group(scene.pages));
   BIND(burger, background, backdrop.Add<Button>());

@@ -59,7 +59,7 @@ void BuildTabBar(OnPlayScene& scene) {
     BIND_NEXT(menu, bottomMenuButtons, BuildTab(bar, column));
   menu.bottomMenuButtons.resize(BottomMenuManager::kPageCount);
   BIND(menu, techBottomBtn, BuildTab(bar, kTabCount - 1));
-  menu.techEnableBtn = &menu.techBottomBtn->enableSign->node();
+  BIND(menu, techEnableBtn, menu.techBottomBtn->enableSign->node());
 }
 
 }  // namespace gorvik

@@ -1,7 +1,11 @@
 #include "scenes/builders.h"
 #include "scenes/kit/grades.h"
 #include "scenes/kit/kit.h"
+#include "scenes/menus/menu_builders.h"
+#include "scenes/status/hall_of_fame.h"
+#include "shop/gacha_contents_box.h"
 #include "ui/bottom_menu_manager.h"
+#include "ui/bottom_menu_page.h"
 #include "ui/info_manager.h"
 
 namespace gorvik {
@@ -14,13 +18,16 @@ constexpr int kTitleText = 1050100;
 constexpr int kFootText = 1050101;
 constexpr int kGuardianText = 1050102;
 constexpr int kPressPowerText = 1050103;
-constexpr int kChargeTimeText = 1050104;
+constexpr int kChargeTimeTitleText = 1050104;
 constexpr int kWeightText = 1050105;
 constexpr int kSpawnTimeText = 1050106;
 constexpr int kCriticalChanceText = 2004002;
 constexpr int kCriticalPowerText = 2004003;
 
-constexpr float kRowHeight = 58;
+constexpr int kTabTexts[] = {1120100, 1120101};
+
+constexpr float kRowHeight = 56;
+constexpr float kListHeight = 9 * kRowHeight + 16;
 
 // The frame of an equipped piece, with its caption below and room for its grade in a corner.
 kit::SlotView EquipmentSlot(Node& stage, float x, int caption, Tone tone) {
@@ -40,9 +47,10 @@ void BuildPortrait(Node& body, InfoManager& info) {
   kit::Bob(BIND(info, playerCharacter, kit::Icon(stage, Place::Center(0, 2, 220, 220))).node(), {0, 3});
 
   const kit::SlotView foot = EquipmentSlot(stage, -204, kFootText, Tone::White);
-  BIND(info, footBox, foot.frame);
-  BIND(info, footSprite, foot.icon);
-  BIND(info, footGrade, foot.amount);
+  auto& footSlot = BIND(info, equip_FootSlot, foot.frame.node().Add<EquipItemBox>());
+  BIND(footSlot, box, foot.frame);
+  BIND(footSlot, item, foot.icon);
+  BIND(footSlot, grade, foot.amount);
   info.itemBoxs = kit::GradeFrames(foot.frame.node().size().y);
 
   const kit::SlotView guardian = EquipmentSlot(stage, 204, kGuardianText, Tone::Cream);
@@ -65,10 +73,9 @@ void AddRow(Node& list, InfoManager& info, const std::string& picture, const std
   BIND(item, locked, kit::Hidden(kit::Icon(row, Place::Right(14, 0, 40, 40), "lock")));
 }
 
-void BuildRows(Node& body, InfoManager& info) {
-  Node& list = kit::Well(body, Place::BottomBar(0, 9 * kRowHeight + 16)).node();
+void BuildRows(Node& list, InfoManager& info) {
   AddRow(list, info, "4001", Tr(kPressPowerText));
-  AddRow(list, info, "5206", Tr(kChargeTimeText));
+  AddRow(list, info, "5206", Tr(kChargeTimeTitleText));
   AddRow(list, info, "weight", Tr(kWeightText));
   AddRow(list, info, "clock", Tr(kSpawnTimeText));
   AddRow(list, info, "4003", Tr(kCriticalPowerText));
@@ -78,16 +85,48 @@ void BuildRows(Node& body, InfoManager& info) {
   AddRow(list, info, "gum");
 }
 
+struct Sheet {
+  Node& list;
+  // The tab that leads to the other sheet.
+  Button& other;
+};
+
+Sheet BuildSheet(Node& node, int chosen) {
+  const std::vector<kit::TabView> tabs =
+      kit::Tabs(node, Place::TopBar(0, 68), {Tr(kTabTexts[0]), Tr(kTabTexts[1])});
+  tabs[chosen].chosen.SetActive(true);
+  return {kit::Well(node, Place::BottomBar(0, kListHeight)).node(), tabs[1 - chosen].button};
+}
+
+void BuildLowerHalf(Node& body, BottomMenuManager& menu, InfoManager& info) {
+  Node& half = kit::Group(body, Place::BottomBar(0, kListHeight + 76));
+  BottomMenuPage& playerPage = AddMenuPage(menu, half, BottomMenuManager::kPlayerPage);
+  Node& own = kit::Group(half);
+  playerPage.ownContent = &own.Add<CanvasGroup>();
+  const Sheet status = BuildSheet(own, 0);
+  BIND(info, rankingBtn, status.other);
+  BuildRows(status.list, info);
+
+  BottomMenuPage& rankingPage = AddMenuPage(menu, kit::Hidden(kit::Group(half)), BottomMenuManager::kRankingPage);
+  playerPage.brotherPages.push_back(&rankingPage);
+  const Sheet ranking = BuildSheet(rankingPage.node(), 1);
+  BIND(info, statusBtn, ranking.other);
+  BuildHallOfFame(ranking.list, rankingPage);
+}
+
 }  // namespace
 
 void BuildStatusPage(OnPlayScene& scene) {
-  const kit::PopupView page = kit::Popup(scene.pages, Tr(kTitleText), {670, 1068});
-  InfoManager& info = BIND(*scene.hub.bottomMenuManager, info, page.root.Add<InfoManager>());
+  const kit::PopupView page = kit::Popup(scene.pages, Tr(kTitleText), {670, 1126});
+  BottomMenuManager& menu = *scene.hub.bottomMenuManager;
+  auto& info = page.root.Add<InfoManager>();
+  menu.info = &info;
+  page.root.HeldBy(menu, "info");
   page.close->HeldBy(info, "exitBtn");
   page.close->onClick.AddListener([&info] { info.ExitPage(); });
   BuildPortrait(page.body, info);
   BuildLevelUpReward(scene, kit::Group(page.body, Place::TopBar(262, 150)));
-  BuildRows(page.body, info);
+  BuildLowerHalf(page.body, menu, info);
 }
 
 }  // namespace gorvik

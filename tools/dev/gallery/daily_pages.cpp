@@ -30,8 +30,8 @@ void AttendFourDays(Player& record) {
 }
 
 void OpenAttendance(Driver& game) {
-  game.Tap("burgerMenu.myBtn");
-  game.TapWhenReady("burgerMenu.dailyBtn");
+  game.Tap("BurgerMenu.myBtn");
+  game.TapWhenReady("BurgerMenu.dailyBtn");
 }
 
 void ClaimFifthDay(Driver& game) {

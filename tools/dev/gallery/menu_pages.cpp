@@ -40,7 +40,7 @@ const GalleryPages kPages{
     {.name = "menu-late-quantity", .prepare = LateGame, .reach = Tab(5, "largeMenu.mainButton")},
     {.name = "menu-challenge-locked", .prepare = LateGame, .reach = Tapping("challengeBtn.myBtn")},
     {.name = "menu-tech-hub", .reach = Tapping("techBottomBtn.myBtn")},
-    {.name = "menu-side", .reach = Tapping("burgerMenu.myBtn")},
+    {.name = "menu-side", .reach = Tapping("BurgerMenu.myBtn")},
 };
 
 }  // namespace

@@ -28,6 +28,13 @@ void Doze(Driver& game) {
 const GalleryPages kPages{
     {.name = "status-new-player", .reach = OpenStatus},
     {.name = "status-late-game", .prepare = Unlocked, .reach = OpenStatus},
+    {.name = "status-hall-of-fame",
+     .prepare = [](Player& record) { record.maximizeWeight = 48250; },
+     .reach =
+         [](Driver& game) {
+           OpenStatus(game);
+           game.TapWhenReady("InfoManager.rankingBtn");
+         }},
     {.name = "saver-board",
      .reach =
          [](Driver& game) {

@@ -1,8 +1,11 @@
 #include "ui/challenge_button.h"
 
+#include "core/game_manager.h"
+#include "events/challenge_mode_manager.h"
+#include "scenes/challenge/challenge_pieces.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/passing_notice.h"
-#include "scenes/menus/menu_builders.h"
+#include "scenes/main/layers.h"
 #include "ui/bottom_menu_manager.h"
 
 namespace gorvik {
@@ -12,7 +15,7 @@ constexpr int kNotDuringFeverText = 1040060;
 
 }  // namespace
 
-void BuildChallengeButton(OnPlayScene& scene) {
+void BuildChallengeButton(OnPlayScene& scene, ChallengeModeManager& mode) {
   GameManager& hub = scene.hub;
   Node& slot = scene.hud.challengeButton;
   auto& challenge = BIND(*hub.bottomMenuManager, challengeBtn, slot.Add<ChallengeButton>());
@@ -26,8 +29,8 @@ void BuildChallengeButton(OnPlayScene& scene) {
     return kit::Rounded(view.face, Place::Fill(0, 0, 0, -4), kit::kInk.WithAlpha(0.62f), 20).node();
   };
   kit::Icon(BIND(challenge, locked, shade()), Place::Center(0, 6, 50, 50), "lock");
-  Node& rest = BIND(challenge, unableChallengeBtn, kit::Hidden(shade()));
-  BIND(challenge, unableChallengeText, kit::Label(rest, Place::Fill(4, 4, 4, 16), "", kit::kTitle));
+  Node& rest = BIND(mode, unableChallengeBtn, kit::Hidden(shade()));
+  BIND(mode, unableChallengeText, kit::Label(rest, Place::Fill(4, 4, 4, 16), "", kit::kTitle));
   view.label->node().SetAsLastSibling();
   BIND(challenge, notice, kit::Dot(slot, {-4, -2}));
 

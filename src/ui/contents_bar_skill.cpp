@@ -29,7 +29,8 @@ bool IsMastered(int skillId) {
 
 void OpenSuperSkillsIfEarned() {
   if (!IsMastered(skill_id::kCriticalChance) || !IsMastered(skill_id::kCriticalPower)) return;
-  for (int skillId : {skill_id::kSuperChance, skill_id::kSuperPower}) AddOnce(Record().unlocked_Skill, skillId);
+  for (int skillId : {skill_id::kSuperChance, skill_id::kSuperPower})
+    AddOnce(Record().unlocked_Skill, skillId);
 }
 
 bool Upgrade(const ContentsBar& bar, const Skills::Skill& skill) {

@@ -25,7 +25,6 @@ constexpr int kRealEstateLockedText = 111009;
 constexpr int kRealEstateText = 111010;
 constexpr int kPerCycleText = 490005;
 
-
 std::string AsPercent(double factor) {
   return ToFixedText(factor * 100, 0) + "%";
 }
@@ -60,7 +59,8 @@ void InfoManager::SetBonusRows() const {
   const GameManager& hub = Hub();
   const double power = hub.ReturnPressPower(Data().foot.ReturnToID()->foot_power);
   status[kPressPower]->data->SetText(Currency::ToCurrencyString(power));
-  status[kChargeTime]->data->SetText(ChargeTimeText(hub.skillManager->ChargeGauge(), hub.skillManager->ChargePower()));
+  status[kChargeTime]->data->SetText(
+      ChargeTimeText(hub.skillManager->ChargeGauge(), hub.skillManager->ChargePower()));
   status[kWeightBonus]->data->SetText(AsPercent(hub.ReturnBonusWeight() * hub.ReturnBounusGuardian()));
   status[kSpawnTime]->data->SetText(AsPercent(hub.ReturnBonusTrashSpawnTimer()));
   status[kCriticalPower]->data->SetText(SkillEffectText(skill_id::kCriticalPower));
@@ -69,7 +69,8 @@ void InfoManager::SetBonusRows() const {
 
 void InfoManager::SetLockableRows() const {
   const auto showSkill = [this](Row row, int id, int title) {
-    ShowRow(*status[row], Contains(Record().unlocked_Skill, id), title, kSkillLockedText, SkillEffectText(id));
+    ShowRow(*status[row], Contains(Record().unlocked_Skill, id), title, kSkillLockedText,
+            SkillEffectText(id));
   };
   showSkill(kSuperCriticalPower, skill_id::kSuperPower, kSuperPowerText);
   showSkill(kSuperCriticalChance, skill_id::kSuperChance, kSuperChanceText);

@@ -28,10 +28,10 @@ void LargeCountTouch::SetButtons() {
   for (int mode = 0; mode < Count(btns); ++mode) {
     btns[mode]->myText->SetText(ReturnSizeText(mode));
     btns[mode]->myBtn->onClick.SetListener([this, mode] {
- PlayClick();
- SetNowCount(mode);
- if (nowPos) SubMenuOpener();
- });
+      PlayClick();
+      SetNowCount(mode);
+      if (nowPos) SubMenuOpener();
+    });
   }
   UpdateNowCount();
 }

@@ -91,7 +91,8 @@ void BuildOverWeightPopup(OnPlayScene& scene) {
     PlayClick();
   };
   Button& vehicles = kit::PriceButton(view.body, Place::Bottom(0, 108, 440, 92), "menu_vehicle",
-                                      Tr(kBuyVehiclesText), Tone::Gold).button;
+                                      Tr(kBuyVehiclesText), Tone::Gold)
+                         .button;
   vehicles.HeldBy(*seller.popUp, "vehicleBtn");
   vehicles.onClick.AddListener([keepLoad] {
     keepLoad();

@@ -20,8 +20,10 @@ struct Entry {
   double grams;
 };
 
-constexpr std::array<Entry, 4> kEntries{
-    {{kOwnLoadText, 0}, {kWorldRecordText, 7.77e48}, {kNationalRecordText, 3.5e24}, {kTownRecordText, 1.2e8}}};
+constexpr std::array<Entry, 4> kEntries{{{kOwnLoadText, 0},
+                                         {kWorldRecordText, 7.77e48},
+                                         {kNationalRecordText, 3.5e24},
+                                         {kTownRecordText, 1.2e8}}};
 
 constexpr float kRowHeight = 126;
 
@@ -35,7 +37,8 @@ ContentsBar& BuildRow(Node& row, const Entry& entry) {
     BIND_NEXT(bar, medals, kit::Icon(row, iconPlace, medal));
   }
   BIND(bar, _name,
-       kit::Label(row, Place::Fill(126, 14, 240, 20), Tr(entry.name), kit::kHeading.Sized(27).Left().Wrapped()));
+       kit::Label(row, Place::Fill(126, 14, 240, 20), Tr(entry.name),
+                  kit::kHeading.Sized(27).Left().Wrapped()));
   BIND(bar, nowOption, kit::Counter(row, Place::Right(20, 3, 200, 56), "weight").label)
       .SetText(Currency::ToCurrencyString(entry.grams, false));
   return bar;

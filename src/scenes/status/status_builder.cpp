@@ -107,7 +107,8 @@ void BuildLowerHalf(Node& body, BottomMenuManager& menu, InfoManager& info) {
   BIND(info, rankingBtn, status.other);
   BuildRows(status.list, info);
 
-  BottomMenuPage& rankingPage = AddMenuPage(menu, kit::Hidden(kit::Group(half)), BottomMenuManager::kRankingPage);
+  BottomMenuPage& rankingPage =
+      AddMenuPage(menu, kit::Hidden(kit::Group(half)), BottomMenuManager::kRankingPage);
   playerPage.brotherPages.push_back(&rankingPage);
   const Sheet ranking = BuildSheet(rankingPage.node(), 1);
   BIND(info, statusBtn, ranking.other);

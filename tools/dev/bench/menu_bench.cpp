@@ -30,8 +30,8 @@ void VisitEveryPage(Driver& game) {
   game.Wait(1);
 }
 
-// The worst case: every page is built, every trash kind is owned at its first level, and all of its levels are
-// affordable.
+// The worst case: every page is built, every trash kind is owned at its first level, and all of its levels
+// are affordable.
 void UpdateAllContent(benchmark::State& state) {
   Driver game;
   game.BootToMainScreen([](Player& player) {
@@ -89,7 +89,8 @@ void RestingCpu(benchmark::State& state) {
     const double playing = CpuSecondsOfPlay(game, 1);
     state.counters["minimised"] = CpuSecondsOfPlay(game, 0) / playing;
     Hub().batterySaveModeManager->OnPage();
-    state.counters["saver"] = CpuSecondsOfPlay(game, ToInt(kRestingDrawInterval * kFramesPerSecond)) / playing;
+    state.counters["saver"] =
+        CpuSecondsOfPlay(game, ToInt(kRestingDrawInterval * kFramesPerSecond)) / playing;
   }
 }
 BENCHMARK(RestingCpu)->Iterations(1);

@@ -56,7 +56,7 @@ void BuildPressButton(OnPlayScene& scene) {
   BIND(skill, fillGauge, kit::Plate(tile.well, Place::Fill(), kit::Finish::Bar, Tone::Orange, kRadius - 12));
   skill.fillGauge->fillMethod = FillMethod::Vertical;
   skill.fillGauge->fillAmount = 0;
-  menu.skillPressIconShadow = &kit::Icon(tile.well, Place::Center(3, 4, 84, 84), "5001");
+  BIND(menu, skillPressIconShadow, kit::Icon(tile.well, Place::Center(3, 4, 84, 84), "5001"));
   menu.skillPressIconShadow->color = Color{0, 0, 0, 0.3f};
   BIND(menu, skillPressIcon, kit::Icon(tile.well, Place::Center(0, 9, 84, 84), "5001"));
   BIND(skill, unenableFoot, kit::Hidden(kit::RoundCover(tile.well, Place::Fill(), kRadius - 12, 0.5f)));

@@ -61,7 +61,7 @@ void BookStackGameManager::ResetGame() {
   }
   stackCount_ = 0;
   scrollCount_ = 0;
-  sweep = {};
+  sweep.x = 0;
   tower = {};
   Paused = false;
   SetScore(0);

@@ -1,6 +1,7 @@
 #include "events/christmas_event_shop.h"
 
 #include <algorithm>
+#include <array>
 
 #include "data/currency.h"
 #include "data/data_manager.h"
@@ -101,7 +102,8 @@ void ChristmasEventShop::OnPage(int btnType) {
   GameManager& hub = Hub();
   const bool overBallGame = btnType != 0 && Running() == EventState::EventSuika;
   page->SetParent(overBallGame ? *hub.suikaGameManager->shopParents : *hub.eventPage->eventShopParents);
-  for (int i = 0; i < Count(currencyTops); ++i) currencyTops[i]->SetActive(i == IndexOf(Running()));
+  const std::array tops{mergeGameTop, phoneTop, riceTop, bookTop};
+  for (EventState event : kGameEvents) tops[IndexOf(event)]->SetActive(event == Running());
   UpdatePage();
   PlayClick();
   hub.SetUIBoolean([this] { ExitPage(); });

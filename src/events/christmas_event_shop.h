@@ -54,8 +54,11 @@ class ChristmasEventShop : public Component {
   Text* resetPriceUnactive = nullptr;
   Node* resetBtnUnacitve = nullptr;
   Node* toastMessage = nullptr;
-  // The balances, in the order of kGameEvents.
-  std::vector<Node*> currencyTops;
+  // The balances, of which the running event's is shown.
+  Node* mergeGameTop = nullptr;
+  Node* phoneTop = nullptr;
+  Node* riceTop = nullptr;
+  Node* bookTop = nullptr;
   std::vector<ChristmasEventSlot*> contents;
 
  private:

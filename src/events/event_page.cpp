@@ -1,5 +1,7 @@
 #include "events/event_page.h"
 
+#include <array>
+
 #include "data/data_manager.h"
 #include "data/tables/row_search.h"
 #include "data/text.h"
@@ -59,11 +61,15 @@ std::optional<EventPage::Schedule> EventPage::ReadSchedule() {
   return Schedule{EventOfKey(FirebaseManager::GetRemoteConfigStr(prefix + "event_type")), *end};
 }
 
+EventContentsBox& EventPage::BoxOf(EventState event) const {
+  return *std::array{trash2048, trashSuika, snakeGame, bookGame}[IndexOf(event)];
+}
+
 void EventPage::Start() {
   joinBtn->onClick.SetListener([this] { OnPage(); });
   exitBtn->onClick.SetListener([this] { ExitPage(); });
   for (EventState event : kGameEvents) {
-    EventContentsBox& box = *gameBoxes[IndexOf(event)];
+    EventContentsBox& box = BoxOf(event);
     box.openBtn->onClick.SetListener([this, event] {
       ExitPage();
       EventGame::Of(event).OnPage();
@@ -114,7 +120,7 @@ void EventPage::UpdatePage() {
   running_ = schedule->SecondsLeft() > 0 ? schedule->event : EventState::None;
   const bool gameLive = running_ != EventState::None;
   if (gameLive) ShowGame(*schedule);
-  for (EventState event : kGameEvents) gameBoxes[IndexOf(event)]->SetActive(event == running_);
+  for (EventState event : kGameEvents) BoxOf(event).SetActive(event == running_);
   eventShop->SetActive(gameLive);
 
   const bool attendanceLive = ReturnNowEventState(kAttendanceKey);
@@ -144,7 +150,7 @@ void EventPage::ShowAttendance(bool live) const {
 void EventPage::ShowTimeLeft(const Schedule& schedule) const {
   const std::string text = Tr(kTimeLeftText) + " : " + HoursMinutesSeconds(schedule.SecondsLeft());
   eventShop->timer->SetText(text);
-  gameBoxes[IndexOf(schedule.event)]->timer->SetText(text);
+  BoxOf(schedule.event).timer->SetText(text);
 }
 
 Sequence EventPage::EventTimer(Schedule schedule) {
@@ -164,7 +170,7 @@ Sequence EventPage::EventTimer(Schedule schedule) {
 void EventPage::NoticeCheck() {
   const bool lit = running_ != EventState::None && HasPlaysLeft(running_);
   notice_Main->SetActive(lit);
-  for (EventState event : kGameEvents) gameBoxes[IndexOf(event)]->notice->SetActive(lit && event == running_);
+  for (EventState event : kGameEvents) BoxOf(event).notice->SetActive(lit && event == running_);
 }
 
 }  // namespace gorvik

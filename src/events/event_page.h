@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "core/scene_classes.h"
 #include "engine/component.h"
@@ -13,6 +12,7 @@ namespace gorvik {
 
 class EventContentsBox : public Component {
  public:
+  Text* title = nullptr;
   Text* timer = nullptr;
   Button* guideBtn = nullptr;
   Button* openBtn = nullptr;
@@ -35,6 +35,7 @@ class EventPage : public Component {
   // Whether the event is live: "1" to "4", or kAttendanceKey.
   bool ReturnNowEventState(const std::string& key);
   std::string ReturnEventShopKey() const { return RulesOf(eventState).key; }
+  EventContentsBox& BoxOf(EventState event) const;
 
   // The last game event that was found live; it stays after that event has ended.
   EventState eventState = EventState::None;
@@ -44,8 +45,10 @@ class EventPage : public Component {
   Button* exitBtn = nullptr;
   Node* notice_Main = nullptr;
   Node* eventShopParents = nullptr;
-  // In the order of kGameEvents.
-  std::vector<EventContentsBox*> gameBoxes;
+  EventContentsBox* trash2048 = nullptr;
+  EventContentsBox* trashSuika = nullptr;
+  EventContentsBox* snakeGame = nullptr;
+  EventContentsBox* bookGame = nullptr;
   EventContentsBox* eventShop = nullptr;
   EventContentsBox* eventDaily = nullptr;
 

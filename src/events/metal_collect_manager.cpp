@@ -23,6 +23,7 @@ void MetalCollectManager::SetGame() {
   infoBtn->onClick.SetListener([this] {
     if (!onTutorial) OnPopup();
   });
+  popupCloseBtn->onClick.SetListener([this] { ClosePopup(); });
   magnetOpenBtn->onClick.SetListener([this] {
     if (Record().magnet <= 0) return OpenOffers();
     PlayClick();

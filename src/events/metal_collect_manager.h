@@ -43,6 +43,7 @@ class MetalCollectManager : public Component {
   CollectGameBoard* board = nullptr;
   Node* magnetModePanel = nullptr;
   Node* popup = nullptr;
+  Button* popupCloseBtn = nullptr;
   Button* exitBtn = nullptr;
   Button* magnetOpenBtn = nullptr;
   Button* magnetCancleBtn = nullptr;

@@ -32,7 +32,7 @@ void Game::ResetGame() {
   crashed_ = false;
   Paused = false;
   SetScore(0);
-  board->Reset(snake);
+  Board->Reset(snake);
   documents->SetActive(true);
 }
 
@@ -72,7 +72,7 @@ void Game::Update() {
     time_ -= GameSpeed();
     UpdateGameState();
   }
-  if (onPlay) board->SetProgress(time_ / GameSpeed());
+  if (onPlay) Board->SetProgress(time_ / GameSpeed());
 }
 
 void Game::ReadKeys() {
@@ -107,7 +107,7 @@ void Game::ProcessSwipe(Vec2 swipe) {
 void Game::UpdateGameState() {
   const IntVector2 direction = turns_.NextDirection();
   const Snake::Outcome outcome = snake.Move(direction, Rng());
-  board->ShowStep(snake, outcome, direction);
+  Board->ShowStep(snake, outcome, direction);
   if (outcome == Snake::Outcome::Ate) {
     Hub().PopSound(clip::kSnakeEat);
     SetScore(AddStaked(score_, Data().common.EVENT4_rice_point, useCost));

@@ -35,7 +35,7 @@ class Game : public PausableEventGame, public FocusListener {
   Snake snake;
 
   RiceEffect* riceEffet = nullptr;
-  SnakeView* board = nullptr;
+  SnakeView* Board = nullptr;
   Text* textScore = nullptr;
   // What the board says between plays, and while a play waits for its first tap.
   Node* documents = nullptr;

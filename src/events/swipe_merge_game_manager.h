@@ -43,8 +43,7 @@ class SwipeMergeGameManager : public MergeEventGame {
   // Says that the board is full, before the result.
   Node* gameoverPopup = nullptr;
 
-  Button* infoBtn = nullptr;
-  // Both by item. The second replaces the first while its item is armed, and disarms it.
+  // Both by Item. The second replaces the first while its item is armed, and disarms it.
   std::vector<RewardButtonIn2048*> rewardButtons;
   std::vector<Button*> rewardButtonsActive;
   RewardPopup* rewardPopup = nullptr;
@@ -54,7 +53,8 @@ class SwipeMergeGameManager : public MergeEventGame {
   Button* closeRvBtn = nullptr;
 
  private:
-  enum Item { kUpgrade, kRemover, kItemCount };
+  // The first button is no item: it opens the tips.
+  enum Item { kInfo, kUpgrade, kRemover, kItemCount };
 
   bool IsPlaying() const override;
   void NewGame() override;

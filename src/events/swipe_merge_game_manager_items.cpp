@@ -36,7 +36,9 @@ struct ItemKind {
   int clip;
 };
 
+// By Item.
 constexpr ItemKind kItems[] = {
+    {},
     {"Reward_Upgrade", "tile_upgrade", kUpgradeText, kUpgradeOfferText, kUpgradeHintText, clip::kUpgrade},
     {"Reward_Remover", "tile_remover", kRemoverText, kRemoverOfferText, kRemoverHintText, clip::kSwipeRemove},
 };
@@ -52,7 +54,7 @@ void AddStock(const ItemKind& kind, int count) {
 }  // namespace
 
 void SwipeMergeGameManager::BindItems() {
-  infoBtn->onClick.SetListener([this] {
+  rewardButtons[kInfo]->myBtn->onClick.SetListener([this] {
     PlayClick();
     rewardPopup->Open({kInfoTitleText, kInfoText, "guide_swipe_merge", kSplashText, "tile_2"},
                       [] { Hub().PopSound(clip::kSwipeInfo); });

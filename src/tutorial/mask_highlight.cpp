@@ -1,8 +1,5 @@
 #include "tutorial/mask_highlight.h"
 
-#include <algorithm>
-
-#include "engine/ease.h"
 #include "engine/engine.h"
 
 namespace gorvik {
@@ -13,58 +10,64 @@ constexpr float kScreenMargin = 5;
 
 }  // namespace
 
+void MaskHighlight::LateUpdate() {
+  if (!target_) return;
+  const Rect window = Window();
+  node().SetSize(window.Size());
+  node().SetPosition(window.Center());
+}
+
 void MaskHighlight::SetHighlight(Node& target, float scale) {
-  const bool wasDark = activeSelf();
   target_ = &target;
   scale_ = scale;
-  BeginChange();
-  if (!wasDark) {
-    progress_ = 1;
-  } else if (from_.IsEmpty()) {
-    from_ = Rect::Around(Goal().Center(), {});
-  }
 }
 
-void MaskHighlight::SetPlainDim() {
-  if (!activeSelf()) node().SetSize({});
+void MaskHighlight::SetWindow(const Rect& window) {
   target_ = nullptr;
-  BeginChange();
+  node().SetSize(window.Size());
+  node().SetPosition(window.Center());
 }
 
-void MaskHighlight::BeginChange() {
-  from_ = node().WorldRect();
-  progress_ = 0;
-  if (!activeSelf()) background->alpha = 0;
-  SetActive(true);
-  fade_.Kill();
-  fade_ = tween::Fade(*background, 1, kFadeSeconds).SetEase(Ease::Linear);
-}
-
-void MaskHighlight::FadeOut() {
-  fade_.Kill();
-  fade_ = tween::Fade(*background, 0, kFadeSeconds).SetEase(Ease::Linear).OnComplete([this] { Hide(); });
-}
-
-void MaskHighlight::Hide() {
-  fade_.Kill();
-  target_ = nullptr;
-  SetActive(false);
-}
-
-Rect MaskHighlight::Goal() const {
-  if (!target_) return Rect::Around(from_.Center(), {});
+Rect MaskHighlight::Window() const {
+  if (!target_) return node().WorldRect();
   const Rect area = target_->WorldRect();
   const Rect screen{{kScreenMargin, kScreenMargin},
                     Engine::current().canvasSize() - Vec2{kScreenMargin, kScreenMargin}};
   return Rect::Around(area.Center(), area.Size() * scale_).Intersection(screen);
 }
 
-void MaskHighlight::LateUpdate() {
-  progress_ = std::min(1.0f, progress_ + kFrameTime / kFadeSeconds);
-  const float eased = Eased(Ease::OutCubic, progress_);
-  const Rect goal = Goal();
-  node().SetSize(Lerp(from_.Size(), goal.Size(), eased));
-  node().SetPosition(Lerp(from_.Center(), goal.Center(), eased));
+void MaskHighlight::Show() {
+  fade_.Kill();
+  background->alpha = 1;
+  SetActive(true);
+}
+
+void MaskHighlight::Hide() {
+  fade_.Kill();
+  SetActive(false);
+}
+
+void MaskHighlight::FadeIn(float delay) {
+  background->alpha = 0;
+  SetActive(true);
+  Fade(1, delay);
+}
+
+void MaskHighlight::FadeOut(float delay) {
+  Fade(0, delay).OnComplete([this] { SetActive(false); });
+}
+
+void MaskHighlight::MoveTo(Node& target, float scale) {
+  Fade(0, 0).OnComplete([this, &target, scale] {
+    SetHighlight(target, scale);
+    FadeIn();
+  });
+}
+
+Tween MaskHighlight::Fade(float alpha, float delay) {
+  fade_.Kill();
+  fade_ = tween::Fade(*background, alpha, kFadeSeconds).SetEase(Ease::Linear).SetDelay(delay);
+  return fade_;
 }
 
 }  // namespace gorvik

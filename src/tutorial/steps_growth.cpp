@@ -50,14 +50,13 @@ constexpr int kFreeBoosts[] = {slot::kAuto, slot::kChargeSpeed};
 
 Sequence TutorialManager::Tutorial_09() {
   ChallengeModeManager& challenge = *Hub().challengeMode;
-  Node& tryChallengeBtn = Menu().challengeBtn->myBtn->node();
   co_await Say(kChun, kOutgrownPailText);
   co_await Say(kChun, kBuyABinText);
   ActiveExposureUI(exposure::kChallenge);
   Menu().challengeBtn->locked->SetActive(false);
   CallDescriptBox(kDuk, kBinsAreWonText, kMiddle, true);
-  HighlightChanger(tryChallengeBtn);
-  co_await TapOn(tryChallengeBtn);
+  HighlightChanger(spot::kDim, spot::kControl, tryChallengeBtn);
+  co_await TapOn(*tryChallengeBtn);
   CloseHighlight();
   HideBox();
   PlayClick();
@@ -71,10 +70,13 @@ Sequence TutorialManager::Tutorial_09() {
   co_await PlayUntil(
       [this] { return cues_.contains(Cue::ChallengeWon) || cues_.contains(Cue::ChallengeLate); });
   if (!cues_.contains(Cue::ChallengeWon)) {
-    co_await Say(kDuk, kWatchStoppedText);
+    // The bin goes on filling behind this line.
+    CallDescriptBox(kDuk, kWatchStoppedText, kMiddle, false);
+    co_await Click(*touchBtn, Heard(Cue::ChallengeWon));
     HideBox();
     co_await PlayUntil(Heard(Cue::ChallengeWon));
   }
+  TouchCooldown(1);
   co_await Wait(1);
   co_await ClaimChallenge();
 }
@@ -102,7 +104,7 @@ Sequence TutorialManager::Tutorial_10() {
   co_await SayHeld(kDuk, kCapacityLimitText);
   co_await SayHeld(kDuk, kFreeVehicleText);
   enableBtnCloser = true;
-  co_await OpenTab(BottomMenuManager::kVehiclePage);
+  co_await OpenTab(BottomMenuManager::kVehiclePage, spot::kDim);
   co_await Wait(0.5);
 
   enableBtnCloser = false;
@@ -111,6 +113,7 @@ Sequence TutorialManager::Tutorial_10() {
   CallHighLight(row.node());
   co_await TapOn(row.unlockBtn->node());
   OfferFree({});
+  Menu().NoticeCheck();
   AddOnce(Record().unlocked_Vehicle, kSecondVehicleRow);
   Data().SetPlayerStatus();
   Menu().SetVehicleHeadText();
@@ -119,7 +122,7 @@ Sequence TutorialManager::Tutorial_10() {
   Hub().PopSound(clip::kUpgrade);
   Hub().missionManager->AddTutorialCount(1);
 
-  HighlightChanger(*Menu().vehicleHeadText->node().parent());
+  HighlightChanger(spot::kControl, spot::kControl, Menu().vehicleHeadText->node().parent());
   co_await SayHeld(kDuk, kCapacityAddsUpText, kHigh);
   CloseHighlight();
   HideBox();
@@ -133,7 +136,7 @@ Sequence TutorialManager::Tutorial_11() {
   co_await Say(kDuk, kThereIsAButtonText);
   ActiveExposureUI(exposure::kAutoSell);
   CallDescriptBox(kDuk, kTapAutoText, kRaised, true);
-  HighlightChanger(*autoButton.parent());
+  HighlightChanger(spot::kDim, spot::kControl, autoButton.parent());
   co_await TapOn(autoButton);
   HideBox();
   PlayClick();
@@ -157,14 +160,14 @@ Sequence TutorialManager::TakeFreeBoosts() {
     page.rvBtns[index]->freeSign->SetActive(true);
   for (size_t index = 0; index < std::size(kFreeBoosts); ++index) {
     const RewardButton& offer = *page.rvBtns[index];
-    HighlightChanger(offer.node());
+    HighlightChanger(spot::kDim, spot::kControl, &offer.node());
     co_await TapOn(offer.myBtn->node());
     offer.freeSign->SetActive(false);
     offer.activatePanel->SetActive(true);
     Hub().buffManager->ActivateBuff(kFreeBoosts[index], kNone);
     PlayClick();
   }
-  HighlightChanger(page.exitBtn->node());
+  HighlightChanger(spot::kDim, spot::kControl, &page.exitBtn->node());
   co_await TapOn(page.exitBtn->node());
   CloseHighlight();
   page.ExitPage();

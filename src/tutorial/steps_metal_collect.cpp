@@ -2,7 +2,6 @@
 #include "events/metal_collect/collect_game_board.h"
 #include "events/metal_collect_manager.h"
 #include "progression/mission_manager.h"
-#include "tutorial/mask_highlight.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/bottom_menu_button.h"
 #include "ui/menu_support.h"
@@ -41,40 +40,38 @@ Sequence TutorialManager::Tutorial_12() {
   co_await SayHeld(kDuk, kOpenTechHubText);
   HideBox();
   enableBtnCloser = true;
-  HighlightChanger(techTab.node());
+  HighlightChanger(spot::kDim, spot::kControl, &techTab.node());
   co_await TapOn(techTab.node());
   CloseHighlight();
   Menu().OpenTechPage();
+  TouchCooldown(1);
   co_await Wait(1);
 
   enableBtnCloser = false;
   LendMagnet();
   Board().SetTutorialBoardSet();
   CallDescriptBox(kDuk, kOpenMetalCollectText, kRaised, true);
-  CallHighLight(Menu().metalCollectBtn->node());
+  CallHighLight(*trash2048Panel);
   popSound();
-  co_await TapOn(Menu().metalCollectBtn->node());
+  co_await TapOn(*trash2048Panel);
   Page().OnPage();
   co_await BreakFirstChain();
   co_await UseFirstMagnet();
 
-  HighlightBoard();
+  CallHighLight(spot::kBoard);
   co_await Say(kDuk, kMetalPaysResearchText, kHighest);
   HideBox();
-  CloseHighlight();
+  HideHighlights();
   Page().onTutorial = false;
   Page().OnPopup();
+  SetFinger(Page().popupCloseBtn->node());
   Hub().missionManager->AddTutorialCount(1);
-}
-
-void TutorialManager::HighlightBoard() const {
-  highlight->SetHighlight(Board().node(), 1);
 }
 
 Sequence TutorialManager::BreakFirstChain() {
   // Earlier tries at this step may have used the tongs up.
   if (Record().tongs < 1) Hub().AddPlayerTongs(1, false);
-  HighlightBoard();
+  HighlightChanger(spot::kControl, spot::kBoard);
   co_await Say(kDuk, kDrawChainText, kRaised);
   HideBox();
   co_await Wait(0.3);
@@ -86,17 +83,17 @@ Sequence TutorialManager::BreakFirstChain() {
   swipeEffect_Collect->SetActive(true);
   Board().tutorial_01 = true;
   co_await PlayUntil(Heard(Cue::ChainBroken));
-  CloseHighlight();
+  HideHighlights();
   co_await Wait(1.5);
 
-  HighlightBoard();
+  CallHighLight(spot::kBoard);
   co_await Say(kDuk, kChainCostsTongsText, kHighest);
 }
 
 Sequence TutorialManager::UseFirstMagnet() {
   Node& magnetButton = Page().magnetOpenBtn->node();
   LendMagnet();
-  HighlightChanger(magnetButton);
+  HighlightChanger(spot::kBoard, spot::kControl, &magnetButton);
   SetFinger(magnetButton);
   co_await Say(kDuk, kTryMagnetText, kHighest);
   HideBox();
@@ -122,7 +119,7 @@ void TutorialManager::CallCollectClosePopup() {
 
 Sequence TutorialManager::PointOutExit() {
   Node& exit = Page().exitBtn->node();
-  HighlightChanger(exit);
+  HighlightChanger(spot::kDim, spot::kControl, &exit);
   highLightText->SetPosition(exit.position());
   highLightText->SetActive(true);
   onBtnLock = true;

@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "core/object_drop_controller.h"
-#include "core/trash_can.h"
 #include "data/data_manager.h"
 #include "data/shared_texts.h"
 #include "data/tables/row_search.h"
@@ -9,6 +8,7 @@
 #include "progression/mission_manager.h"
 #include "services/firebase_manager.h"
 #include "shop/gatcha_manager.h"
+#include "tutorial/mask_highlight.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/bottom_menu_button.h"
 #include "ui/clips.h"
@@ -48,11 +48,11 @@ constexpr int kCriticalPower = 2;
 
 }  // namespace
 
-Sequence TutorialManager::OpenTab(int page) {
+Sequence TutorialManager::OpenTab(int page, int from) {
   Node& tab = Menu().bottomMenuButtons[page]->myBtn->node();
   HideBox();
   ActiveBottomBotton(page);
-  HighlightChanger(tab);
+  HighlightChanger(from, spot::kControl, &tab);
   co_await TapOn(tab);
   CloseHighlight();
   Menu().info->SetStatus();
@@ -77,7 +77,7 @@ Sequence TutorialManager::Tutorial_05() {
   co_await Say(kChun, kOnlyPaperText);
   co_await SayHeld(kDuk, kUnlockTrashText);
   enableBtnCloser = true;
-  co_await OpenTab(BottomMenuManager::kTrashPage);
+  co_await OpenTab(BottomMenuManager::kTrashPage, spot::kFillLine);
   co_await Wait(0.5);
 
   enableBtnCloser = false;
@@ -112,11 +112,11 @@ Sequence TutorialManager::Tutorial_06() {
   HideBox();
   co_await DrawFreeFeet();
   enableBtnCloser = true;
-  Dim();
+  HighlightChanger(spot::kControl, spot::kDim);
   // The first tap may still be meant for the prizes.
   co_await SayHeld(kDuk, kEquipSlipperText);
   co_await TapAnywhere();
-  co_await OpenTab(BottomMenuManager::kGuardianPage);
+  co_await OpenTab(BottomMenuManager::kGuardianPage, spot::kDim);
   Menu().ShowEquipmentPage(BottomMenuManager::kFootPage);
   co_await Wait(0.5);
 
@@ -130,6 +130,7 @@ Sequence TutorialManager::Tutorial_06() {
   Hub().PopSound(clip::kEquip);
   Menu().UpdateContent();
   Menu().RefreshList(BottomMenuManager::kFootPage);
+  Menu().NoticeCheck();
   co_await Wait(0.5);
 
   CallHighLight(Menu().skillBtn->node());
@@ -143,16 +144,16 @@ Sequence TutorialManager::Tutorial_06() {
 Sequence TutorialManager::DrawFreeFeet() {
   GatchaManager& machines = *Hub().gachaManager;
   machines.onTutorial = true;
-  HighlightChanger(Menu().gachaBtn->node(), true);
-  co_await TapOn(Menu().gachaBtn->node());
+  HighlightChanger(spot::kDim, spot::kControl, gatchaBtn, true);
+  co_await TapOn(*gatchaBtn);
   CloseHighlight();
   PlayClick();
   machines.OnPage();
   co_await Wait(0.5);
 
-  Node& foot10Btn = machines.contentsBoxs[gacha::kFoot]->buttons[GachaContentsBox::kTenButton]->myBtn->node();
-  CallHighLight(foot10Btn);
-  co_await TapOn(foot10Btn);
+  CallHighLight(*foot10Btn);
+  co_await TapOn(*foot10Btn);
+  touchStopper->SetActive(true);
   CloseHighlight();
   PlayClick();
   machines.onTutorial = false;
@@ -162,6 +163,7 @@ Sequence TutorialManager::DrawFreeFeet() {
   co_await WaitUntil([&machines] { return machines.buttonBlock->activeSelf(); });
   co_await Wait(0.5);
 
+  touchStopper->SetActive(false);
   CallHighLight(machines.replayBtn_Free->node());
   co_await TapOn(machines.replayBtn_Free->node());
   machines.ExitReward();
@@ -172,16 +174,14 @@ Sequence TutorialManager::Tutorial_07() {
   enableBtnCloser = true;
   co_await Say(kDuk, kTechniqueText);
   co_await SayHeld(kDuk, kOpenSkillsText);
-  co_await OpenTab(BottomMenuManager::kSkillPage);
+  co_await OpenTab(BottomMenuManager::kSkillPage, spot::kDim);
   ContentsBar& chance = *Menu().ReturnRow(BottomMenuManager::kSkillPage, 0);
   ContentsBar& power = *Menu().ReturnRow(BottomMenuManager::kSkillPage, 1);
   OfferFree({&chance, &power});
   co_await Wait(0.6);
 
-  const Rect both{power.node().WorldRect().min, chance.node().WorldRect().max};
-  rowsWindow->SetSize(both.Size());
-  rowsWindow->SetPosition(both.Center());
-  HighlightChanger(*rowsWindow);
+  highlights.at(spot::kControl)->SetWindow({power.node().WorldRect().min, chance.node().WorldRect().max});
+  CallHighLight(spot::kControl);
   co_await SayHeld(kDuk, kTwoSkillsText, kHigh);
   CallDescriptBox(kDuk, kFreeLevelsText, kHigh, true);
   co_await Wait(0.1);
@@ -189,7 +189,6 @@ Sequence TutorialManager::Tutorial_07() {
   co_await RaiseSkill(chance, kCriticalChance);
   co_await Wait(0.5);
   co_await RaiseSkill(power, kCriticalPower);
-  CloseHighlight();
   HideBox();
   enableBtnCloser = false;
   CompleteStep();
@@ -198,6 +197,7 @@ Sequence TutorialManager::Tutorial_07() {
 Sequence TutorialManager::RaiseSkill(ContentsBar& row, int skill) {
   CallHighLight(row.node());
   co_await TapOn(row.upgradeBtn->node());
+  CloseHighlight();
   std::erase(freeRows_, &row);
   const Skills::Skill& terms = Data().skill.listskillRow.at(skill);
   int& level = Record().upgrade_Skill.at(skill);
@@ -211,11 +211,12 @@ Sequence TutorialManager::Tutorial_08() {
   co_await Say(kDuk, kMeetColleagueText);
   ActiveExposureUI(exposure::kGuardian);
   Menu().SetGuardianAnimation(GuardianAnimType::sell);
-  HighlightChanger(*Menu().guardianParent);
+  HighlightChanger(spot::kDim, spot::kControl, Menu().guardianParent);
   co_await SayHeld(kDuk, kGuardianText);
-  HighlightChanger(Menu().bottomMenuButtons[BottomMenuManager::kGuardianPage]->node());
+  HighlightChanger(spot::kDim, spot::kControl,
+                   &Menu().bottomMenuButtons[BottomMenuManager::kGuardianPage]->node());
   co_await SayHeld(kDuk, kSwapGuardianText);
-  HighlightChanger(Menu().gachaBtn->node(), true);
+  HighlightChanger(spot::kDim, spot::kControl, gatchaBtn, true);
   co_await SayHeld(kDuk, kDrawGuardiansText);
   CloseHighlight();
   HideBox();

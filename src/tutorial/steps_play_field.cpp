@@ -10,6 +10,7 @@
 #include "progression/mission_manager.h"
 #include "progression/skill_manager.h"
 #include "services/firebase_manager.h"
+#include "tutorial/mask_highlight.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/clips.h"
 #include "ui/contents_bar.h"
@@ -81,9 +82,10 @@ Sequence TutorialManager::Tutorial_01() {
 
   ActiveExposureUI(exposure::kSelling);
   CallDescriptBox(kDuk, kTapSellText, kMiddle, true);
-  HighlightChanger(Menu().sellingBtn->node());
-  co_await TapOn(Menu().sellingBtn->node());
-  CloseHighlight();
+  HighlightChanger(spot::kDim, spot::kSellButton);
+  popSound();
+  co_await TapOn(Menu().sellingBtn->node(), spot::kSellButton);
+  CloseHighlight(spot::kSellButton);
   HideBox();
   Hub().sellingManager->SellingTrash(true);
   co_await Wait(3);
@@ -92,9 +94,11 @@ Sequence TutorialManager::Tutorial_01() {
   co_await Say(kChun, kRealCoinsText);
   co_await Say(kDuk, kHeavierPaysText);
   CallDescriptBox(kDuk, kClaimMissionText, kMiddle, true);
-  HighlightChanger(missions.myBtn->node());
-  co_await TapOn(missions.myBtn->node());
+  HighlightChanger(spot::kDim, spot::kControl, &missions.myBtn->node());
+  SetQuestFinger();
+  co_await Click(*highlights.at(spot::kControl)->myBtn);
   CloseHighlight();
+  popSound();
   HideBox();
   Drop().DropStart();
   Drop().useTouch = true;
@@ -129,7 +133,7 @@ Sequence TutorialManager::MeetDuk() {
 }
 
 Sequence TutorialManager::FillFirstBin() {
-  HighlightChanger(*binWindow);
+  HighlightChanger(spot::kDim, spot::kBin);
   co_await Wait(0.8);
   Drop().onTutorial = true;
   Drop().DropStart();
@@ -140,10 +144,11 @@ Sequence TutorialManager::FillFirstBin() {
   WatchFillLine();
   co_await WaitUntil(Heard(Cue::LineReached));
   Drop().DropStop();
-  Drop().useTouch = Drop().onTutorial = Drop().tutorial1 = false;
+  Drop().useTouch = Drop().onTutorial = false;
   hints.Stop();
-  Dim();
+  HighlightChanger(spot::kBin, spot::kDim);
   co_await Wait(0.5);
+  Drop().tutorial1 = false;
   Hub().nowUsedTrashCan->tutorialLine->SetActive(false);
 }
 
@@ -165,34 +170,36 @@ void TutorialManager::WatchFillLine() {
   line.OnTutorial([this] { cues_.insert(Cue::LineReached); });
 }
 
-void TutorialManager::HighlightFillLine() const {
-  lineWindow->SetPosition(Camera::main().WorldToScreenPoint(Hub().nowUsedTrashCan->maxtimumLine->position()));
-  HighlightChanger(*lineWindow);
+void TutorialManager::HighlightFillLine(int from) {
+  const Vec2 line = Camera::main().WorldToScreenPoint(Hub().nowUsedTrashCan->maxtimumLine->position());
+  highlights.at(spot::kFillLine)->node().SetPosition(line);
+  HighlightChanger(from, spot::kFillLine);
 }
 
 Sequence TutorialManager::Tutorial_02() {
   Drop().DropStop();
   Dim();
   co_await Say(kDuk, kSmallPrintText);
-  HighlightFillLine();
+  HighlightFillLine(spot::kDim);
   co_await SayHeld(kDuk, kOnlyBelowLineText, kHigh);
   co_await SayHeld(kDuk, kFillToLineText, kHigh);
   HideBox();
-  CloseHighlight();
+  CloseHighlight(spot::kFillLine);
 
   unableSellBtn->SetActive(true);
   Drop().DropStart();
+  Drop().useTouch = true;
   WatchFillLine();
   co_await PlayUntil(Heard(Cue::LineReached));
   Drop().DropStop();
   unableSellBtn->SetActive(false);
   Hub().nowUsedTrashCan->tutorialLine->SetActive(false);
-  HighlightFillLine();
+  HighlightFillLine(spot::kControl);
   CallDescriptBox(kDuk, kLineReachedText, kHigh, true);
   co_await Wait(1);
   co_await TapAnywhere();
   HideBox();
-  CloseHighlight();
+  CloseHighlight(spot::kFillLine);
 
   Drop().DropStart();
   SetFinger(Menu().sellingBtn->node());
@@ -206,11 +213,11 @@ Sequence TutorialManager::Tutorial_03() {
   Drop().DropStop();
   co_await Say(kDuk, kBinTooSmallText, kHigh);
   enableBtnCloser = true;
-  HighlightFillLine();
+  HighlightFillLine(spot::kDim);
   co_await SayHeld(kDuk, kLineCanRiseText, kHigh);
   co_await SayHeld(kDuk, kFreeUpgradeText, kHigh);
   ActiveExposureUI(exposure::kTabs);
-  co_await OpenTab(BottomMenuManager::kBinPage);
+  co_await OpenTab(BottomMenuManager::kBinPage, spot::kFillLine);
   Drop().DropStart();
   co_await Wait(0.5);
 
@@ -235,9 +242,9 @@ Sequence TutorialManager::Tutorial_04() {
   co_await Say(kDuk, kMostlyAirText);
   co_await SayHeld(kDuk, kProfessionalToolText);
   ActiveExposureUI(exposure::kPress);
-  HighlightChanger(pressButton);
+  HighlightChanger(spot::kDim, spot::kPress);
   co_await SayHeld(kDuk, kBeholdPressText);
-  Dim();
+  HighlightChanger(spot::kPress, spot::kDim);
   co_await Say(kChunAstonished, kThatIsMySockText);
   co_await Say(kChun, kWhatDoesItDoText);
   co_await Say(kDuk, kSquashesText);
@@ -245,7 +252,7 @@ Sequence TutorialManager::Tutorial_04() {
 
   ActiveExposureUI(exposure::kThemeName);
   CallDescriptBox(kDuk, kTapPressText, kMiddle, true);
-  HighlightChanger(pressButton);
+  HighlightChanger(spot::kDim, spot::kControl, &pressButton);
   co_await TapOn(pressButton);
   HideBox();
   CloseHighlight();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -28,6 +29,18 @@ inline constexpr int kAutoSell = 3008;
 inline constexpr int kEverything = 3009;
 }  // namespace exposure
 
+// The spotlights, by what their window shows.
+namespace spot {
+inline constexpr int kDim = 1001;
+inline constexpr int kFillLine = 1002;
+inline constexpr int kSellButton = 1003;
+inline constexpr int kPress = 1004;
+// Whichever control it is put on.
+inline constexpr int kControl = 1005;
+inline constexpr int kBin = 1006;
+inline constexpr int kBoard = 1007;
+}  // namespace spot
+
 struct ExposureUI {
   int id = 0;
   std::vector<Node*> contents;
@@ -51,9 +64,13 @@ class TutorialManager : public Component {
   void SetFinger(Node& target) { fingerTarget_ = &target; }
   void UnSetFinger() { fingerTarget_ = nullptr; }
   void SetQuestFinger() const { questClickEffect->SetActive(true); }
-  // Fades the spotlight in on a control, and covers the game.
-  void CallHighLight(Node& point) const;
-  void CloseAllHighLight() const;
+  // These fade a spotlight in, where it is or on a control, and cover the game.
+  void CallHighLight(int id);
+  void CallHighLight(Node& point, int id = spot::kControl);
+  // Hides every spotlight at once, and uncovers the game.
+  void CloseAllHighLight();
+  // The window of the spotlight that was last brought up; empty when there is none.
+  Rect LitWindow() const;
 
   // The challenge and metal collect say how far the player has come.
   void CallChallengeTutorial() { cues_.insert(Cue::ChallengeReady); }
@@ -71,7 +88,7 @@ class TutorialManager : public Component {
   bool textBoxEffect = true;
 
   std::vector<ExposureUI> exposureSet;
-  MaskHighlight* highlight = nullptr;
+  std::map<int, MaskHighlight*> highlights;
   DialogPopup* dialogPopup = nullptr;
   // Brings the dialogue box in with "show", and takes it away and hides it with "close".
   Animator* dialogEffect = nullptr;
@@ -93,11 +110,12 @@ class TutorialManager : public Component {
   Node* unableSellBtn = nullptr;
   // The best-sale badge, which makes way for the bottom pages.
   Node* bonusText = nullptr;
-  // Empty rectangles that give the spotlight its size on things of the play field.
-  Node* binWindow = nullptr;
-  Node* lineWindow = nullptr;
-  // The same for two rows of a list at once.
-  Node* rowsWindow = nullptr;
+
+  // Controls of other pages that the steps point at.
+  Node* gatchaBtn = nullptr;
+  Node* foot10Btn = nullptr;
+  Node* tryChallengeBtn = nullptr;
+  Node* trash2048Panel = nullptr;
 
  private:
   enum class Cue { LineReached, ChallengeReady, ChallengeLate, ChallengeWon, ChainBroken, MagnetUsed };
@@ -126,13 +144,18 @@ class TutorialManager : public Component {
   void TouchCooldown(double delay);
   void popSound() const;
   void Dim() const;
-  // Takes the spotlight to a control. With `isGacha` the window is much larger than the control.
-  void HighlightChanger(Node& point, bool isGacha = false) const;
-  void CloseHighlight() const;
+  // Cross-fades from spotlight `a` to `b`, which `point` puts on a control. With `isGacha` the window is much
+  // larger than the control.
+  void HighlightChanger(int a, int b, Node* point = nullptr, bool isGacha = false);
+  void CloseHighlight(int id = spot::kControl);
+  void HideHighlights();
   // Points at a control inside the spotlight and waits for the tap on the window. The control itself hears
   // nothing: the script does what it would have done.
-  Sequence TapOn(Node& control);
-  Sequence Click(Button& button);
+  Sequence TapOn(Node& control, int id = spot::kControl);
+  // Shows the button until it is tapped, or until `enough` holds.
+  Sequence Click(Button& button, std::function<bool()> enough = {});
+  // Puts a finger on a control, and yields whether it should be seen there.
+  bool PlaceFinger(Node& finger, const Node& control) const;
   // Uncovers the game until the condition holds.
   Sequence PlayUntil(std::function<bool()> condition);
   std::function<bool()> Heard(Cue cue) const;
@@ -145,7 +168,7 @@ class TutorialManager : public Component {
   Sequence Tutorial_04();
   Sequence TouchEffect();
   void WatchFillLine();
-  void HighlightFillLine() const;
+  void HighlightFillLine(int from);
 
   Sequence Tutorial_05();
   Sequence Tutorial_06();
@@ -153,8 +176,8 @@ class TutorialManager : public Component {
   Sequence Tutorial_07();
   Sequence RaiseSkill(ContentsBar& row, int skill);
   Sequence Tutorial_08();
-  // Unlocks a tab, has the player tap it, and opens its page.
-  Sequence OpenTab(int page);
+  // Unlocks a tab, takes the light there from spotlight `from`, has the player tap it, and opens its page.
+  Sequence OpenTab(int page, int from);
   // Makes the rows' buy buttons read "Free", however often their list is redrawn. None ends the offer.
   void OfferFree(std::vector<ContentsBar*> rows) { freeRows_ = std::move(rows); }
   void DrawFreeRows() const;
@@ -165,7 +188,6 @@ class TutorialManager : public Component {
   Sequence Tutorial_11();
   Sequence TakeFreeBoosts();
   Sequence Tutorial_12();
-  void HighlightBoard() const;
   Sequence BreakFirstChain();
   Sequence UseFirstMagnet();
   Sequence PointOutExit();
@@ -174,6 +196,7 @@ class TutorialManager : public Component {
   SequenceHandle script_;
   SequenceHandle cooldown_;
   std::set<Cue> cues_;
+  const MaskHighlight* lit_ = nullptr;
   Ref<Node> fingerTarget_;
   std::vector<ContentsBar*> freeRows_;
   bool clicked_ = false;

@@ -3,6 +3,7 @@
 
 #include "data/text.h"
 #include "engine/engine.h"
+#include "progression/mission_manager.h"
 #include "services/firebase_manager.h"
 #include "tutorial/dialog_popup.h"
 #include "tutorial/mask_highlight.h"
@@ -13,6 +14,7 @@ namespace gorvik {
 namespace {
 
 constexpr double kHoldSeconds = 0.5;
+constexpr float kLeaveDimDelay = 0.2f;
 constexpr float kWindowScale = 1.1f;
 constexpr float kMovedWindowScale = 1.07f;
 constexpr float kGachaWindowScale = 1.5f;
@@ -37,17 +39,26 @@ bool CanBeTouched(const Node& control) {
 
 }  // namespace
 
+// While the game is uncovered, the player may open something over the control.
+bool TutorialManager::PlaceFinger(Node& finger, const Node& control) const {
+  finger.SetPosition(control.WorldRect().Center());
+  return highLightBackCover->activeSelf() || CanBeTouched(control);
+}
+
 void TutorialManager::LateUpdate() {
-  // While the game is uncovered, the player may open something over the control that is pointed at.
-  const bool pointing = fingerTarget_ && (highLightBackCover->activeSelf() || CanBeTouched(*fingerTarget_));
+  const bool pointing = fingerTarget_ && PlaceFinger(*clickEffect, *fingerTarget_);
   clickEffect->SetActive(pointing);
-  if (pointing) clickEffect->SetPosition(fingerTarget_->WorldRect().Center());
+  if (questClickEffect->activeSelf()) {
+    questClickEffect->group->alpha =
+        PlaceFinger(*questClickEffect, Hub().missionManager->myBtn->node()) ? 1 : 0;
+  }
   DrawFreeRows();
   if (!dialogPopup->popup->activeSelf() || dialogEffect->IsPlaying("close")) return;
 
-  Rect busy = highlight->Goal();
+  Rect busy = LitWindow();
   if (!busy.IsEmpty()) {
-    const float margin = std::max(kWindowMargin, pointing ? kFingerReach - busy.Size().y / 2 : 0);
+    const bool hasFinger = pointing || questClickEffect->activeSelf();
+    const float margin = std::max(kWindowMargin, hasFinger ? kFingerReach - busy.Size().y / 2 : 0);
     busy = Rect::Around(busy.Center(), busy.Size() + Vec2{0, 2 * margin});
   }
   dialogPopup->KeepClearOf(busy);
@@ -77,17 +88,17 @@ Sequence TutorialManager::TapAnywhere() {
   popSound();
 }
 
-Sequence TutorialManager::TapOn(Node& control) {
+Sequence TutorialManager::TapOn(Node& control, int id) {
   SetFinger(control);
-  co_await Click(*highlight->myBtn);
+  co_await Click(*highlights.at(id)->myBtn);
   UnSetFinger();
 }
 
-Sequence TutorialManager::Click(Button& button) {
+Sequence TutorialManager::Click(Button& button, std::function<bool()> enough) {
   clicked_ = false;
   button.onClick.SetListener([this] { clicked_ = true; });
   button.SetActive(true);
-  co_await WaitUntil([this] { return clicked_; });
+  co_await WaitUntil([&] { return clicked_ || (enough && enough()); });
   button.onClick.RemoveAllListeners();
   button.SetActive(false);
 }
@@ -118,26 +129,53 @@ void TutorialManager::popSound() const {
 }
 
 void TutorialManager::Dim() const {
-  highlight->SetPlainDim();
+  highlights.at(spot::kDim)->Show();
 }
 
-void TutorialManager::CallHighLight(Node& point) const {
+void TutorialManager::CallHighLight(int id) {
   questClickEffect->SetActive(false);
   highLightBackCover->SetActive(true);
-  highlight->SetHighlight(point, kWindowScale);
+  highlights.at(id)->FadeIn();
+  lit_ = highlights.at(id);
 }
 
-void TutorialManager::HighlightChanger(Node& point, bool isGacha) const {
-  highlight->SetHighlight(point, isGacha ? kGachaWindowScale : kMovedWindowScale);
+void TutorialManager::CallHighLight(Node& point, int id) {
+  highlights.at(id)->SetHighlight(point, kWindowScale);
+  CallHighLight(id);
 }
 
-void TutorialManager::CloseHighlight() const {
-  highlight->FadeOut();
+void TutorialManager::HighlightChanger(int a, int b, Node* point, bool isGacha) {
+  MaskHighlight& from = *highlights.at(a);
+  MaskHighlight& to = *highlights.at(b);
+  const float scale = isGacha ? kGachaWindowScale : kMovedWindowScale;
+  lit_ = &to;
+  if (a == b) return to.MoveTo(*point, scale);
+
+  if (point != nullptr) to.SetHighlight(*point, scale);
+  // To and from the plain dim the two fades overlap, so that the screen stays dark. Two windows take turns.
+  const float delay = a == spot::kDim ? kLeaveDimDelay : 0;
+  const bool overlap = a == spot::kDim || b == spot::kDim;
+  from.FadeOut(delay);
+  to.FadeIn(overlap ? delay : MaskHighlight::kFadeSeconds);
 }
 
-void TutorialManager::CloseAllHighLight() const {
+void TutorialManager::CloseHighlight(int id) {
+  highlights.at(id)->FadeOut();
+  lit_ = nullptr;
+}
+
+void TutorialManager::HideHighlights() {
+  for (const auto& [id, highlight] : highlights) highlight->Hide();
+  lit_ = nullptr;
+}
+
+void TutorialManager::CloseAllHighLight() {
   highLightBackCover->SetActive(false);
-  highlight->Hide();
+  HideHighlights();
+}
+
+Rect TutorialManager::LitWindow() const {
+  return lit_ != nullptr ? lit_->Window() : Rect();
 }
 
 }  // namespace gorvik

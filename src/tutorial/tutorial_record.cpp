@@ -19,6 +19,7 @@ std::array<Button*, 2> QuestionButtons() {
 
 void TutorialRecord::SetPopup() {
   nextBtn->onClick.SetListener([this] { ExitPageRecord(); });
+  guideBtn->onClick.SetListener([this] { OnPageRecord(); });
   if (Record().otherData.recordGuide == 1) return HideStoppedButtons();
   for (Button* question : QuestionButtons()) {
     question->onClick.SetListener([this] {

@@ -12,10 +12,12 @@ class TutorialRecord : public Component {
   void OnPageRecord();
   void ExitPageRecord() const;
 
+  // On the vehicle page, where it stays after the guide has been stopped.
+  Button* guideBtn = nullptr;
   Button* nextBtn = nullptr;
   Button* stopViewBtn = nullptr;
   Node* popup = nullptr;
-  // Points at the tab that has the records, and a guide of its own to them.
+  // Points at the tab that has the records and `guideBtn`.
   Node* guidePointer = nullptr;
 
  private:

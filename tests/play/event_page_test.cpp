@@ -53,7 +53,7 @@ TEST_F(EventPageTest, ANewEventResetsItsCurrencyOnce) {
     record.otherData.buyCount[16] = 2;
   });
   OpenEventPage(*this);
-  EXPECT_THAT(TextOf("gameBoxes[3].timer"), testing::StartsWith("Time left : 30:29:"));
+  EXPECT_THAT(TextOf("bookGame.timer"), testing::StartsWith("Time left : 30:29:"));
   EXPECT_EQ(Currency(), 0);
   EXPECT_EQ(Tokens(), 3);
   EXPECT_EQ(Record().otherData.buyCount[16], 0);
@@ -90,7 +90,7 @@ TEST_F(EventPageTest, TheEndClosesThePageAndLeavesTheHoliday) {
   EXPECT_FALSE(IsVisible("EventPage.popup"));
   OpenEventPage(*this);
   Wait(0.3);
-  EXPECT_FALSE(IsVisible("gameBoxes[3].openBtn"));
+  EXPECT_FALSE(IsVisible("bookGame.openBtn"));
   EXPECT_FALSE(IsVisible("eventShop.openBtn"));
   TapWhenReady("eventDaily.openBtn");
   EXPECT_TRUE(IsVisible("dailyCheckPage"));

@@ -1,5 +1,6 @@
 #include "dev/metal_board.h"
 #include "play/play_test.h"
+#include "progression/daily_quest_manager.h"
 
 namespace gorvik {
 namespace {
@@ -63,6 +64,10 @@ TEST_F(MetalCollectTest, AChainTakesOnlyNewNeighboursOfItsColourAndCostsOnePairO
   Break({{0, 0}, {0, 1}, {1, 0}, {2, 1}, {5, 5}, {0, 0}, {3, 1}, {2, 1}});
   Wait(1.2);
   EXPECT_EQ(Record().junk, 3 * 1.5 * Data().common.SG_metal_get_count);
+  for (const auto& quest : Data().dailyMission.listdaliymissionRow) {
+    if (quest.mission_type % 100 == 7)
+      EXPECT_EQ(Hub().dailyQuestManager->ProgressOf(quest).count, Record().junk);
+  }
   EXPECT_EQ(Record().tongs, tongs - 1);
   EXPECT_EQ(&Tile({0, 0}), &above);
   ExpectEveryTileInItsCell();
@@ -120,6 +125,18 @@ TEST_F(MetalCollectTest, WithoutTongsOrMagnetsTheOffersOpen) {
   PressKey(Key::Back);
   TapWhenReady("magnetOpenBtn");
   EXPECT_TRUE(IsVisible("metalCollectVideoManager.popup"));
+}
+
+TEST_F(MetalCollectTest, TheGuardianTalksUnaskedAndNeverSaysTheSameTwiceRunning) {
+  OpenWithRed({});
+  Wait(7);
+  EXPECT_FALSE(IsVisible("speechBox.myText"));
+  std::string last;
+  for (int line = 0; line < 8; ++line) {
+    WaitUntilVisible("speechBox.myText", 4);
+    EXPECT_NE(std::exchange(last, TextOf("speechBox.myText")), TextOf("speechBox.myText"));
+    WaitUntilHidden("speechBox.myText", 2.5);
+  }
 }
 
 TEST_F(MetalCollectTest, DiamondTilesStopAtTheDaysLimit) {

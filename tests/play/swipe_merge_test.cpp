@@ -91,11 +91,11 @@ TEST_F(SwipeMergeTest, AGameSurvivesClosingItsPageInMidMoveAndTakesNoInputWhileC
 
 TEST_F(SwipeMergeTest, ItemsComeFromStockOrVideoAndWorkOncePerGame) {
   Play(1, {{4096}});
-  Tap("rewardButtons[1].myBtn");
+  Tap("rewardButtons[2].myBtn");
   EXPECT_TRUE(ShowsText(Tr(530022)));
   Board().SetGrid({{4096, 8, 2}});
   Wait(1.2);
-  Tap("rewardButtons[1].myBtn");
+  Tap("rewardButtons[2].myBtn");
   TapWhenReady("rewardPopup.rewardBtn");
   WatchVideo();
   PressKey(Key::Down);
@@ -104,18 +104,18 @@ TEST_F(SwipeMergeTest, ItemsComeFromStockOrVideoAndWorkOncePerGame) {
   EXPECT_EQ(Stored().GetInt("Reward_Remover"), 1);
 
   Stored().SetInt("Reward_Upgrade", 2);
+  Tap("rewardButtons[2].myBtn");
   Tap("rewardButtons[1].myBtn");
-  Tap("rewardButtons[0].myBtn");
   TapTile(0);
   EXPECT_TRUE(ShowsText(Tr(530023)));
   Wait(1.2);
   TapTile(1);
-  Tap("rewardButtons[1].myBtn");
+  Tap("rewardButtons[2].myBtn");
   TapTile(2);
   EXPECT_EQ(Board().grid().numbers, (TileGrid{{4096, 16}}.numbers));
   EXPECT_EQ(Stored().GetInt("Reward_Upgrade"), 1);
   EXPECT_EQ(Stored().GetInt("Reward_Remover"), 0);
-  EXPECT_FALSE(IsReachable("rewardButtons[0].myBtn") || IsReachable("rewardButtons[1].myBtn"));
+  EXPECT_FALSE(IsReachable("rewardButtons[1].myBtn") || IsReachable("rewardButtons[2].myBtn"));
   EXPECT_EQ(BackStackDepth(), 1);
 }
 
@@ -123,7 +123,7 @@ TEST_F(SwipeMergeTest, AnUpgradeThatLeavesNoMoveEndsTheGameAndItsScoreSaturates)
   Play(1, {{2, 2, 8, 16, 32, 64, 128, 256, 4, 8, 16, 32, 32, 64, 128, 256}});
   Hub().swipeMergeGameManager->useCost = std::numeric_limits<int>::max() / 2;
   Stored().SetInt("Reward_Upgrade", 1);
-  Tap("rewardButtons[0].myBtn");
+  Tap("rewardButtons[1].myBtn");
   TapTile(0);
   TakePayout();
   Wait(1);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/tables/row_search.h"
 #include "data/text.h"
 #include "engine/drawing/pictures.h"
 #include "engine/engine.h"
@@ -10,6 +11,7 @@
 #include "platform/platform.h"
 #include "platform/stand_ins/stand_ins.h"
 #include "tutorial/mask_highlight.h"
+#include "tutorial/start_cut_scene.h"
 #include "tutorial/tutorial_manager.h"
 
 namespace gorvik {
@@ -33,10 +35,14 @@ class NewPlayerTest : public TutorialTest, public testing::WithParamInterface<Se
   void CheckWhatIsShown() {
     SCOPED_TRACE("move " + std::to_string(player.moves));
     const TutorialManager& tutorial = *Hub().tutorialManager;
-    const Rect window = tutorial.highlight->Goal();
-    if (tutorial.highlight->myBtn->activeInHierarchy()) {
-      EXPECT_TRUE(window.Contains(tutorial.clickEffect->position()));
+    const Rect window = tutorial.LitWindow();
+    const Node& finger = IsVisible("clickEffect") ? *tutorial.clickEffect : *tutorial.questClickEffect;
+    for (const auto& [id, highlight] : tutorial.highlights) {
+      if (highlight->myBtn->activeInHierarchy()) EXPECT_TRUE(window.Contains(finger.position())) << id;
     }
+    // Nothing is left to the player's wit.
+    EXPECT_TRUE(finger.activeSelf() || IsVisible("touchBtn") || IsVisible("swipeEffect_Collect") ||
+                IsVisible("startCutScene"));
     for (const Widget& widget : Screen()) {
       if (widget.AnswersTo(kBox) && !tutorial.dialogEffect->IsPlaying("close")) {
         EXPECT_TRUE(widget.area.Intersection(window).IsEmpty());
@@ -72,10 +78,13 @@ INSTANTIATE_TEST_SUITE_P(Screens, NewPlayerTest,
 
 TEST_F(TutorialTest, TheOpeningIsShownUntilItHasBeenSeenToItsEnd) {
   Begin();
-  MakeMoves(3);
-  Reopen();
-  EXPECT_TRUE(IsVisible("StartCutScene.pages[0]"));
-  MakeMoves(4);
+  const int pages = Count(Hub().startCutScene->Get<StartCutScene>().pages);
+  for (int turned = 0; turned < pages; ++turned) {
+    MakeMoves(turned);
+    Reopen();
+    EXPECT_TRUE(IsVisible("StartCutScene.pages[0]")) << "after " << turned << " pages";
+  }
+  MakeMoves(pages);
   Kill();
   Begin();
   EXPECT_FALSE(IsVisible("startCutScene"));
@@ -130,6 +139,15 @@ TEST_F(TutorialTest, TheChallengeWaitsForASlowPlayer) {
   EXPECT_THAT(Record().unlocked_Bin, ElementsAre(0, 1));
 }
 
+TEST_F(TutorialTest, AChallengeWonBehindTheUntappedLineGoesOnToItsReward) {
+  Begin(TutorialPlayer::AtMission(9));
+  player.hurries = false;
+  player.PlayUntil([] { return Hub().challengeMode->onTimer; });
+  Hub().challengeMode->timer = 0.1f;
+  WaitUntilVisible("clickEffect", 300);
+  EXPECT_FALSE(IsVisible(kBox) || IsVisible("touchBtn"));
+}
+
 TEST_F(TutorialTest, TheFirstChainCanBeDrawnWhenTheTongsHaveRunOut) {
   Begin(TutorialPlayer::AtMission(12));
   Record().tongs = 0;
@@ -166,6 +184,11 @@ TEST_F(TutorialTest, TheBestSaleGuideCanBeClosedOrStoppedForGood) {
   Restart();
   EnterMainScreen();
   EXPECT_FALSE(offersGuide());
+
+  Tap("bottomMenuButtons[4].myBtn");
+  TapWhenReady("TutorialRecord.guideBtn");
+  EXPECT_TRUE(IsVisible("TutorialRecord.popup"));
+  EXPECT_FALSE(IsVisible("stopViewBtn"));
 }
 
 }  // namespace

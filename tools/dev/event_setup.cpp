@@ -5,8 +5,8 @@
 
 #include "core/game_manager.h"
 #include "data/data_manager.h"
-#include "engine/format.h"
 #include "engine/random.h"
+#include "engine/widgets/button.h"
 #include "events/book_stack_game_manager.h"
 #include "events/event_page.h"
 #include "events/snake_game.h"
@@ -48,7 +48,8 @@ void OpenEventPage(Driver& game) {
 
 void OpenEventGame(Driver& game) {
   OpenEventPage(game);
-  game.TapWhenReady(Format("gameBoxes[{0}].openBtn", IndexOf(Hub().eventPage->eventState)));
+  const EventPage& page = *Hub().eventPage;
+  game.TapWhenReady(page.BoxOf(page.eventState).openBtn->Path());
 }
 
 void StartStakedPlay(Driver& game, int stake) {

@@ -15,9 +15,9 @@ constexpr double kPauseSeconds = 0.2;
 constexpr double kLongestMission = 240;
 
 // How the names end of the buttons that lead out of whatever may lie over the game.
-constexpr const char* kWaysOut[] = {"doneBtn",      "popupSellingButton", "normalPopupBtn",
-                                    "compleateBtn", "getReward",          "exitBtn",
-                                    "closeBtn",     "CloseBtn",           "closeButton"};
+constexpr const char* kWaysOut[] = {
+    "doneBtn", "popupSellingButton", "normalPopupBtn", "compleateBtn", "getReward",
+    "exitBtn", "closeBtn",           "CloseBtn",       "closeButton",  "TutorialRecord.nextBtn"};
 
 bool IsWayOut(const Widget& widget) {
   const auto isNamed = [&](const char* ending) { return widget.names.front().ends_with(ending); };
@@ -42,7 +42,10 @@ const Widget* WhatToTap(const std::vector<Widget>& screen) {
     if (const Widget* next = FindTappable(screen, name)) return next;
   }
   if (FindShown(screen, "TutorialManager.touchStopper")) return nullptr;
-  if (const Widget* finger = FindShown(screen, "TutorialManager.clickEffect")) return finger;
+  for (const char* name : {"TutorialManager.clickEffect", "TutorialManager.questClickEffect"}) {
+    if (const Widget* finger = FindShown(screen, name)) return finger;
+  }
+  // Opening the tech hub or restarting after the last step takes the finger off a finished mission.
   if (FindShown(screen, "MissionManager.notice")) {
     if (const Widget* mission = FindTappable(screen, "MissionManager.myBtn")) return mission;
   }

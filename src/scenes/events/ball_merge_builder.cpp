@@ -109,7 +109,7 @@ void BuildJar(Node& board, SuikaGameManager& game) {
 }
 
 // A thin band: whatever is piled higher crosses it, and a falling ball has left it before the next arrives.
-void BuildDangerZone(Node& board) {
+void BuildDangerZone(Node& board, const SuikaGameManager& game) {
   Node& node = board.AddChild(Place::Center(0, kLineHeight, kJarWidth, 12));
   node.Add<Collider>().SetBox({kJarWidth, 20}, {0, 10}).isTrigger = true;
   auto& zone = node.Add<SuikaOutLine>();
@@ -122,6 +122,9 @@ void BuildDangerZone(Node& board) {
   const TextStyle digits{.size = 200, .color = kCoral, .outline = 12, .outlineColor = kInk};
   Text& number = BIND(zone, countDown, Hidden(Label(node, Place::Center(0, -190, 280, 280), "", digits)));
   zone.countDownAnim = &Punch(number.node(), "show", 0.5f);
+  Alias(game, "redSign", *zone.redSign);
+  Alias(game, "deadLine", zone.deadLine->node());
+  Alias(game, "countDown", number.node());
 }
 
 void BuildDropper(Node& board, SuikaGameManager& game) {
@@ -131,16 +134,16 @@ void BuildDropper(Node& board, SuikaGameManager& game) {
   for (float depth = 40; depth < kDropHeight; depth += 34) {
     Rounded(guide, Place::Center(0, -depth, 7, 18), kYellow.WithAlpha(0.8f), 3);
   }
-  Bob(Icon(point, Place::Center(0, 40, 190, 220), "planet_saucer").node(), {0, 4});
+  Alias(game, "finger", Bob(Icon(point, Place::Center(0, 40, 190, 220), "planet_saucer").node(), {0, 4}));
 }
 
 void BuildBoard(Node& stage, SuikaGameManager& game) {
-  Node& board = stage.AddChild(Place::Center(0, kFloorOnStage, 0, 0));
+  Node& board = Alias(game, "board", stage.AddChild(Place::Center(0, kFloorOnStage, 0, 0)));
   board.Add<PhysicsSpace>(100.0f, Vec2{0, -22});
   BuildJar(board, game);
   BuildDropper(board, game);
   BIND(game, ballParents, board.AddChild());
-  BuildDangerZone(board);
+  BuildDangerZone(board, game);
 
   for (int level = 1; level <= SuikaBall::kMaxLevel; ++level) {
     PoolManager::inst->Register(SuikaBall::PoolKey(level), [level](Node& node) { BuildBall(node, level); });
@@ -178,6 +181,12 @@ void BuildBallMerge(OnPlayScene& scene) {
        BuildItemButton(view.controls, Place::BottomLeft(36, 40, 124, 112), "planet_shake", kShakeText));
   BIND(game, rewardPopup, BuildRewardPopup(view.popups, Tone::Purple));
   BIND(game, shopParents, Group(scene.ballGame));
+
+  scene.hub.AddCounter(Counter::Stars, *game.startButtonText);
+  view.balance.HeldBy(scene.hub, "playerPhoneText");
+  Alias(game, "gameCloseBtn", game.exitBtn->node());
+  Alias(game, "clearBtn", game.collectBtn->node());
+  Alias(game, "gameoverPopup", *game.gameOverPage);
 }
 
 }  // namespace gorvik

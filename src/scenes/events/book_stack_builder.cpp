@@ -180,6 +180,9 @@ void BuildBookStack(OnPlayScene& scene) {
   BuildPerfect(view.field, game);
   BIND(game, tapArea, Group(view.controls, Place::Fill(-700, 0, -700, 0)).Add<PointerTrigger>());
   BuildPause(view, game);
+
+  Alias(game, "panel", *game.page);
+  view.balance.HeldBy(scene.hub, "playerBookCoinText");
 }
 
 }  // namespace gorvik

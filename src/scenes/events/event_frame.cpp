@@ -20,7 +20,6 @@ constexpr int kSwipePitchText = 1100005;
 constexpr int kBallPitchText = 1100006;
 constexpr int kSnakePitchText = 1100007;
 constexpr int kBookPitchText = 1100008;
-constexpr int kPlayText = 1100010;
 constexpr int kShopText = 1100011;
 constexpr int kRulesText = 1100012;
 
@@ -67,8 +66,6 @@ void BuildStartArea(Node& body, EventGame& game) {
   const StartView token = WayToStart(row, 400, LookOf(game.event).token, Tone::Green);
   BIND(game, startButton, token.button);
   BIND(game, startButtonText, token.price);
-  if (game.event == EventState::EventSuika) Hub().AddCounter(Counter::Stars, token.price);
-  if (game.event == EventState::EventSnake) Hub().AddCounter(Counter::SnakeTokens, token.price);
   BIND(game, startButtonLock, token.lock);
   const StartView video = WayToStart(row, 204, "video", Tone::Blue);
   BIND(game, rvSign, video.button);
@@ -86,11 +83,11 @@ const EventLook& LookOf(EventState event) {
   return kLooks[IndexOf(event)];
 }
 
-Image& CurrencyCounter(Node& header, EventState event) {
+PriceView CurrencyCounter(Node& header, EventState event) {
   const EventLook& look = LookOf(event);
   const PriceView counter = kit::Counter(header, Place::Right(120, 0, 210, 54), look.currency);
   Hub().AddCounter(look.counter, counter.label);
-  return counter.icon;
+  return counter;
 }
 
 Text& ScorePlate(Node& parent, const Place& place, EventState event) {
@@ -117,7 +114,7 @@ EventGameView BuildEventGame(OnPlayScene& scene, Node& layer, EventGame& game, F
   const PageView page = Page(layer, Tr(look.titleText), look.tone);
   BIND(game, page, page.root);
   BIND(game, exitBtn, page.close);
-  CurrencyCounter(page.header, game.event);
+  Text& balance = CurrencyCounter(page.header, game.event).label;
 
   Node& field = Group(page.body);
   Node& controls = BIND(game, gameBtns, Hidden(Group(page.body)));
@@ -127,7 +124,7 @@ EventGameView BuildEventGame(OnPlayScene& scene, Node& layer, EventGame& game, F
   payout.topCoinIcon = &BuildResultPage(page.root, game).node();
   payout.anchor = &page.root.AddChild();
   BIND(game, guide, BuildGuidePanel(scene.popups, look.tone, steps));
-  return {page.backdrop, field, controls, popups};
+  return {page.backdrop, field, controls, popups, balance};
 }
 
 }  // namespace gorvik

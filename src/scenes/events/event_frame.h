@@ -4,6 +4,7 @@
 
 #include "events/event_rules.h"
 #include "scenes/kit/kit.h"
+#include "scenes/main/alias.h"
 #include "scenes/main/layers.h"
 
 namespace gorvik {
@@ -27,6 +28,9 @@ struct EventLook {
 
 const EventLook& LookOf(EventState event);
 
+inline constexpr int kPlayText = 1100010;
+inline constexpr int kShopTitleText = 1100030;
+
 struct GuideStep {
   // 200 by 200.
   const char* picture;
@@ -47,6 +51,8 @@ struct EventGameView {
   Node& controls;
   // The whole screen, over the header, for the game's own popups.
   Node& popups;
+  // The event's currency, in the header.
+  Text& balance;
 };
 
 // The page of a game, bound to it: header, start area, stake popup, result and how-to-play panel. `payout`

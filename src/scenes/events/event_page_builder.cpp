@@ -7,8 +7,6 @@ namespace {
 using namespace kit;
 
 constexpr int kEventText = 1100000;
-constexpr int kPlayText = 1100010;
-constexpr int kShopTitleText = 1100030;
 constexpr int kShopPitchText = 1100031;
 constexpr int kHolidayTitleText = 1100032;
 constexpr int kHolidayPitchText = 1100033;
@@ -30,7 +28,7 @@ EventContentsBox& GameBox(Node& list, EventState event) {
   auto& box = card.Add<EventContentsBox>();
   Icon(card, Place::Top(0, 16, 640, 300), look.banner);
   Node& ribbon = Plate(card, Place::Top(0, 276, 470, 84), Finish::Glossy, look.tone, 30).node();
-  Label(ribbon, Place::Fill(20, 4, 20, 12), Tr(look.titleText), kTitle);
+  BIND(box, title, Label(ribbon, Place::Fill(20, 4, 20, 12), Tr(look.titleText), kTitle));
   BIND(box, timer, Countdown(card, Place::TopLeft(34, 30, 340, 48)));
   Label(card, Place::Top(0, 366, 620, 76), Tr(look.pitchText), kBody.Sized(26));
   BIND(box, guideBtn, IconButton(card, Place::BottomLeft(30, 28, 108, 108), "question").button);
@@ -46,7 +44,7 @@ EventContentsBox& SmallBox(Node& list, const char* picture, int title, int pitch
   auto& box = card.Add<EventContentsBox>();
   Rays(card, Place::Left(-4, 3, 190, 190), Color::Hex(0xffc94d));
   Bob(Icon(card, Place::Left(22, 3, 138, 138), picture).node(), {0, 5});
-  Label(card, Place::TopLeft(184, 16, 460, 46), Tr(title), kHeading.Sized(33).Left());
+  BIND(box, title, Label(card, Place::TopLeft(184, 16, 460, 46), Tr(title), kHeading.Sized(33).Left()));
   Label(card, Place::TopLeft(184, 62, 290, 70), Tr(pitch), kNote.Left().Wrapped());
   BIND(box, openBtn, TextButton(card, Place::BottomRight(22, 30, 166, 96), Tr(kOpenText), Tone::Blue).button);
   return box;
@@ -84,7 +82,10 @@ void BuildEventPage(OnPlayScene& scene) {
   LayoutGroup& column = Column(page.body, Place::Fill(), 18);
   column.verticalAlign = Align::Center;
   Node& list = column.node();
-  for (EventState event : kGameEvents) BIND_NEXT(events, gameBoxes, GameBox(list, event));
+  Alias(events, "notice_2048", *BIND(events, trash2048, GameBox(list, EventState::Event2048)).notice);
+  Alias(events, "notice_Suika", *BIND(events, trashSuika, GameBox(list, EventState::EventSuika)).notice);
+  Alias(events, "notice_Snake", *BIND(events, snakeGame, GameBox(list, EventState::EventSnake)).notice);
+  Alias(events, "notice_Book", *BIND(events, bookGame, GameBox(list, EventState::EventBook)).notice);
   auto& shop = BIND(events, eventShop, SmallBox(list, "event_shop", kShopTitleText, kShopPitchText));
   BIND(shop, timer, Countdown(shop.node(), Place::BottomLeft(188, 26, 282, 40)));
   BIND(events, eventDaily, SmallBox(list, "event_holiday", kHolidayTitleText, kHolidayPitchText));

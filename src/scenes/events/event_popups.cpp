@@ -11,7 +11,6 @@ namespace {
 
 using namespace kit;
 
-constexpr int kPlayText = 1100010;
 constexpr int kStakeTitleText = 1100013;
 constexpr int kStakeHintText = 1100014;
 constexpr int kLeastText = 1100015;
@@ -82,7 +81,8 @@ Image& BuildResultPage(Node& parent, EventGame& game) {
   BIND(game, okBtn, TextButton(body, PopupButtonPlace(body), Tr(kOkText)).button);
   Confetti(popup.root, Place::Center(0, 260, 300, 40));
   // The header's own counter is under the cover, so the page repeats it.
-  return CurrencyCounter(Group(CenterStrip(popup.root), Place::TopBar(0, kPageHeaderHeight - 8)), game.event);
+  return CurrencyCounter(Group(CenterStrip(popup.root), Place::TopBar(0, kPageHeaderHeight - 8)), game.event)
+      .icon;
 }
 
 GuidePanel& BuildGuidePanel(Node& parent, Tone tone, const GuideSteps& steps) {

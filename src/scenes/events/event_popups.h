@@ -7,7 +7,7 @@ namespace gorvik {
 class GuidePanel;
 
 // The event's balance, beside the close button of a page's header. Yields its icon.
-Image& CurrencyCounter(Node& header, EventState event);
+kit::PriceView CurrencyCounter(Node& header, EventState event);
 
 void BuildStakePopup(Node& parent, EventGame& game);
 // Yields the icon that the payout flies to.

@@ -13,7 +13,6 @@ namespace {
 
 using namespace kit;
 
-constexpr int kShopTitleText = 1100030;
 constexpr int kSoldOutText = 1100036;
 constexpr int kRestockText = 1100037;
 constexpr int kBoughtText = 1100038;
@@ -77,9 +76,15 @@ void BuildEventShop(OnPlayScene& scene) {
   const PageView page = Page(home, Tr(kShopTitleText), Tone::Purple);
   BIND(shop, page, page.root);
   BIND(shop, exitBtn, page.close);
-  for (EventState event : kGameEvents) {
-    BIND_NEXT(shop, currencyTops, *CurrencyCounter(page.header, event).node().parent());
-  }
+  const auto balance = [&](EventState event, const char* name) -> Node& {
+    const PriceView counter = CurrencyCounter(page.header, event);
+    counter.label.HeldBy(shop, name);
+    return counter.root;
+  };
+  BIND(shop, mergeGameTop, balance(EventState::Event2048, "eventCount_MergeGame"));
+  BIND(shop, phoneTop, balance(EventState::EventSuika, "eventCount_Phone"));
+  BIND(shop, riceTop, balance(EventState::EventSnake, "eventCount_Rice"));
+  BIND(shop, bookTop, balance(EventState::EventBook, "eventCount_Book"));
 
   Node& list = ScrollList(page.body, Place::Fill(8, 10, 8, kFooterHeight), 1, 12, Tone::Night).content();
   BuildEventPackCard(list, Place::Sized(680, 210));

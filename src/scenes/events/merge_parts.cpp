@@ -24,9 +24,10 @@ RewardButtonIn2048& BuildItemButton(Node& parent, const Place& place, const std:
   const ButtonView view =
       HudButton(root, Place::Center(0, 0, root.size().x, root.size().y), picture, Tr(nameText));
   BIND(item, myBtn, view.button);
+  view.label->HeldBy(item, "Title");
   const Place corner = Place::TopRight(-14, -14, 52, 48);
   BIND(item, videoSign, Icon(view.face, corner, "video"));
-  BIND(item, countCircle, *BIND(item, count, Badge(view.face, corner, "")).node().parent());
+  BIND(item, countCircle, Hidden(*BIND(item, count, Badge(view.face, corner, "")).node().parent()));
   BIND(item, unableBtn, Hidden(RoundCover(root, Place::Fill(), 26, 0.6f)));
   return item;
 }

@@ -56,10 +56,17 @@ void BuildSnake(OnPlayScene& scene) {
   Node& fence = Panel(stage, Place::Bottom(0, 0, size.x, size.y), Tone::Orange, 26).node();
   const Place lawn = Place::Top(0, kFenceWidth, SnakeLawn::kSize.x, SnakeLawn::kSize.y);
   Rounded(fence, Place::Top(0, kFenceWidth - 4, SnakeLawn::kSize.x + 8, SnakeLawn::kSize.y + 8), kInk, 6);
-  BIND(game, board, Group(fence, lawn).Add<SnakeLawn>());
+  BIND(game, Board, Group(fence, lawn).Add<SnakeLawn>());
   BuildDocuments(fence, game);
   BuildSwiper(fence, game);
   BuildPause(view, game);
+
+  scene.hub.AddCounter(Counter::SnakeTokens, *game.startButtonText);
+  view.balance.HeldBy(scene.hub, "playerRiceText");
+  Alias(game, "canvasGroup", *game.page);
+  Alias(game, "GameOver", *game.gameOverPage);
+  Alias(game, "GamePanel", stage);
+  Alias(game, "GamePanel.textScore", game.textScore->node());
 }
 
 }  // namespace gorvik

@@ -65,9 +65,10 @@ Animator& BuildSplash(Node& parent, const Place& place) {
 }
 
 void BuildBoard(Node& stage, SwipeMergeGameManager& game) {
-  auto& board = BIND(game, board, game.node().Add<TileBoard>());
+  auto& board = game.node().Add<TileBoard>();
+  game.board = &board;
   board.gameManager = &game;
-  Node& tub = Group(stage, Place::Center(0, kBoardY, 720, 760));
+  Node& tub = Alias(game, "board", Group(stage, Place::Center(0, kBoardY, 720, 760)));
   Icon(tub, Place::Fill(), "bath_tub").touchRule = TouchRule::Take;
   for (int cell = 0; cell < TileGrid::kSize; ++cell)
     Rounded(tub, CellPlace(cell), kWhite.WithAlpha(0.2f), 24);
@@ -95,11 +96,13 @@ void BuildItemHint(Node& field, SwipeMergeGameManager& game) {
   BIND(game, closeRvBtn, CloseButton(plate, Place::Right(18, 3, kTouchSize, kTouchSize)).button);
 }
 
-void BuildItem(Node& stage, SwipeMergeGameManager& game, float left, const char* picture, int nameText) {
+RewardButtonIn2048& BuildItem(Node& stage, SwipeMergeGameManager& game, float left, const char* picture,
+                              int nameText) {
   const Place place = Place::BottomLeft(left, 42, 124, 116);
-  BIND_NEXT(game, rewardButtons, BuildItemButton(stage, place, picture, nameText));
+  auto& item = BIND_NEXT(game, rewardButtons, BuildItemButton(stage, place, picture, nameText));
   Button& armed = HudButton(stage, place, picture, Tr(nameText), Tone::Gold).button;
   BIND_NEXT(game, rewardButtonsActive, Hidden(armed));
+  return item;
 }
 
 }  // namespace
@@ -127,22 +130,28 @@ void BuildSwipeMerge(OnPlayScene& scene) {
   Node& stage = Stage(view.field);
   Node& plate = Plate(stage, Place::TopLeft(24, 18, 440, 92), Finish::Raised, Tone::Navy, 30).node();
   BIND(game, scoreText, Label(plate, Place::Fill(20, 4, 20, 10), "", kTitle));
-  scene.hub.AddCounter(Counter::Hearts,
-                       kit::Counter(stage, Place::TopLeft(150, 120, 170, 52), "heart").label);
+  Text& hearts = kit::Counter(stage, Place::TopLeft(150, 120, 170, 52), "heart").label;
+  scene.hub.AddCounter(Counter::Hearts, hearts).HeldBy(game, "heartCount");
   BuildMergeExtras(view, game, Place::BottomRight(20, 48, 220, 100), Place::Center(230, 458, 190, 190));
   BuildItemHint(view.field, game);
   Node& front = Stage(view.field);
   BuildBoard(front, game);
   BuildLadder(front);
 
-  BIND(game, infoBtn,
-       HudButton(view.controls, Place::BottomLeft(24, 42, 124, 116), "question", Tr(kInfoTitleText)).button);
-  BuildItem(view.controls, game, 172, "tile_upgrade", kUpgradeText);
-  BuildItem(view.controls, game, 320, "tile_remover", kRemoverText);
+  Node& items = Alias(game, "rewardBtns", Group(view.controls));
+  BuildItem(items, game, 24, "question", kInfoTitleText).videoSign->SetActive(false);
+  BuildItem(items, game, 172, "tile_upgrade", kUpgradeText);
+  BuildItem(items, game, 320, "tile_remover", kRemoverText);
   BIND(game, rewardPopup, BuildRewardPopup(view.popups, Tone::Teal));
   Text& notice = Toast(view.popups, Tr(kBoardFullText), -40);
   notice.SetStyle(kTitle);
   BIND(game, gameoverPopup, *notice.node().parent());
+
+  view.balance.HeldBy(game, "toothCount");
+  Alias(game, "scoreBar", plate);
+  Alias(game, "gameOver", *game.gameOverPage);
+  Alias(game, "gameoverCount", game.clearScoreText->node());
+  Alias(game, "gameoverButton", game.okBtn->node());
 }
 
 }  // namespace gorvik

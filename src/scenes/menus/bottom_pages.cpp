@@ -150,7 +150,8 @@ void BuildEquipmentPages(OnPlayScene& scene, Menu& menu) {
 
 void BuildVehiclePage(OnPlayScene& scene, Menu& menu) {
   Node& header = BuildBasePage(scene, Menu::kVehiclePage, BuildVehicleRow).header;
-  Node& well = kit::Well(header, Place::Left(6, 1, 392, 62)).node();
+  // The best-sale guide puts its button between these two.
+  Node& well = kit::Well(header, Place::Left(6, 1, 322, 62)).node();
   kit::Icon(well, Place::Left(10, 0, 44, 44), "weight");
   BIND(menu, vehicleHeadText, kit::Label(well, Place::Fill(62, 4, 12, 2), "", kPageTitle.Sized(28).Left()));
   const kit::ButtonView records = kit::PriceButton(header, Place::Right(2, 0, 200, kControlHeight),

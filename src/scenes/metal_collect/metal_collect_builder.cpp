@@ -97,9 +97,8 @@ void BuildRules(MetalCollectManager& page, Node& popups) {
     kit::Icon(card, Place::Left(16, 3, 108, 108), rule.picture);
     kit::Label(card, Place::Fill(140, 8, 16, 14), Tr(rule.text), kit::kBody.Sized(25).Left());
   }
-  Button& close = kit::TextButton(view.body, kit::PopupButtonPlace(view.body), Tr(kUnderstoodText)).button;
-  close.HeldBy(page, "popupCloseBtn");
-  close.onClick.SetListener([&page] { page.ClosePopup(); });
+  BIND(page, popupCloseBtn,
+       kit::TextButton(view.body, kit::PopupButtonPlace(view.body), Tr(kUnderstoodText)).button);
 }
 
 }  // namespace

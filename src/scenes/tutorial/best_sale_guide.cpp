@@ -1,7 +1,9 @@
 #include "data/text.h"
 #include "scenes/kit/kit.h"
+#include "scenes/main/alias.h"
 #include "scenes/tutorial/tutorial_pieces.h"
 #include "tutorial/tutorial_record.h"
+#include "ui/menu_support.h"
 
 namespace gorvik {
 namespace {
@@ -28,6 +30,9 @@ void BuildBestSaleGuide(OnPlayScene& scene) {
   auto& guide = AddManager<TutorialRecord>(scene);
   const kit::PopupView view = kit::Dialog(scene.popups, Tr(kTitleText), {660, 690}, Tone::Orange);
   BIND(guide, popup, view.root);
+  Alias(guide, "background", view.root.child(0));
+  Node& vehicleHeader = *Menu().sellPriceBtn->node().parent();
+  BIND(guide, guideBtn, kit::IconButton(vehicleHeader, Place::Left(334, 0, 66, 72), "question").button);
   Node& list = kit::Column(view.body, kit::AbovePopupButtons(), 12).node();
   AddTip(list, "best_sale", kBadgeTipText);
   AddTip(list, "weight", kHeavierTipText);

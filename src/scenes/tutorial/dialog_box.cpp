@@ -46,7 +46,7 @@ void BuildDialogBox(Node& layer, TutorialManager& tutorial) {
   Node& box = kit::Hidden(layer.AddChild(Place::Sized(688, 240)));
   auto& dialog = BIND(tutorial, dialogPopup, box.Add<DialogPopup>());
   BIND(dialog, popup, box);
-  tutorial.dialogEffect = &AddEntrance(box);
+  BIND(tutorial, dialogEffect, AddEntrance(box));
 
   kit::Rounded(box, Place::Fill(-4, 36, -4, -10), kit::kInk.WithAlpha(0.3f), 38);
   Node& panel = kit::Plate(box, Place::Fill(0, 28, 0, 0), Finish::Raised, Tone::Cream, 34).node();

@@ -2,7 +2,6 @@
 #include "data/text.h"
 #include "engine/engine.h"
 #include "scenes/kit/kit.h"
-#include "scenes/main/layout.h"
 #include "scenes/tutorial/tutorial_pieces.h"
 #include "tutorial/tutorial_manager.h"
 
@@ -87,12 +86,10 @@ Node& Remark(Node& parent, const Place& place, const std::string& text) {
   return kit::PopIn(bubble);
 }
 
-void BuildPointers(OnPlayScene& scene, TutorialManager& tutorial) {
+void BuildPointers(Node& layer, TutorialManager& tutorial) {
   const Place point = Place::Sized(kit::kTouchSize, kit::kTouchSize);
-  Node& layer = scene.tutorial;
   BIND(tutorial, clickEffect, Finger(layer, point));
-  // It lies with the mission panel, so whatever covers the panel covers it too.
-  BIND(tutorial, questClickEffect, Finger(scene.hud.topLeft, layout::kMission));
+  BIND(tutorial, questClickEffect, Finger(layer, point)).Add<CanvasGroup>();
   BIND(tutorial, swipeEffect_Collect, SwipeHint(layer));
   BIND(tutorial, touchEffectParent, layer.AddChild());
   PoolManager::inst->Register(TutorialManager::kTouchHintKey, BuildTouchHint);

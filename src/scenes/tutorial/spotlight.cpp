@@ -2,10 +2,15 @@
 #include <array>
 
 #include "engine/drawing/painter.h"
+#include "engine/format.h"
+#include "events/metal_collect/collect_game_board.h"
+#include "events/metal_collect_manager.h"
+#include "scenes/field/field.h"
 #include "scenes/kit/kit.h"
 #include "scenes/tutorial/tutorial_pieces.h"
 #include "tutorial/mask_highlight.h"
 #include "tutorial/tutorial_manager.h"
+#include "ui/menu_support.h"
 
 namespace gorvik {
 namespace {
@@ -24,8 +29,6 @@ class Surround : public Graphic {
   void Paint(Painter& painter, const Affine& toCanvas, Color tint) const override {
     const Vec2 half = node().size() / 2;
     const float radius = std::min({kCornerRadius, half.x, half.y});
-    // Around a shut window, a thin band would be left as a dot.
-    const float width = width_ < kBeyondScreen ? width_ * radius / kCornerRadius : width_;
     const auto point = [&](int index, float reach) {
       const int corner = index / kPointsPerCorner % 4;
       const float turn = static_cast<float>(index % kPointsPerCorner) / (kPointsPerCorner - 1);
@@ -34,7 +37,7 @@ class Surround : public Graphic {
     };
     std::array<Quad, kCorners.size() * kPointsPerCorner> quads;
     for (int i = 0; i < std::ssize(quads); ++i) {
-      quads[i] = {point(i, radius), point(i, radius + width), point(i + 1, radius + width),
+      quads[i] = {point(i, radius), point(i, radius + width_), point(i + 1, radius + width_),
                   point(i + 1, radius)};
     }
     painter.DrawQuads(nullptr, {}, quads, tint, Blend::Normal);
@@ -47,15 +50,7 @@ class Surround : public Graphic {
   float width_;
 };
 
-}  // namespace
-
-void BuildSpotlight(Node& layer, TutorialManager& tutorial) {
-  Node& window = kit::Hidden(layer.AddChild());
-  auto& light = BIND(tutorial, highlight, window.Add<MaskHighlight>());
-  Node& shade = kit::Group(window);
-  light.background = &shade.Add<CanvasGroup>();
-  kit::Group(shade).Add<Surround>(kBeyondScreen).color = kDark;
-
+void AddRim(Node& shade) {
   auto& halo = kit::Group(shade).Add<Surround>(14.0f);
   const Curve glow{{0, 0.1f}, {0.6f, 0.45f}, {1.2f, 0.1f}};
   halo.node()
@@ -63,7 +58,31 @@ void BuildSpotlight(Node& layer, TutorialManager& tutorial) {
       .AddDefaultClip("glow", 1.2f, [&halo, glow](float t) { halo.color = kit::kYellow.WithAlpha(glow(t)); })
       .Loop();
   kit::Group(shade).Add<Surround>(5.0f).color = kit::kYellow;
-  BIND(light, myBtn, kit::Hidden(kit::Group(window).Add<Button>()));
+}
+
+}  // namespace
+
+void BuildSpotlights(Node& layer, TutorialManager& tutorial) {
+  const auto add = [&](int id, const Place& place = {}) -> MaskHighlight& {
+    Node& window = kit::Hidden(layer.AddChild(place));
+    auto& light = window.Add<MaskHighlight>();
+    tutorial.highlights[id] = &light;
+    light.HeldBy(tutorial, Format("highlights[{0}]", id));
+    Node& shade = kit::Group(window);
+    light.background = &shade.Add<CanvasGroup>();
+    kit::Group(shade).Add<Surround>(kBeyondScreen).color = kDark;
+    if (id != spot::kDim) AddRim(shade);
+    BIND(light, myBtn, kit::Hidden(kit::Group(window).Add<Button>()));
+    return light;
+  };
+  constexpr float kButtonWindow = 1.07f;
+  add(spot::kDim);
+  add(spot::kFillLine, Place::Sized(510, 120));
+  add(spot::kSellButton).SetHighlight(Menu().sellingBtn->node(), kButtonWindow);
+  add(spot::kPress).SetHighlight(Menu().skillBtn->node(), kButtonWindow);
+  add(spot::kControl);
+  add(spot::kBin, Place::Center(0, field::kBinCenterY * field::kCanvasUnits + 70, 556, 664));
+  add(spot::kBoard).SetHighlight(Hub().metalCollectManager->board->node(), 1);
 }
 
 }  // namespace gorvik

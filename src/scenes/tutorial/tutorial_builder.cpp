@@ -2,12 +2,18 @@
 
 #include "core/bonus_record_checker.h"
 #include "data/text.h"
+#include "events/event_game.h"
+#include "events/metal_collect_manager.h"
 #include "scenes/builders.h"
-#include "scenes/field/field.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/passing_notice.h"
+#include "scenes/main/alias.h"
 #include "scenes/tutorial/tutorial_pieces.h"
+#include "shop/gatcha_manager.h"
 #include "tutorial/tutorial_manager.h"
+#include "ui/bottom_menu_manager.h"
+#include "ui/challenge_button.h"
+#include "ui/guide_panel.h"
 
 namespace gorvik {
 namespace {
@@ -33,11 +39,20 @@ void ListExposureGroups(const Hud& hud, TutorialManager& tutorial) {
                               &hud.balloon, &hud.feverButton});
 }
 
-void AddWindows(Node& layer, TutorialManager& tutorial) {
-  tutorial.binWindow =
-      &layer.AddChild(Place::Center(0, field::kBinCenterY * field::kCanvasUnits + 70, 520, 620));
-  tutorial.lineWindow = &layer.AddChild(Place::Sized(480, 110));
-  tutorial.rowsWindow = &layer.AddChild();
+void BindOtherPages(const GameManager& hub, TutorialManager& tutorial) {
+  const BottomMenuManager& menu = *hub.bottomMenuManager;
+  const GachaContentsBox& feet = *hub.gachaManager->contentsBoxs[gacha::kFoot];
+  tutorial.bonusText = &Alias(tutorial, "bonusText", hub.bonusRecord->node());
+  tutorial.gatchaBtn = &Alias(tutorial, "gatchaBtn", menu.gachaBtn->node());
+  tutorial.foot10Btn =
+      &Alias(tutorial, "foot10Btn", feet.buttons[GachaContentsBox::kTenButton]->myBtn->node());
+  tutorial.tryChallengeBtn = &Alias(tutorial, "tryChallengeBtn", menu.challengeBtn->myBtn->node());
+  tutorial.trash2048Panel = &Alias(tutorial, "trash2048Panel", menu.metalCollectBtn->node());
+
+  constexpr const char* kGuides[] = {"swipeGameGuide", "suikaGameGuide", "snakeGameGuide", "bookGameGuide"};
+  for (EventState event : kGameEvents)
+    Alias(tutorial, kGuides[IndexOf(event)], EventGame::Of(event).guide->node());
+  Alias(tutorial, "metalCollectGameGuide", *hub.metalCollectManager->popup);
 }
 
 Node& SellLock(Node& slot) {
@@ -53,15 +68,14 @@ void BuildTutorial(OnPlayScene& scene) {
   auto& tutorial = AddManager<TutorialManager>(scene);
   scene.hub.tutorialManager = &tutorial;
   ListExposureGroups(scene.hud, tutorial);
-  AddWindows(layer, tutorial);
-  tutorial.bonusText = &scene.hub.bonusRecord->node();
+  BindOtherPages(scene.hub, tutorial);
   BIND(tutorial, unableSellBtn, SellLock(scene.hud.sellButton));
 
   BIND(tutorial, highLightBackCover, kit::Hidden(kit::Cover(layer, 0)));
-  BuildSpotlight(layer, tutorial);
+  BuildSpotlights(layer, tutorial);
   BuildDialogBox(layer, tutorial);
   BIND(tutorial, touchBtn, kit::Hidden(kit::Group(layer).Add<Button>()));
-  BuildPointers(scene, tutorial);
+  BuildPointers(layer, tutorial);
   BIND(tutorial, touchStopper, kit::Hidden(kit::Cover(layer, 0)));
   BIND(tutorial, lockedPopup, *kit::PassingNotice(layer, Tr(kLockedText)).node().parent());
 

@@ -6,9 +6,9 @@
 
 namespace gorvik {
 
-void BuildSpotlight(Node& layer, TutorialManager& tutorial);
+void BuildSpotlights(Node& layer, TutorialManager& tutorial);
 void BuildDialogBox(Node& layer, TutorialManager& tutorial);
-void BuildPointers(OnPlayScene& scene, TutorialManager& tutorial);
+void BuildPointers(Node& layer, TutorialManager& tutorial);
 void BuildBestSaleGuide(OnPlayScene& scene);
 void BuildOpening(OnPlayScene& scene);
 

@@ -49,6 +49,10 @@ class AssetCheck {
     Require(cell, pictures_.Has(key), "there is no picture \"" + key + "\"");
   }
   void Picture(const std::string& cell) { Picture(cell, cell); }
+  // For a picture that no table names, but the code of `user`.
+  void Drawn(const std::string& user, const std::string& key) {
+    if (!pictures_.Has(key)) Report(user, "there is no picture \"" + key + "\"");
+  }
 
   template <class Row>
   void RowCount(const std::vector<Row>& rows, int count) {

@@ -55,7 +55,7 @@ Steps Tapping(const std::string& name) {
 }
 
 void ArmUpgrade(Driver& game) {
-  game.Tap("rewardButtons[0].myBtn");
+  game.Tap("rewardButtons[1].myBtn");
   game.TapWhenReady("rewardPopup.rewardBtn");
   game.WatchVideo();
 }
@@ -93,8 +93,8 @@ const GalleryPages kPages{
     Page(EventState::Event2048, "swipe-merge-guide", Tapping("guideBtn")),
     SwipePlay(
         "merging", [](Driver& game) { game.PressKey(Key::Left); }, 0.2),
-    SwipePlay("tips", Tapping("infoBtn")),
-    SwipePlay("offer", Tapping("rewardButtons[1].myBtn")),
+    SwipePlay("tips", Tapping("rewardButtons[0].myBtn")),
+    SwipePlay("offer", Tapping("rewardButtons[2].myBtn")),
     SwipePlay("armed", ArmUpgrade),
     SwipePlay("full", GetStuck),
     SwipePlay("result", GetStuck, 3.4),

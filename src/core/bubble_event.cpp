@@ -34,8 +34,8 @@ Sequence BubbleEvent::Cycle() {
       ShowBubble();
     } else if (!onBubble_) {
       ++timer_;
-    } else if (bubbleTimer_++ >= Data().common.balloon_reward_active_time) {
-      FloatAway();
+    } else if (isGet_ || bubbleTimer_++ >= Data().common.balloon_reward_active_time) {
+      EndBubble();
       co_await Wait(kFloatAwaySeconds);
     }
     co_await Wait(1);
@@ -58,15 +58,19 @@ void BubbleEvent::ShowBubble() {
 }
 
 void BubbleEvent::FloatAway() {
-  onBubble_ = false;
-  timer_ = 0;
   myAnim->SetTrigger("hide");
-  After(kFloatAwaySeconds, [this] { myAnim->SetActive(onBubble_); });
+  After(kFloatAwaySeconds, [this] { myAnim->SetActive(onBubble_ && !isGet_); });
+}
+
+void BubbleEvent::EndBubble() {
+  if (!isGet_) FloatAway();
+  isGet_ = onBubble_ = false;
+  timer_ = 0;
 }
 
 void BubbleEvent::CloseBubble() {
   if (!onBubble_) return;
-  FloatAway();
+  EndBubble();
   myAnim->SetActive(false);
 }
 
@@ -75,7 +79,7 @@ void BubbleEvent::Cheat() {
 }
 
 void BubbleEvent::OnPopup() {
-  if (!onBubble_) return;
+  if (!onBubble_ || isGet_) return;
   const bool needsVideo = Record().otherData.playerNoAds == 0;
   rvSign->SetActive(needsVideo);
   nonRvSign->SetActive(!needsVideo);
@@ -101,9 +105,10 @@ void BubbleEvent::GrantReward() {
   game.ErrorPopup(Tr(kReceivedText));
   ++Record().otherData.dailyBubbleCnt;
   ClosePopup();
-  // The balloon may have left during the video.
-  if (onBubble_) FloatAway();
-  timer_ = 0;
+  // The balloon may have left during the video, and the next one must not count as taken.
+  if (!onBubble_) return;
+  isGet_ = true;
+  FloatAway();
 }
 
 }  // namespace gorvik

@@ -29,6 +29,7 @@ class BubbleEvent : public Component {
   bool IsDue() const;
   void ShowBubble();
   void FloatAway();
+  void EndBubble();
   void OnPopup();
   void ClosePopup();
   void GetReward();
@@ -38,6 +39,8 @@ class BubbleEvent : public Component {
   int timer_ = 0;
   int bubbleTimer_ = 0;
   bool onBubble_ = false;
+  // The balloon on screen has paid.
+  bool isGet_ = false;
 };
 
 }  // namespace gorvik

@@ -18,13 +18,14 @@ struct AdValue {
 
 // Any of these may be left empty. A rewarded ad watched to its end reports `rewarded`, then `closed`.
 struct AdEvents {
+  std::function<void()> opened;
   std::function<void(const AdValue&)> paid;
   std::function<void()> rewarded;
   std::function<void()> closed;
   std::function<void()> failedToShow;
 };
 
-// A loaded full-screen ad, good for one showing.
+// A loaded full-screen ad, good for one showing. Destroying it withdraws a showing that has not opened yet.
 class Ad {
  public:
   virtual ~Ad() = default;

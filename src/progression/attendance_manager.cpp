@@ -35,7 +35,14 @@ void RedrawSideMenu() {
 }  // namespace
 
 void AttendanceManager::OnStart() {
-  if (Stored(rules_.lastRewardTime).empty()) Stored(rules_.firstTime) = 1;
+  if (Stored(rules_.lastRewardTime).empty()) {
+    Stored(rules_.firstTime) = 1;
+    SaveLastRewardTime();
+  }
+  CheckAndGiveDailyReward();
+}
+
+void AttendanceManager::CheckAndGiveDailyReward() {
   if (TimeChecker()) {
     RollOver();
   } else {
@@ -56,18 +63,27 @@ void AttendanceManager::RollOver() const {
     int& day = Stored(rules_.dailyCount);
     Stored(rules_.firstTime) = 0;
     day = ToInt(day + 1.0);
-    if (rules_.repeats && day >= Count(rewardButtons)) {
-      day = 0;
-      std::ranges::fill(Stored(rules_.dailyRewardCheck), 0);
-    }
+    if (rules_.repeats && day >= Count(rewardButtons)) ResetDailyCount();
   }
-  const DateTime now = TimeWatcher::inst->ReturnNow();
   Stored(rules_.getDayReward) = 0;
   Stored(rules_.dailyRewardVideoCheck) = 0;
-  Stored(rules_.lastRewardTime) = now.ToText();
-  Stored(rules_.nextRewardTime) = now.Date().AddDays(1).ToText();
   Record().otherData.dailyReward_1 = 0;
+  SetNextDay();
   // Last of all, so that no stored record has moved on a day and still holds the old midnight.
+  SaveLastRewardTime();
+}
+
+void AttendanceManager::ResetDailyCount() const {
+  Stored(rules_.dailyCount) = 0;
+  std::ranges::fill(Stored(rules_.dailyRewardCheck), 0);
+}
+
+void AttendanceManager::SetNextDay() const {
+  Stored(rules_.nextRewardTime) = TimeWatcher::inst->ReturnNow().Date().AddDays(1).ToText();
+}
+
+void AttendanceManager::SaveLastRewardTime() const {
+  Stored(rules_.lastRewardTime) = TimeWatcher::inst->ReturnNow().ToText();
   Data().SaveData();
 }
 

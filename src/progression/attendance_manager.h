@@ -77,7 +77,11 @@ class AttendanceManager : public Component {
   Node* adNotice = nullptr;
 
  private:
+  void CheckAndGiveDailyReward();
   void RollOver() const;
+  void ResetDailyCount() const;
+  void SetNextDay() const;
+  void SaveLastRewardTime() const;
   int DiamondsOf(int day) const;
   void SetDailyRewardButtons();
   void SetRewardBtn();

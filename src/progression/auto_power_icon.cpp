@@ -14,7 +14,7 @@ void AutoPowerIcon::Start() {
 }
 
 void AutoPowerIcon::SetIcon(bool on) {
-  icon->SetPicture(on ? onPicture : offPicture);
+  icon->SetPicture(iconSprites[on ? 0 : 1]);
 }
 
 }  // namespace gorvik

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/component.h"
@@ -17,8 +18,8 @@ class AutoPowerIcon : public Component {
 
   Button* myBtn = nullptr;
   Image* icon = nullptr;
-  std::string onPicture;
-  std::string offPicture;
+  // Picture keys: lit, and dark.
+  std::array<std::string, 2> iconSprites;
 };
 
 }  // namespace gorvik

@@ -34,6 +34,14 @@ std::string& StartText(int id) {
   return Record().otherData.buffStartTimeKey[id];
 }
 
+void SaveBuffStartTime(int id) {
+  StartText(id) = TimeWatcher::inst->nowNetworkTime.ToText();
+}
+
+void ClearBuffStartTime(int id) {
+  StartText(id).clear();
+}
+
 double RewardTime(int row) {
   return Data().ads.listadsRow[row].reward_time;
 }
@@ -56,17 +64,15 @@ void BuffManager::UpdateBuff() {
 
 void BuffManager::ReadSlot(int id) {
   if (CheckPlayerAuto(id)) {
-    StartText(id).clear();
+    ClearBuffStartTime(id);
     return Run(id, kOwnedTimer);
   }
   if (StartText(id).empty()) return;
   const DateTime started = DateTime::TryParse(StartText(id)).value_or(DateTime());
   const double left = ReturnDuration(id) - std::max(0.0, TimeWatcher::inst->nowNetworkTime - started);
   if (left > 0) return Run(id, left);
-  rvBtns[id]->activatePanel->SetActive(false);
-  isBuffActive[id] = false;
-  timer[id] = 0;
-  StartText(id).clear();
+  // One that ran out while the game was closed has nothing to switch off.
+  isBuffActive[id] ? EndBuff(id) : ClearBuffStartTime(id);
 }
 
 bool BuffManager::CheckPlayerAuto(int id) {
@@ -90,7 +96,7 @@ double BuffManager::ReturnDuration(int id) {
 void BuffManager::ActivateBuff(int id, int indexNum) {
   if (isBuffActive[id]) return;
   Run(id, RewardTime(indexNum == kNone ? id : indexNum));
-  StartText(id) = TimeWatcher::inst->nowNetworkTime.ToText();
+  SaveBuffStartTime(id);
   PowerUpIconUpdate();
 }
 
@@ -108,7 +114,7 @@ void BuffManager::ApplyBuff(int id) {
 void BuffManager::UnActivateBuff(int id) {
   isBuffActive[id] = false;
   timer[id] = 0;
-  StartText(id).clear();
+  ClearBuffStartTime(id);
   GameManager& game = Hub();
   if (id == slot::kChargeSpeed) game.autoPowerBtn->SetIcon(false);
   if (id == slot::kAuto || id == slot::kChargeSpeed) game.onAutoMode = game.onAutoPressMode = false;

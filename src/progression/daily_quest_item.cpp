@@ -59,10 +59,14 @@ void DailyQuestItem::ShowProgress(const DailyMission& row, const QuestProgress& 
 void DailyQuestItem::ClearPanelCheck(bool claimed) const {
   clearMissionPanel->SetActive(claimable_);
   title->SetTextColor(claimable_ ? claimableTitleColor : titleColor);
-  notice->SetActive(ReturnNoticeCheck());
-  adNotice->SetActive(claimable_ && !ReturnNoticeCheck());
+  ActiveNotice();
   closeMission->SetActive(claimed);
   buttonCloser->SetActive(claimed);
+}
+
+void DailyQuestItem::ActiveNotice() const {
+  notice->SetActive(ReturnNoticeCheck());
+  adNotice->SetActive(claimable_ && !ReturnNoticeCheck());
 }
 
 bool DailyQuestItem::ReturnNoticeCheck() const {

@@ -56,6 +56,7 @@ class DailyQuestItem : public Component {
  private:
   void ShowProgress(const DailyMission& row, const QuestProgress& progress) const;
   void ClearPanelCheck(bool claimed) const;
+  void ActiveNotice() const;
   void Pay(const DailyMission& row) const;
 
   bool isRV_ = false;

@@ -21,10 +21,18 @@ int CountOtherQuests(int kind) {
       }));
 }
 
+int ReturnNormalMissionCount() {
+  return CountOtherQuests(quest::kNormal);
+}
+
+int ReturnBonusMissionCount() {
+  return CountOtherQuests(quest::kBonus);
+}
+
 int GoalOf(const DailyMission& row) {
   switch (quest::ActivityOf(row)) {
     case quest::kPlayTime: return ToInt(static_cast<double>(row.goal) * DateTime::kSecondsPerMinute);
-    case quest::kOtherQuests: return CountOtherQuests(row.ad_mission);
+    case quest::kOtherQuests: return row.ad_mission == quest::kBonus ? ReturnBonusMissionCount() : ReturnNormalMissionCount();
     default: return row.goal;
   }
 }
@@ -69,11 +77,16 @@ void DailyQuestManager::CheckQuest(const std::string& key, int count) {
   }
 }
 
-void DailyQuestManager::UpdateAllQuest() {
+// Claimable quests first, then open ones, then claimed ones.
+void DailyQuestManager::SortData() {
   std::ranges::sort(missions_, {}, [this](const DailyMission& row) {
     const QuestProgress progress = ProgressOf(row);
     return std::tuple(!progress.IsClaimable(), progress.claimed, row.ad_mission, row.id);
   });
+}
+
+void DailyQuestManager::UpdateAllQuest() {
+  SortData();
   for (size_t i = 0; i < items.size(); ++i) items[i]->SetPanel(missions_[i]);
 }
 

@@ -54,6 +54,7 @@ class DailyQuestManager : public Component {
   Text* timerText = nullptr;
 
  private:
+  void SortData();
   void SaveData() const;
   Sequence Tick();
   void ShowCountdowns() const;

@@ -57,10 +57,14 @@ void TopUpEventTokens(Player& record) {
   Hub().SetPlayerBookToken();
 }
 
+bool CheckMonday() {
+  return TimeWatcher::inst->ReturnNow().DayOfWeek() == Weekday::Monday;
+}
+
 // A week begins with a save's first day and with every Monday that is played.
 void WeeklyCheck(OtherData& other) {
+  if (!other.LastRewardDate.empty() && !CheckMonday()) return;
   const DateTime now = TimeWatcher::inst->ReturnNow();
-  if (!other.LastRewardDate.empty() && now.DayOfWeek() != Weekday::Monday) return;
   other.LastRewardDate = now.ToText();
   other.NextRewardDate = CalculateNextMonday(now).ToText();
   other.weeklyCheck.assign(other.weeklyCheck.size(), false);

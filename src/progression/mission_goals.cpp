@@ -90,9 +90,13 @@ MissionProgress MeasureTrash(const Mission& mission) {
   return {level >= mission.goal, {name, Capped(level, mission.goal), ToText(mission.goal)}};
 }
 
+// How many of the stored levels are shown as `level` or more.
+int ReturnThisListLevelCount(const std::vector<int>& levels, double level) {
+  return static_cast<int>(std::ranges::count_if(levels, [&](int stored) { return stored >= level - 1; }));
+}
+
 MissionProgress MeasureKindsAtLevel(const Mission& mission) {
-  const auto kinds = static_cast<int>(
-      std::ranges::count_if(Record().upgrade_Trash, [&](int level) { return level >= mission.goal - 1; }));
+  const int kinds = ReturnThisListLevelCount(Record().upgrade_Trash, mission.goal);
   const int wanted = mission.object_id;
   return {kinds >= wanted, {ToText(mission.goal), ToText(wanted), Capped(kinds, wanted), ToText(wanted)}};
 }

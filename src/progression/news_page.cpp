@@ -17,9 +17,6 @@ constexpr int kFrontPage = 1;
 constexpr int kSpokenLine = 2;
 
 constexpr double kTouchCooldownSeconds = 1;
-constexpr double kAmountSeconds = 0.35;
-constexpr double kDiamondDelaySeconds = 0.3;
-constexpr float kDiamondFlightSeconds = 0.25f;
 constexpr double kDiamondLandingSeconds = 0.75;
 constexpr double kHidingSeconds = 0.8;
 
@@ -30,11 +27,15 @@ void NewsPage::NewsPageSequence(const Themes::Theme& theme, int id) {
   for (Node* part : {gemBox, grayGround, boxObject, newsPage}) part->SetActive(false);
   canvas->SetActive(true);
   myAnim->Reset();
-  binId_ = id;
-  scriptIds_ = theme.ending_news;
+  id_ = id;
+  SetNews(theme.ending_news);
+}
+
+void NewsPage::SetNews(const std::vector<int>& arr) {
+  scriptIds_ = arr;
   cnt_ = 0;
   // Should the first entry show nothing, a tap still moves on.
-  touchPanel->onClick.SetListener([this] { OnTouch(0); });
+  SetTouchPanel(0);
   if (!scriptIds_.empty()) CallScript(scriptIds_.front());
 }
 
@@ -55,41 +56,47 @@ void NewsPage::CallScript(int entryId) {
   } else {
     return;
   }
-  touchPanel->onClick.SetListener([this, reward = entry->dia] { OnTouch(reward); });
+  SetTouchPanel(entry->dia);
+}
+
+void NewsPage::SetTouchPanel(int reward) {
+  touchPanel->onClick.SetListener([this, reward] { OnTouch(reward); });
 }
 
 void NewsPage::OnTouch(int reward) {
   if (isCooldown_) return;
   isCooldown_ = true;
   After(kTouchCooldownSeconds, [this] { isCooldown_ = false; });
-  if (reward > 0) {
-    StartSequence(ShowAmount(reward));
-    StartSequence(FlyDiamonds(reward));
-  }
+  if (reward > 0) CallRunyEffect(reward);
   if (++cnt_ < scriptIds_.size()) return CallScript(scriptIds_[cnt_]);
   // At once, because the cooldown ends before the page does.
   touchPanel->onClick.RemoveAllListeners();
   StartSequence(Close());
 }
 
+void NewsPage::CallRunyEffect(int reward) {
+  StartSequence(ShowAmount(reward));
+  StartSequence(FlyDiamonds(reward));
+}
+
 Sequence NewsPage::ShowAmount(int reward) {
   co_await Wait(rubyEffectDelay);
   MoneyEffect& amount = MoneyEffect::Show(kRubyEffectKey, *effectAnchor, reward);
   amount.myText->SetText(Format("+{0}", reward));
-  co_await Wait(kAmountSeconds);
+  co_await Wait(rubyEffectTimer);
   amount.ReturnObject();
 }
 
 Sequence NewsPage::FlyDiamonds(int reward) {
-  co_await Wait(kDiamondDelaySeconds);
-  Hub().gemEffect->OnEffect(reward, profile->node(), *Hub().coinOverEffectNewsParent, kDiamondFlightSeconds);
+  co_await Wait(coinEffectDelay);
+  Hub().gemEffect->OnEffect(reward, profile->node(), *Hub().coinOverEffectNewsParent, coinEffectTime);
   FirebaseManager::EventLog("dia_get", "id", "고르빅일보 대사 넘김");
 }
 
 Sequence NewsPage::Close() {
-  co_await Wait(kDiamondDelaySeconds + kDiamondLandingSeconds);
+  co_await Wait(coinEffectDelay + kDiamondLandingSeconds);
   myAnim->SetTrigger("hide");
-  Hub().trashCanChanger->OnStartChangeSquence(binId_);
+  Hub().trashCanChanger->OnStartChangeSquence(id_);
   co_await Wait(kHidingSeconds);
   canvas->SetActive(false);
 }

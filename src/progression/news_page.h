@@ -36,10 +36,18 @@ class NewsPage : public Component {
   Text* name = nullptr;
   Text* discript = nullptr;
   Node* effectAnchor = nullptr;
+
+  // After a tap that pays: when the amount appears and for how long, and the same for the flying diamonds.
   float rubyEffectDelay = 0;
+  float rubyEffectTimer = 0.35f;
+  float coinEffectDelay = 0.3f;
+  float coinEffectTime = 0.25f;
 
  private:
+  void SetNews(const std::vector<int>& arr);
   void CallScript(int entryId);
+  void SetTouchPanel(int reward);
+  void CallRunyEffect(int reward);
   void OnTouch(int reward);
   Sequence ShowAmount(int reward);
   Sequence FlyDiamonds(int reward);
@@ -48,7 +56,8 @@ class NewsPage : public Component {
   std::vector<int> scriptIds_;
   size_t cnt_ = 0;
   bool isCooldown_ = false;
-  int binId_ = 0;
+  // The bin that the player is changing to.
+  int id_ = 0;
 };
 
 }  // namespace gorvik

@@ -72,6 +72,10 @@ void OfflineRewardManager::StampOfflineTime() {
 void OfflineRewardManager::OnStart() {
   StampTime(kLastSaleKey);
   isOn = true;
+  CheckOfflineReward();
+}
+
+void OfflineRewardManager::CheckOfflineReward() {
   if (Hub().onTutorial) return;
   const bool granted = GrantAbsence(SecondsSinceStamp(kLeftAtKey));
   if (!granted && Record().otherData.tutorialCompleate > 0) Hub().isStartComplete = true;

@@ -40,6 +40,7 @@ class OfflineRewardManager : public Component, public FocusListener {
   bool isOn = false;
 
  private:
+  void CheckOfflineReward();
   // Whether the absence counted.
   bool GrantAbsence(double seconds);
   void GetReward(int totalSecond);

@@ -12,6 +12,7 @@ namespace gorvik {
 namespace {
 
 constexpr double kRewardDelay = 1;
+constexpr double kOpeningSeconds = 2;
 constexpr size_t kThemesBeforeUnaskedAds = 2;
 constexpr float kMicrosPerUnit = 1e6f;
 
@@ -27,11 +28,6 @@ bool OwnsNoAds() {
 bool AllowsUnaskedAds() {
   return !AdManager::ReturnNoAdsCountry() && Record().unlocked_Theme.size() >= kThemesBeforeUnaskedAds &&
          !OwnsNoAds();
-}
-
-std::string UnitId(const std::string& name) {
-  const Settings& settings = Platform::current().settings;
-  return settings.Text((settings.Flag("ads.testMode") ? "ads.samples." : "ads.") + name);
 }
 
 std::function<void(const AdValue&)> HandleAdPaidEvent(const Ad& ad) {
@@ -55,13 +51,19 @@ AdManager::~AdManager() {
   if (inst == this) inst = nullptr;
 }
 
+void AdManager::OnCreate() {
+  inst = this;
+  const Settings& settings = Platform::current().settings;
+  TESTMODE = settings.Flag("ads.testMode");
+  EEATEST = settings.Flag("ads.eeaTest");
+}
+
 void AdManager::OnStart() {
   if (OwnsNoAds()) return;
   Ads().Initialize();
   Platform& platform = Platform::current();
   if (!platform.device.internetReachable) return;
-  const bool pretendEurope = platform.settings.Flag("ads.testMode") && platform.settings.Flag("ads.eeaTest");
-  platform.services.consent.Update(pretendEurope,
+  platform.services.consent.Update(TESTMODE && EEATEST,
                                    Guard([this](bool updated) { OnConsentInfoUpdated(updated); }));
 }
 
@@ -86,12 +88,31 @@ bool AdManager::ReturnNoAdsCountry() {
   return region == "KR" || region == "US" || region == "JP";
 }
 
+std::string AdManager::UnitId(const std::string& name) const {
+  return Platform::current().settings.Text((TESTMODE ? "ads.samples." : "ads.") + name);
+}
+
 void AdManager::Load(AdKind kind, const std::string& unit, std::shared_ptr<Ad>& holder) {
   holder.reset();
   Ads().Load(kind, unit, Guard([&holder, unit](const std::shared_ptr<Ad>& ad) {
                if (!ad) return LogInfo("no ad could be loaded for " + unit);
                holder = ad;
              }));
+}
+
+// An ad that does not open soon has failed, or a silent service would keep the game waiting for good.
+void AdManager::Show(std::shared_ptr<Ad>& holder, AdEvents events) {
+  const auto failed = events.failedToShow;
+  SequenceHandle patience = After(kOpeningSeconds, [&holder, shown = std::weak_ptr(holder), failed] {
+    if (holder == shown.lock()) holder.reset();
+    failed();
+  });
+  events.opened = [patience]() mutable { patience.Stop(); };
+  events.failedToShow = [patience, failed]() mutable {
+    patience.Stop();
+    failed();
+  };
+  holder->Show(std::move(events));
 }
 
 void AdManager::LoadRewardedAd() {
@@ -115,7 +136,7 @@ void AdManager::ShowAd(std::function<void()> onReward) {
   const auto close = [earned] {
     if (!*earned) GiveUpOnReward();
   };
-  rewardedAd_->Show({.paid = HandleAdPaidEvent(*rewardedAd_),
+  Show(rewardedAd_, {.paid = HandleAdPaidEvent(*rewardedAd_),
                      .rewarded = Guard(pay),
                      .closed = close,
                      .failedToShow = GiveUpOnReward});
@@ -141,7 +162,7 @@ void AdManager::ShowIS() {
     LoadISAds();
   });
   showingIS_ = true;
-  interstitialAd_->Show({.closed = ended, .failedToShow = ended});
+  Show(interstitialAd_, {.closed = ended, .failedToShow = ended});
 }
 
 void AdManager::LoadOpenAds() {
@@ -157,7 +178,7 @@ void AdManager::CreateBannerView() {
   if (!OwnsNoAds()) Ads().ShowBanner(UnitId("bannerUnit"));
 }
 
-void AdManager::HideBanner() {
+void AdManager::DestroyBanner() {
   Ads().HideBanner();
 }
 

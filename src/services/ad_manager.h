@@ -9,7 +9,7 @@
 namespace gorvik {
 
 class Ad;
-struct AdValue;
+struct AdEvents;
 enum class AdKind;
 
 // The ads service and its consent form. It outlives the scenes, and holds at most one ad of each kind.
@@ -21,7 +21,7 @@ class AdManager : public Component {
   static inline AdManager* inst = nullptr;
 
   ~AdManager() override;
-  void OnCreate() override { inst = this; }
+  void OnCreate() override;
 
   // Starts the service and asks for consent, unless the player has bought the ads away.
   void OnStart();
@@ -42,12 +42,17 @@ class AdManager : public Component {
   void ShopAppOpenAds();
 
   void CreateBannerView();
-  void HideBanner();
-  void DestroyBanner() { HideBanner(); }
+  void DestroyBanner();
+
+  // Developers' switches: use the service's sample units and, with that, pretend to be in Europe.
+  bool TESTMODE = false;
+  bool EEATEST = false;
 
  private:
   void OnConsentInfoUpdated(bool updated);
   void Load(AdKind kind, const std::string& unit, std::shared_ptr<Ad>& holder);
+  void Show(std::shared_ptr<Ad>& holder, AdEvents events);
+  std::string UnitId(const std::string& name) const;
   Sequence PayReward(std::function<void()> onReward);
 
   std::shared_ptr<Ad> rewardedAd_;

@@ -21,7 +21,7 @@ void DatabaseManager::OnCreate() {
   liveMode = Platform::current().settings.LiveMode();
 }
 
-void DatabaseManager::Post(Command command, const Form& fields,
+void DatabaseManager::WWWPOST(Command command, const Form& fields,
                            std::function<void(const std::string&)> read) {
   Form form = {{"cmd", ToText(static_cast<int>(command))}, {"user_id", player->ReturnPlayerID()}};
   form.insert(form.end(), fields.begin(), fields.end());
@@ -38,17 +38,17 @@ void DatabaseManager::PostDataBaseHandshake() {
                        {"version", Device::AppVersion()},
                        {"language", Data().country},
                        {"deviceID", Platform::current().device.uniqueId}};
-  Post(Command::Handshake, fields, [this](const std::string& body) { ReadReply(body, handshakeResult); });
+  WWWPOST(Command::Handshake, fields, [this](const std::string& body) { ReadReply(body, handshakeResult); });
 }
 
 void DatabaseManager::PostDataBaseSendSaveData() {
-  Post(Command::SendSaveData,
+  WWWPOST(Command::SendSaveData,
        {{"data", Data().ReturnPlayerData()}, {"deviceID", Platform::current().device.uniqueId}});
 }
 
 void DatabaseManager::PostDataBaseCoupon(const std::string& coupon) {
   couponResult = {};
-  Post(Command::Coupon, {{"coupon_id", coupon}, {"language", Data().country}},
+  WWWPOST(Command::Coupon, {{"coupon_id", coupon}, {"language", Data().country}},
        [this, number = ++couponsSent_](const std::string& body) {
          if (number == couponsSent_) ReadReply(body, couponResult);
        });

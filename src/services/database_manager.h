@@ -83,10 +83,12 @@ class DatabaseManager : public Component {
     SendSaveData = 10
   };
 
-  void Post(Command command, const Form& fields, std::function<void(const std::string& body)> read = {});
+  void WWWPOST(Command command, const Form& fields, std::function<void(const std::string& body)> read = {});
   void AskToDelete(const PostBox::Post& mail);
+  void PostDataBaseGetAllMailCall();
+  static void UpdateData();
 
-  Sequence StartUp();
+  Sequence NextSequence();
   Sequence AwaitHandshake();
   void ApplyHandshake();
   bool PlayerDataLoad();

@@ -14,8 +14,6 @@
 namespace gorvik {
 namespace {
 
-constexpr int kRewardReceivedText = 250001;
-
 // The mails taken lately. The server lists a mail until it hears that it was taken, which a slow or lost
 // request can put off past a restart.
 constexpr const char* kTakenMailKey = "TakenMail";
@@ -38,7 +36,7 @@ void MarkTaken(const PostBox::Post& mail) {
 }  // namespace
 
 void DatabaseManager::PostDataBaseMailBoxCall() {
-  Post(Command::MailBox, {}, [this](const std::string& body) {
+  WWWPOST(Command::MailBox, {}, [this](const std::string& body) {
     ReadReply(body, postbox);
     for (const PostBox::Post& mail : postbox.maillist) {
       if (IsTaken(mail)) AskToDelete(mail);
@@ -48,7 +46,7 @@ void DatabaseManager::PostDataBaseMailBoxCall() {
 }
 
 void DatabaseManager::AskToDelete(const PostBox::Post& mail) {
-  Post(Command::GetMail, {{"idx", ToText(mail.idx)}});
+  WWWPOST(Command::GetMail, {{"idx", ToText(mail.idx)}});
 }
 
 bool DatabaseManager::PostDataBaseGetMailCall(const PostBox::Post& mail) {
@@ -59,23 +57,31 @@ bool DatabaseManager::PostDataBaseGetMailCall(const PostBox::Post& mail) {
   return true;
 }
 
+void DatabaseManager::PostDataBaseGetAllMailCall() {
+  // A list asked for at once could overtake the request, and have a new mail dropped with the old ones.
+  WWWPOST(Command::GetAllMail, {}, [this](const std::string& /*body*/) { PostDataBaseMailBoxCall(); });
+}
+
 void DatabaseManager::GetAllPostMail() {
   for (const PostBox::Post& mail : std::exchange(postbox.maillist, {})) {
     MarkTaken(mail);
     if (const auto count = PostBox::ReturnCount(mail.count)) GetPostReward(mail.item_id, *count);
   }
-  // A list asked for at once could overtake the request, and have a new mail dropped with the old ones.
-  Post(Command::GetAllMail, {}, [this](const std::string& /*body*/) { PostDataBaseMailBoxCall(); });
+  PostDataBaseGetAllMailCall();
   GameManager& game = Hub();
   game.postManager->ReturnAllPostBoxes();
-  game.ErrorPopup(Tr(kRewardReceivedText));
+  game.ErrorPopup(Tr(PostManager::kRewardReceivedText));
 }
 
 void DatabaseManager::GetPostReward(int goodsId, double count) {
   // The real-estate boosts are only sold.
   if (goodsId == goods::kGumBoost || goodsId == goods::kGumStoreStep) return;
   GrantGoods(goodsId, goodsId == goods::kCoin ? std::ceil(count) : count);
-  if (goodsId < goods::kSpawnBoost || goodsId > goods::kGuardianBoost) return;
+  if (goodsId >= goods::kSpawnBoost && goodsId <= goods::kGuardianBoost) UpdateData();
+}
+
+// A boost has become the player's for good.
+void DatabaseManager::UpdateData() {
   GameManager& game = Hub();
   game.buffManager->UpdateBuff();
   game.bottomMenuManager->UpdateAllContent(false);

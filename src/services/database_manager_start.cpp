@@ -52,11 +52,10 @@ Sequence HideNeedlessPrivacyOptions() {
 
 void DatabaseManager::Start() {
   closer->Set(liveMode);
-  StartSequence(StartUp());
+  After(1, [this] { StartSequence(NextSequence()); });
 }
 
-Sequence DatabaseManager::StartUp() {
-  co_await Wait(1);
+Sequence DatabaseManager::NextSequence() {
   if (!Platform::current().device.internetReachable) co_return ShowQuitPopup();
   co_await AwaitHandshake();
   ApplyHandshake();

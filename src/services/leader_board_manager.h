@@ -5,6 +5,7 @@
 namespace gorvik {
 
 class Button;
+class Text;
 
 // The page that leads to the games service's leaderboard and achievements, and the reports that fill them.
 class LeaderBoardManager : public Component {
@@ -26,6 +27,7 @@ class LeaderBoardManager : public Component {
   static void SetAchievementsTheme(int themeLevel);
 
   Node* popup = nullptr;
+  Text* title = nullptr;
   Button* rank = nullptr;
   Button* achievement = nullptr;
   Button* closeBtn = nullptr;

@@ -90,7 +90,7 @@ void OptionManager::SetPage() {
   _privacyButton->onClick.SetListener([this] { ShowPrivacyOptionsForm(); });
   WireCloudCopy();
   WireCoupon();
-  version->SetText(Format("ver {0}", Device::AppVersion()));
+  version->SetText(Format(format_Version, Device::AppVersion()));
   SetSound();
 }
 
@@ -104,7 +104,7 @@ void OptionManager::WireSwitch(OptionButton& button, SoundPlayer& player) {
 void OptionManager::OpenPopup() {
   SetSound();
   ShowPlayerID();
-  ShowGDPRLine(OffersPrivacyOptions());
+  GDPRButtonCheck();
   popup->SetActive(true);
   Hub().SetUIBoolean([this] { ExitPage(); });
 }
@@ -125,7 +125,11 @@ void OptionManager::SetSound() {
 }
 
 void OptionManager::ShowPlayerID() {
-  playerID->SetPlainText(Format("PlayerID: \n{0}", PlayerID()));
+  playerID->SetPlainText(Format(format_PlayerID, PlayerID()));
+}
+
+void OptionManager::GDPRButtonCheck() {
+  OffersPrivacyOptions() ? SetGDPRButtonLine() : CloseGDPR();
 }
 
 void OptionManager::ShowGDPRLine(bool shown) {

@@ -23,6 +23,9 @@ class OptionButton : public Component {
 // The options page, with its popups for the cloud copy of the record and for coupons.
 class OptionManager : public Component {
  public:
+  static constexpr const char* format_Version = "ver {0}";
+  static constexpr const char* format_PlayerID = "PlayerID: \n{0}";
+
   // Wires the page, once.
   void SetPage();
   void OpenPopup();
@@ -34,6 +37,7 @@ class OptionManager : public Component {
   void CloseGDPR() { ShowGDPRLine(false); }
 
   Node* popup = nullptr;
+  Node* contentsParents = nullptr;
   Button* closeBtn = nullptr;
   OptionButton* sfx = nullptr;
   OptionButton* bgm = nullptr;
@@ -83,6 +87,8 @@ class OptionManager : public Component {
   static bool IsOnline();
 
   void WireSwitch(OptionButton& button, SoundPlayer& player);
+  void GDPRButtonCheck();
+  void SetGDPRButtonLine() { ShowGDPRLine(true); }
   void ShowGDPRLine(bool shown);
   void ShowPrivacyOptionsForm();
 

@@ -3,7 +3,6 @@
 #include "core/game_manager.h"
 #include "data/data_manager.h"
 #include "data/text.h"
-#include "engine/drawing/text.h"
 #include "platform/platform.h"
 #include "platform/services.h"
 #include "services/option_manager.h"
@@ -53,24 +52,27 @@ std::string PlayerInitializeManager::ReturnPlayerID() {
 }
 
 void PlayerInitializeManager::OpenSavedGame() {
-  Games().OpenSlot(kSlot, Guard([this](bool opened) {
-                     if (opened) SaveGame();
-                   }));
+  Games().OpenSlot(kSlot, Guard([this](bool opened) { OnSavedGameOpened(opened); }));
 }
 
-void PlayerInitializeManager::SaveGame() {
-  const DateTime now = TimeWatcher::inst->ReturnNow();
-  const SavedGame game{.content = Data().ReturnPlayerData(),
-                       .description = "GorvikSaveData",
-                       .playedSeconds = now - now.Date()};
+void PlayerInitializeManager::OnSavedGameOpened(bool opened) {
+  if (!opened) return;
+  SaveGame(Data().ReturnPlayerData());
   timeChecker = DateTime::TryParse(Record().saveDate).value_or(DateTime());
+}
+
+void PlayerInitializeManager::SaveGame(const std::string& content) {
+  const DateTime now = TimeWatcher::inst->ReturnNow();
+  const SavedGame game{.content = content, .description = "GorvikSaveData", .playedSeconds = now - now.Date()};
   Games().WriteSlot(kSlot, game, [](bool /*written*/) {});
 }
 
 void PlayerInitializeManager::LoadData() {
-  Games().ReadSlot(kSlot, Guard([this](const std::optional<std::string>& content) {
-                     if (content) playerClaudData = PlayerFromJson(*content).value_or(Player());
-                   }));
+  Games().ReadSlot(kSlot, Guard([this](const auto& content) { OnSavedGameDataRead(content); }));
+}
+
+void PlayerInitializeManager::OnSavedGameDataRead(const std::optional<std::string>& content) {
+  if (content) playerClaudData = PlayerFromJson(*content).value_or(Player());
 }
 
 }  // namespace gorvik

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "data/player.h"
@@ -37,7 +38,9 @@ class PlayerInitializeManager : public Component {
  private:
   void SignInSilently();
   void ProcessAuthentication(bool success);
-  void SaveGame();
+  void OnSavedGameOpened(bool opened);
+  static void SaveGame(const std::string& content);
+  void OnSavedGameDataRead(const std::optional<std::string>& content);
 };
 
 }  // namespace gorvik

@@ -25,6 +25,8 @@ class PostItem : public Component {
   Button* getRVButton = nullptr;
 
  private:
+  void SetTime(const std::string& sendDate) const;
+
   PostBox::Post mail_;
 };
 

@@ -18,10 +18,10 @@
 namespace gorvik {
 namespace {
 
-constexpr int kRewardReceivedText = 250001;
 constexpr int kListFailedText = 900005;
 constexpr int kSignInFirstText = 900039;
 constexpr double kReplySeconds = 1;
+constexpr double kLayoutSeconds = 0.1;
 
 void RefreshDots() {
   Hub().bottomMenuManager->burgerMenu->CallNotice();
@@ -52,9 +52,13 @@ Sequence PostManager::Open() {
   game.SetLoading(true);
   client.PostDataBaseMailBoxCall();
   co_await Wait(kReplySeconds);
-  game.SetLoading(false);
-  if (!client.postbox.Succeeded()) co_return game.ErrorPopup(Tr(kListFailedText));
+  if (!client.postbox.Succeeded()) {
+    game.SetLoading(false);
+    co_return game.ErrorPopup(Tr(kListFailedText));
+  }
   UpdatePostBox();
+  co_await Wait(kLayoutSeconds);
+  game.SetLoading(false);
   popup->SetActive(true);
   game.SetUIBoolean([this] { ExitPage(); });
 }

@@ -12,6 +12,8 @@ class PostItem;
 // The mail box. Each mail on the server carries one reward, which is granted here when it is taken.
 class PostManager : public Component {
  public:
+  static constexpr int kRewardReceivedText = 250001;
+
   void Start() override;
   void OnPage();
   void ExitPage();

@@ -18,7 +18,7 @@ void RestoreDataPopup::SetData(Player data) {
   theme->SetText(Tr(kThemeText, Tr(Data().theme.ReturnToID(restoreData_.nowUsedTheme)->theme_name)));
   level->SetText(Tr(kLevelText, restoreData_.level));
   restoreButton->onClick.SetListener([this] { RestoreData(); });
-  cancelButton->onClick.SetListener([this] { popup->SetActive(false); });
+  cancelButton->onClick.SetListener([this] { ClosePopup(); });
   popup->SetActive(true);
 }
 

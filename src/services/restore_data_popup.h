@@ -22,6 +22,7 @@ class RestoreDataPopup : public Component {
 
  private:
   void RestoreData();
+  void ClosePopup() const { popup->SetActive(false); }
 
   Player restoreData_;
 };

@@ -9,6 +9,11 @@ namespace gorvik {
 class RewardButton : public Component {
  public:
   Button* myBtn = nullptr;
+  Text* btnTitle = nullptr;
+  Image* icon = nullptr;
+  Image* background = nullptr;
+  // The offer's name, and the line that says what it gives.
+  Text* myDoc = nullptr;
   Text* title = nullptr;
   // How many pieces a gift holds.
   Text* countText = nullptr;
@@ -23,7 +28,8 @@ class RewardButton : public Component {
   // The tutorial's mark on an offer that needs no video.
   Node* freeSign = nullptr;
 
-  // Covers an offer that comes only with a pack.
+  // The cover and the padlock of an offer that comes only with a pack.
+  Node* unable = nullptr;
   Node* locked = nullptr;
   Text* lockedText = nullptr;
 };

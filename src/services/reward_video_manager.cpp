@@ -97,7 +97,7 @@ void RewardVideoManager::SetBtns(RewardButton& button, const Offer& offer) {
 
   const bool owned = BuffManager::CheckPlayerAuto(offer.slot);
   button.autoSign->SetActive(owned);
-  button.locked->SetActive(row.cooltime == kNone && !owned);
+  for (Node* lock : {button.unable, button.locked}) lock->SetActive(row.cooltime == kNone && !owned);
   button.lockedText->SetText(Tr(kind_ == Kind::AutoSell ? kAutoPackOnlyText : kPowerPackOnlyText));
 
   button.myBtn->onClick.SetListener([this, &button, offer] {

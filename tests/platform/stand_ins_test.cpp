@@ -71,10 +71,10 @@ TEST(HouseAds, RewardOnlyAVideoWatchedToTheEnd) {
   ads.presenter = &screens;
   for (const double watched : {4.9, 5.0}) {
     std::string events;
-    ads.Load(AdKind::Rewarded, "", [&](const std::shared_ptr<Ad>& ad) {
-      ad->Show({.rewarded = [&] { events += "rewarded "; }, .closed = [&] { events += "closed"; }});
-    });
+    std::shared_ptr<Ad> ad;
+    ads.Load(AdKind::Rewarded, "", [&](const std::shared_ptr<Ad>& loaded) { ad = loaded; });
     platform->Pump();
+    ad->Show({.rewarded = [&] { events += "rewarded "; }, .closed = [&] { events += "closed"; }});
     platform->Pump();
     platform->clock->Advance(watched);
     ads.CloseCard();

@@ -122,6 +122,21 @@ TEST_F(AdsTest, UnaskedAdsDependOnRegionProgressAndNoAds) {
   }
 }
 
+TEST_F(AdsTest, AServiceThatStallsWithAnAdLoadedDoesNotHoldUpAChallenge) {
+  options.language = "pt_BR";
+  BootToMainScreen();
+  Record().unlocked_Theme = {3001, 3002};
+  Outside().ads.health = Health::Stalled;
+  Tap("challengeBtn.myBtn");
+  ASSERT_TRUE(AdManager::inst->IsShowingIS());
+  WaitUntil([] { return Hub().challengeMode->onTimer; }, 5);
+
+  // Nor may the ad turn up in the middle of it.
+  Outside().ads.health = Health::Working;
+  Wait(0.5);
+  EXPECT_FALSE(IsVisible(kCardClose));
+}
+
 TEST_F(AdsTest, AEuropeanIsAskedOnceAndCanChangeTheAnswerUntilTheFormFails) {
   options.language = "de_DE";
   Start([](Player& record) { record.otherData.tutorialCompleate = record.otherData.cutSceneCompleate = 1; });

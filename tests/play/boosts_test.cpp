@@ -9,7 +9,7 @@
 namespace gorvik {
 namespace {
 
-constexpr const char* kAutoButton = "AutoBtn.myBtn";
+constexpr const char* kAutoButton = "autoSellBtn.myBtn";
 constexpr const char* kBalloon = "BubbleEvent.myBtn";
 
 BuffManager& Boosts() {
@@ -64,7 +64,7 @@ TEST_F(BoostsTest, AutoModeEarnsWithNoTouchesPausesAndEndsWithItsBoost) {
 
   Tap(kAutoButton);
   EXPECT_FALSE(Hub().onAutoMode || Hub().onAutoPressMode);
-  EXPECT_TRUE(IsVisible("AutoBtn.pauseBtn"));
+  EXPECT_TRUE(IsVisible("autoSellBtn.pauseBtn"));
   DatabaseManager::GetPostReward(goods::kCoinBoost, 1);
   EXPECT_FALSE(Hub().onAutoMode) << "another boost must not resume it";
   Tap(kAutoButton);
@@ -72,7 +72,7 @@ TEST_F(BoostsTest, AutoModeEarnsWithNoTouchesPausesAndEndsWithItsBoost) {
 
   Boosts().timer[slot::kAuto] = 0.1;
   Wait(0.2);
-  EXPECT_FALSE(Hub().onAutoMode || Hub().onAutoPressMode || IsVisible("AutoBtn.enable"));
+  EXPECT_FALSE(Hub().onAutoMode || Hub().onAutoPressMode || IsVisible("autoSellBtn.enable"));
   Tap(kAutoButton);
   Wait(0.4);
   EXPECT_TRUE(IsReachable("AutoSellVideoManager.rvBtns[0].myBtn"));

@@ -227,6 +227,38 @@ TEST_F(ChallengeTest, ASaleUnderWayIsPaidAndAutoModeWaitsForTheEnd) {
   ExpectMainScreen();
 }
 
+TEST_F(ChallengeTest, InKoreanTheNewspaperComesBetweenAWinAndANewThemeButOnlyOnce) {
+  options.language = "ko_KR";
+  BootToMainScreen([](Player& record) {
+    record.unlocked_Bin = {0, 1, 2};
+    record.nowUsedBin = 2003;
+    record.level = 9;
+  });
+  Data().bin.listbinRow[3].open_weight = 40;
+  Win();
+  TapWhenReady(Own("rewardButton"));
+  TapWhenReady(Own("equipBtn"));
+  WaitUntilVisible("NewsPage.headline");
+  Wait(3);
+  EXPECT_THAT(Record().unlocked_Theme, ElementsAre(3001));
+  for (int tap = 0; tap < 20 && IsReachable("NewsPage.touchPanel"); ++tap) {
+    Tap("NewsPage.touchPanel");
+    Wait(1.1);
+  }
+  const auto waitForBin = [this](int id) {
+    WaitUntil([id] { return Hub().nowUsedTrashCan->id == id && !Hub().trashCanChanger->onNow; });
+    Wait(1);
+  };
+  waitForBin(2004);
+  EXPECT_THAT(Record().unlocked_Theme, ElementsAre(3001, 3002));
+
+  for (const int bin : {2003, 2004}) {
+    Hub().trashCanChanger->TrashCanChange(bin);
+    waitForBin(bin);
+  }
+  ExpectMainScreen();
+}
+
 TEST_F(ChallengeTest, WinningTheFirstBinOfAThemeFromItsRowOpensTheThemeAndAnOldBinLeadsBack) {
   BootToMainScreen([](Player& record) {
     record.unlocked_Bin = {0, 1, 2};

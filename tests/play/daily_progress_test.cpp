@@ -5,12 +5,13 @@
 #include "core/game_manager.h"
 #include "core/trash_can_changer.h"
 #include "data/tables/row_search.h"
+#include "dev/event_setup.h"
 #include "engine/drawing/graphic.h"
 #include "platform/platform.h"
 #include "play/play_test.h"
 #include "progression/daily_quest_manager.h"
-#include "progression/event_daily_manager.h"
 #include "services/time_watcher.h"
+#include "shop/gatcha_manager.h"
 
 namespace gorvik {
 namespace {
@@ -124,6 +125,40 @@ INSTANTIATE_TEST_SUITE_P(InAnyZone, MidnightTest,
                                          Night{Crossing::Away, 12, 9}, Night{Crossing::Away, -8, 6},
                                          Night{Crossing::Closed, 0, 9}, Night{Crossing::Closed, 12, 8}));
 
+TEST_F(DailyProgressTest, MidnightRestocksTheEventShopWhileItIsOpen) {
+  options.settings.merge(EventSettings(EventState::EventBook));
+  BootToMainScreen(UnlockEvents);
+  Record().*RulesOf(EventState::EventBook).currency = 99999;
+  OpenEventPage(*this);
+  TapWhenReady("eventShop.openBtn");
+  TapWhenReady("contents[1].myBtn");
+  Wait(1.5);
+  EXPECT_TRUE(IsVisible("contents[1].soldOut"));
+  // The game's clock started at noon.
+  EXPECT_TRUE(ShowsText(Tr(700114, "11", "59")));
+  SkipDays(1);
+  EXPECT_FALSE(IsVisible("contents[1].soldOut"));
+}
+
+TEST_F(DailyProgressTest, TimeAwayAndMidnightGiveTheGachasVideoDrawsBack) {
+  const std::string draw = Format("contentsBoxs[{0}].buttons[{1}].", gacha::kFoot, GachaContentsBox::kAdButton);
+  BootToMainScreen();
+  Tap("gachaBtn");
+  for (int video = 0; video < 2; ++video) {
+    TapWhenReady(draw + "myBtn");
+    WatchVideo();
+    TapWhenReady("replayBtn_Free");
+    Away(601);
+    TapWhenReady("getReward");
+    WaitUntilHidden("getReward");
+  }
+  EXPECT_TRUE(IsVisible(draw + "unActiveBtn"));
+  SkipDays(1);
+  Wait(1);
+  EXPECT_FALSE(IsVisible(draw + "unActiveBtn"));
+  EXPECT_EQ(TextOf(draw + "rvCount"), "(2/2)");
+}
+
 TEST_F(DailyProgressTest, TenDaysOfAttendanceGoRoundTheCalendar) {
   BootToMainScreen();
   OpenAttendance();
@@ -148,11 +183,14 @@ TEST_F(DailyProgressTest, TenDaysOfAttendanceGoRoundTheCalendar) {
 }
 
 TEST_F(DailyProgressTest, TheHolidayCalendarEndsWithItsSixthDay) {
+  options.settings.merge(EventSettings(EventState::EventBook));
   BootToMainScreen([](Player& record) {
+    UnlockEvents(record);
     record.otherData.e_dailyCount = 5;
     record.otherData.e_dailyRewardCheck = {1, 1, 1, 1, 1, 0};
   });
-  Hub().e_dailyManager->OpenPage();
+  OpenEventPage(*this);
+  TapWhenReady("eventDaily.openBtn");
   EXPECT_EQ(GemsFrom(Day(5)), Data().common.EVENT3_attendance_reward_6);
   EXPECT_TRUE(IsReachable("oneMoreRewardButton"));
   EXPECT_EQ(Other().getDayReward, 0);

@@ -21,8 +21,10 @@ class MailTest : public PlayTest {
   }
 
   // The server goes on listing these, whatever it is told.
+  void List(const Json& mails) { server.AnswerWith(Json{{"result", 1}, {"maillist", mails}}.dump()); }
+
   void OpenBoxWith(const Json& mails) {
-    server.AnswerWith(Json{{"result", 1}, {"maillist", mails}}.dump());
+    List(mails);
     Platform::current().settings.SetServerHost(server.Url());
     OpenBox();
   }
@@ -75,6 +77,30 @@ TEST_F(MailTest, EachMailIsGrantedOnceHoweverTheTakesAreMixed) {
   OpenBox();
   EXPECT_THAT(Column("rewardCount"), testing::IsEmpty());
   EXPECT_EQ(Record().gem, gems + 4321);
+}
+
+TEST_F(MailTest, RepliesThatComeLateBringNoTakenMailBack) {
+  BootToMainScreen();
+  const double gems = Record().gem;
+  const Json mails = {Mail(1, "1"), Mail(2, "20"), Mail(3, "300")};
+  OpenBoxWith(mails);
+  Http& http = Platform::current().http;
+  server.FallSilent();
+  http.waitsForReplies = false;
+
+  Tap("getButton");
+  PressKey(Key::Back);
+  OpenBox();
+  EXPECT_THAT(Column("rewardCount"), ElementsAre("x20", "x300"));
+  Tap("allGetButton");
+
+  // Everything asked meanwhile is answered now, with the list as it was at first.
+  List(mails);
+  http.waitsForReplies = true;
+  PressKey(Key::Back);
+  OpenBox();
+  EXPECT_TRUE(IsVisible("noPostSign"));
+  EXPECT_EQ(Record().gem, gems + 321);
 }
 
 TEST_F(MailTest, ABoxThatCannotBeFetchedStaysClosed) {

@@ -13,15 +13,15 @@ struct FakeServer::State {
   void Serve(httplib::Response& response) {
     std::unique_lock lock(mutex);
     ++requests;
-    if (body) return response.set_content(*body, "application/json");
-    stopped.wait(lock, [this] { return stopping; });
+    changed.wait(lock, [this] { return stopping || body; });
+    if (body) response.set_content(*body, "application/json");
   }
 
   httplib::Server http;
   int port = 0;
   std::thread thread;
   std::mutex mutex;
-  std::condition_variable stopped;
+  std::condition_variable changed;
   bool stopping = false;
   std::optional<std::string> body;
   int requests = 0;
@@ -43,7 +43,7 @@ FakeServer::~FakeServer() {
     const std::scoped_lock lock(state_->mutex);
     state_->stopping = true;
   }
-  state_->stopped.notify_all();
+  state_->changed.notify_all();
   state_->http.stop();
   state_->thread.join();
 }
@@ -55,6 +55,7 @@ std::string FakeServer::Url() const {
 void FakeServer::AnswerWith(const std::string& body) {
   const std::scoped_lock lock(state_->mutex);
   state_->body = body;
+  state_->changed.notify_all();
 }
 
 void FakeServer::FallSilent() {

@@ -13,7 +13,7 @@ class FakeServer {
 
   std::string Url() const;
   void AnswerWith(const std::string& body);
-  // Requests from now on are accepted and left hanging.
+  // Requests from now on are accepted and left hanging, until there is an answer again.
   void FallSilent();
   int RequestCount() const;
 

@@ -7,7 +7,7 @@
 
 namespace gorvik {
 
-class HouseAds::HouseAd : public Ad {
+class HouseAds::HouseAd : public Ad, public std::enable_shared_from_this<HouseAd> {
  public:
   HouseAd(HouseAds& service, AdKind kind) : service_(service), kind_(kind) {}
 
@@ -16,7 +16,8 @@ class HouseAds::HouseAd : public Ad {
 
   void Show(AdEvents events) override {
     const bool fresh = !std::exchange(shown_, true);
-    service_.Later([&service = service_, kind = kind_, fresh, events = std::move(events)](bool up) {
+    service_.Later([&service = service_, kind = kind_, self = weak_from_this(), fresh, events = std::move(events)](bool up) {
+      if (self.expired()) return;
       if (up && fresh && service.presenter && !service.IsCardShowing()) return service.ShowCard(kind, events);
       if (events.failedToShow) events.failedToShow();
     });
@@ -35,6 +36,7 @@ void HouseAds::Load(AdKind kind, const std::string& /*unit*/, Loaded done) {
 void HouseAds::ShowCard(AdKind kind, AdEvents events) {
   card_ = Card{kind, events, platform_.clock->UtcNow()};
   presenter->ShowCard(kind);
+  if (events.opened) events.opened();
   if (events.paid) events.paid({.micros = 0, .currency = "USD"});
 }
 

@@ -41,8 +41,7 @@ Node& AddMark(Node& face, Tone tone) {
 
 void BuildAutoButton(OnPlayScene& scene) {
   Node& root = kit::Group(scene.hud.autoButton, Place::TopBar(0, kSideButtonSize));
-  auto& button = root.Add<AutoBtn>();
-  scene.hub.autoSellBtn = &button;
+  auto& button = BIND(scene.hub, autoSellBtn, root.Add<AutoBtn>());
   const kit::ButtonView view = kit::HudButton(root, Place::Fill(), "hud_auto", Tr(kAutoText));
   BIND(button, myBtn, view.button);
 
@@ -60,10 +59,9 @@ void BuildAutoButton(OnPlayScene& scene) {
 void BuildSpeedButton(OnPlayScene& scene) {
   auto& icon = AddManager<AutoPowerIcon>(scene);
   scene.hub.autoPowerBtn = &icon;
-  icon.onPicture = "hud_charge_on";
-  icon.offPicture = "hud_charge_off";
+  icon.iconSprites = {"hud_charge_on", "hud_charge_off"};
   const kit::ButtonView view = kit::HudButton(scene.hud.autoButton, Place::BottomBar(0, kSideButtonSize),
-                                              icon.offPicture, Tr(kSpeedText));
+                                              icon.iconSprites[1], Tr(kSpeedText));
   BIND(icon, myBtn, view.button);
   BIND(icon, icon, *view.icon);
 }

@@ -92,8 +92,9 @@ void BuildButtonStates(Node& action, RewardButton& offer) {
 }
 
 void BuildLock(Node& action, RewardButton& offer) {
-  Node& lock = BIND(offer, locked, AddButtonCover(action, Tone::Night));
-  lock.SetSize({kButtonWidth, 112});
+  Node& cover = BIND(offer, unable, AddButtonCover(action, Tone::Night));
+  cover.SetSize({kButtonWidth, 112});
+  Node& lock = BIND(offer, locked, kit::Group(cover));
   kit::Icon(lock, Place::Top(0, -14, 50, 50), "lock");
   BIND(offer, lockedText, kit::Label(lock, Place::Fill(10, 36, 10, 8), "", kit::kLight.Sized(22).Wrapped()));
 }
@@ -103,13 +104,14 @@ RewardButton& AddOffer(Node& column, const RewardVideoManager::Offer& terms, Ton
   auto& offer = card.Add<RewardButton>();
   const kit::RowView row = kit::ListRow(card, kButtonWidth, tone);
   const bool isGift = terms.slot >= slot::kTongsOffer;
-  row.icon.SetPicture(kOfferPictures[terms.slot]);
+  BIND(offer, background, row.frame);
+  BIND(offer, icon, row.icon).SetPicture(kOfferPictures[terms.slot]);
   if (!isGift) {
     // A boost's picture is a tile already.
     row.frame.color.a = 0;
     row.icon.node().SetPlace(Place::Fill(-4));
   }
-  row.title.SetText(Tr(Data().ads.listadsRow[terms.row].title));
+  BIND(offer, myDoc, row.title).SetText(Tr(Data().ads.listadsRow[terms.row].title));
   BIND(offer, title,
        kit::Label(row.details, Place::Fill(0, 2, 0, 0), "", kit::kNote.Sized(24).Left().Top().Wrapped()));
   BIND(offer, countText, kit::Label(row.frame.node(), Place::BottomBar(2, 38, 8), "", kit::kBold.Right()));
@@ -118,8 +120,9 @@ RewardButton& AddOffer(Node& column, const RewardVideoManager::Offer& terms, Ton
                   kit::kNote.Sized(24).Colored(kit::kDeepOrange).Right()));
 
   const Place button = Place::Sized(kButtonWidth, kButtonHeight);
-  BIND(offer, myBtn,
-       kit::PriceButton(row.action, button, "video", Tr(isGift ? kGetText : kStartText), Tone::Blue).button);
+  const kit::ButtonView start = kit::PriceButton(row.action, button, "video", Tr(isGift ? kGetText : kStartText), Tone::Blue);
+  BIND(offer, myBtn, start.button);
+  BIND(offer, btnTitle, *start.label);
   BuildButtonStates(row.action, offer);
   BuildLock(row.action, offer);
   return offer;

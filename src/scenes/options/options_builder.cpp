@@ -70,6 +70,7 @@ void BuildFoot(Node& body, OptionManager& options) {
 void BuildPage(Node& layer, OptionManager& options) {
   const kit::PopupView popup = kit::Popup(layer, Tr(kOptionsText), {650, 976});
   BIND(options, popup, popup.root);
+  BIND(options, contentsParents, popup.body);
   BIND(options, closeBtn, *popup.close);
   BIND(options, sfx, AddSwitch(popup.body, 0, "option_sound", kSoundText));
   BIND(options, bgm, AddSwitch(popup.body, 114, "option_music", kMusicText));

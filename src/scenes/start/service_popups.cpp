@@ -44,6 +44,7 @@ void BuildLeaderBoard(OnPlayScene& scene) {
   auto& board = AddManager<LeaderBoardManager>(scene);
   const kit::PopupView popup = kit::Popup(scene.popups, Tr(kRankingText), {620, 380});
   BIND(board, popup, popup.root);
+  BIND(board, title, popup.title);
   BIND(board, closeBtn, *popup.close);
   BIND(board, rank, AddTile(popup.body, 0, "games_leaderboard", kLeaderboardText, kit::Tone::Purple));
   BIND(board, achievement, AddTile(popup.body, 1, "games_achievements", kAchievementsText, kit::Tone::Teal));

@@ -6,6 +6,7 @@
 #include "scenes/kit/kit.h"
 #include "scenes/start/start_pieces.h"
 #include "services/database_manager.h"
+#include "services/option_manager.h"
 #include "services/player_initialize_manager.h"
 #include "ui/cheat_closer.h"
 
@@ -31,7 +32,7 @@ void BuildTitlePage(Node& titleCanvas, DatabaseManager& client) {
       kit::Plate(strip, Place::Bottom(0, 92, 480, 104), kit::Finish::Glossy, kit::Tone::Green, kit::kPill)
           .node();
   kit::Label(kit::Pulse(prompt, 0.04f, 1.2f), Place::Fill(34, 8, 34, 16), Tr(kTapToStartText), kit::kTitle);
-  kit::Label(strip, Place::Bottom(0, 24, 240, 34), Format("ver {0}", Device::AppVersion()),
+  kit::Label(strip, Place::Bottom(0, 24, 240, 34), Format(OptionManager::format_Version, Device::AppVersion()),
              kit::kLight.Sized(22));
 }
 

@@ -34,7 +34,7 @@ const GalleryPages kPages{
            StartPressBoost(game);
            game.WatchVideo();
          }},
-    {.name = "boosts-autopilot", .reach = [](Driver& game) { game.Tap("AutoBtn.myBtn"); }},
+    {.name = "boosts-autopilot", .reach = [](Driver& game) { game.Tap("autoSellBtn.myBtn"); }},
     {.name = "boosts-autopilot-owned",
      .prepare = OwnSomeBoosts,
      .reach = [](Driver& game) { game.Tap("AutoPowerIcon.myBtn"); }},

@@ -57,7 +57,7 @@ const GalleryPages kPages{
     {.name = "shop-diamonds", .reach = Tab(2)},
     {.name = "shop-granted", .prepare = WithDiamonds, .reach = Tab(0, "panels[2].myBtn")},
     {.name = "shop-card-power", .reach = [](Driver& game) { game.Tap("BuffManager.onPageBtn"); }},
-    {.name = "shop-card-auto", .reach = [](Driver& game) { game.Tap("AutoBtn.myBtn"); }},
+    {.name = "shop-card-auto", .reach = [](Driver& game) { game.Tap("autoSellBtn.myBtn"); }},
     {.name = "shop-card-metal", .reach = [](Driver&) { Hub().metalCollectVideoManager->OpenPage(); }},
     {.name = "shop-card-event",
      .prepare = UnlockEvents,

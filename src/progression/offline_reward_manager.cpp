@@ -105,7 +105,10 @@ bool OfflineRewardManager::GrantAbsence(double seconds) {
 void OfflineRewardManager::GetReward(int totalSecond) {
   closing_.Stop();
   // The tutorial withdraws an offer by hiding the popup.
-  if (!rewardPoup->popup->activeSelf()) coinsOnOffer_ = secondsOnOffer_ = 0;
+  if (!rewardPoup->popup->activeSelf()) {
+    coinsOnOffer_ = secondsOnOffer_ = 0;
+    ownsBackLock_ = !Hub().backBtnLock;
+  }
   coinsOnOffer_ += ReturnOfflineRewardOneSecond() * totalSecond;
   secondsOnOffer_ += totalSecond;
 
@@ -136,7 +139,7 @@ void OfflineRewardManager::Take(int factor) {
 void OfflineRewardManager::Closer() {
   // Again, because after a long absence the clock catches up a second late.
   StampOfflineTime();
-  Hub().backBtnLock = false;
+  if (ownsBackLock_) Hub().backBtnLock = false;
   rewardPoup->popup->SetActive(false);
   Hub().isStartComplete = true;
 }

@@ -50,6 +50,8 @@ class OfflineRewardManager : public Component, public FocusListener {
   // What the popup offers, for one absence or several.
   double coinsOnOffer_ = 0;
   int secondsOnOffer_ = 0;
+  // False if the popup came up during a challenge or a draw, which release the back key themselves.
+  bool ownsBackLock_ = false;
   SequenceHandle closing_;
 };
 

@@ -78,8 +78,6 @@ class OptionManager : public Component {
   Button* reactionBtn = nullptr;
 
  private:
-  static constexpr int kNoInternetText = 900027;
-
   // Makes a click sound and then the action the button's only listener.
   static void Wire(Button* button, std::function<void()> action);
   // Whether the player is signed in. If not, this asks them to.

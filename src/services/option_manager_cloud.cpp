@@ -1,5 +1,6 @@
 #include "core/game_manager.h"
 #include "data/data_manager.h"
+#include "data/shared_texts.h"
 #include "data/text.h"
 #include "engine/numbers.h"
 #include "engine/ui.h"

@@ -1,4 +1,5 @@
 #include "core/game_manager.h"
+#include "data/shared_texts.h"
 #include "data/text.h"
 #include "engine/ui.h"
 #include "engine/widgets/text_field.h"

@@ -2,6 +2,7 @@
 
 #include "core/game_manager.h"
 #include "data/currency.h"
+#include "dev/challenge_play.h"
 #include "engine/drawing/text.h"
 #include "events/metal_collect_manager.h"
 #include "platform/platform.h"
@@ -116,6 +117,16 @@ TEST_F(TimeAwayTest, AbsencesAddUpUntilTakenAndAVideoTriplesThem) {
   Hub().onTutorial = true;
   Away(500);
   EXPECT_FALSE(IsVisible("getReward"));
+}
+
+TEST_F(TimeAwayTest, AnAbsenceDuringAChallengeLeavesItTheBackKey) {
+  BootToMainScreen();
+  StartChallenge(*this);
+  Away(100);
+  TapWhenReady("getReward");
+  WaitUntilHidden("getReward");
+  PressKey(Key::Back);
+  EXPECT_TRUE(IsVisible("ChallengeModeManager.giveupPage"));
 }
 
 TEST_F(TimeAwayTest, TheRateFollowsTheTrashThatTheNewestBinTakes) {

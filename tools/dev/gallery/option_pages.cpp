@@ -66,6 +66,7 @@ const GalleryPages kPages{
     {.name = "options-coupon-verdict", .reach = RedeemCoupon},
     {.name = "mail-list", .reach = OpenMailAfterCoupon, .settle = 1.6},
     {.name = "mail-empty", .reach = Through("postBtn", {"allGetButton"}), .settle = 1.5},
+    {.name = "ranking-page", .reach = Through("rankingBtn")},
     {.name = "ranking-leaderboard", .reach = Through("rankingBtn", {"LeaderBoardManager.rank"})},
     {.name = "ranking-achievements",
      .prepare = MakeProgress,

@@ -32,7 +32,8 @@ int ReturnBonusMissionCount() {
 int GoalOf(const DailyMission& row) {
   switch (quest::ActivityOf(row)) {
     case quest::kPlayTime: return ToInt(static_cast<double>(row.goal) * DateTime::kSecondsPerMinute);
-    case quest::kOtherQuests: return row.ad_mission == quest::kBonus ? ReturnBonusMissionCount() : ReturnNormalMissionCount();
+    case quest::kOtherQuests:
+      return row.ad_mission == quest::kBonus ? ReturnBonusMissionCount() : ReturnNormalMissionCount();
     default: return row.goal;
   }
 }

@@ -22,7 +22,7 @@ void DatabaseManager::OnCreate() {
 }
 
 void DatabaseManager::WWWPOST(Command command, const Form& fields,
-                           std::function<void(const std::string&)> read) {
+                              std::function<void(const std::string&)> read) {
   Form form = {{"cmd", ToText(static_cast<int>(command))}, {"user_id", player->ReturnPlayerID()}};
   form.insert(form.end(), fields.begin(), fields.end());
   Platform& platform = Platform::current();
@@ -43,15 +43,15 @@ void DatabaseManager::PostDataBaseHandshake() {
 
 void DatabaseManager::PostDataBaseSendSaveData() {
   WWWPOST(Command::SendSaveData,
-       {{"data", Data().ReturnPlayerData()}, {"deviceID", Platform::current().device.uniqueId}});
+          {{"data", Data().ReturnPlayerData()}, {"deviceID", Platform::current().device.uniqueId}});
 }
 
 void DatabaseManager::PostDataBaseCoupon(const std::string& coupon) {
   couponResult = {};
   WWWPOST(Command::Coupon, {{"coupon_id", coupon}, {"language", Data().country}},
-       [this, number = ++couponsSent_](const std::string& body) {
-         if (number == couponsSent_) ReadReply(body, couponResult);
-       });
+          [this, number = ++couponsSent_](const std::string& body) {
+            if (number == couponsSent_) ReadReply(body, couponResult);
+          });
 }
 
 }  // namespace gorvik

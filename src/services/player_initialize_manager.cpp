@@ -63,7 +63,8 @@ void PlayerInitializeManager::OnSavedGameOpened(bool opened) {
 
 void PlayerInitializeManager::SaveGame(const std::string& content) {
   const DateTime now = TimeWatcher::inst->ReturnNow();
-  const SavedGame game{.content = content, .description = "GorvikSaveData", .playedSeconds = now - now.Date()};
+  const SavedGame game{
+      .content = content, .description = "GorvikSaveData", .playedSeconds = now - now.Date()};
   Games().WriteSlot(kSlot, game, [](bool /*written*/) {});
 }
 

@@ -8,7 +8,8 @@
 namespace gorvik {
 
 bool PushRewardPopup::Honours(int goodsId) {
-  return goodsId == goods::kCoin || goodsId == goods::kGem || (goodsId >= goods::kHeart && goodsId <= goods::kMagnet);
+  return goodsId == goods::kCoin || goodsId == goods::kGem ||
+         (goodsId >= goods::kHeart && goodsId <= goods::kMagnet);
 }
 
 void PushRewardPopup::SetReward(int goodsId, double count, std::function<void()> grant) {

@@ -89,6 +89,8 @@ class MidnightTest : public DailyProgressTest, public testing::WithParamInterfac
 
 TEST_P(MidnightTest, BeginsOneNewDayAndOnMondayANewWeek) {
   const auto [crossing, hoursAhead, day] = GetParam();
+  // A new event, which Monday would bring, sets its tokens afresh.
+  options.settings["remoteConfig.event_type"] = "0";
   // The first week begins on a Wednesday, and the game runs on from there.
   BootToMainScreen();
   Away(DateTime(2025, 3, day, 14, 59, 52) - options.clock->UtcNow());
@@ -141,7 +143,8 @@ TEST_F(DailyProgressTest, MidnightRestocksTheEventShopWhileItIsOpen) {
 }
 
 TEST_F(DailyProgressTest, TimeAwayAndMidnightGiveTheGachasVideoDrawsBack) {
-  const std::string draw = Format("contentsBoxs[{0}].buttons[{1}].", gacha::kFoot, GachaContentsBox::kAdButton);
+  const std::string draw =
+      Format("contentsBoxs[{0}].buttons[{1}].", gacha::kFoot, GachaContentsBox::kAdButton);
   BootToMainScreen();
   Tap("gachaBtn");
   for (int video = 0; video < 2; ++video) {

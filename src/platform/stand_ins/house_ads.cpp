@@ -16,7 +16,8 @@ class HouseAds::HouseAd : public Ad, public std::enable_shared_from_this<HouseAd
 
   void Show(AdEvents events) override {
     const bool fresh = !std::exchange(shown_, true);
-    service_.Later([&service = service_, kind = kind_, self = weak_from_this(), fresh, events = std::move(events)](bool up) {
+    service_.Later([&service = service_, kind = kind_, self = weak_from_this(), fresh,
+                    events = std::move(events)](bool up) {
       if (self.expired()) return;
       if (up && fresh && service.presenter && !service.IsCardShowing()) return service.ShowCard(kind, events);
       if (events.failedToShow) events.failedToShow();

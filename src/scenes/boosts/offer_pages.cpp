@@ -120,7 +120,8 @@ RewardButton& AddOffer(Node& column, const RewardVideoManager::Offer& terms, Ton
                   kit::kNote.Sized(24).Colored(kit::kDeepOrange).Right()));
 
   const Place button = Place::Sized(kButtonWidth, kButtonHeight);
-  const kit::ButtonView start = kit::PriceButton(row.action, button, "video", Tr(isGift ? kGetText : kStartText), Tone::Blue);
+  const kit::ButtonView start =
+      kit::PriceButton(row.action, button, "video", Tr(isGift ? kGetText : kStartText), Tone::Blue);
   BIND(offer, myBtn, start.button);
   BIND(offer, btnTitle, *start.label);
   BuildButtonStates(row.action, offer);

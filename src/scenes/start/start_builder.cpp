@@ -32,8 +32,8 @@ void BuildTitlePage(Node& titleCanvas, DatabaseManager& client) {
       kit::Plate(strip, Place::Bottom(0, 92, 480, 104), kit::Finish::Glossy, kit::Tone::Green, kit::kPill)
           .node();
   kit::Label(kit::Pulse(prompt, 0.04f, 1.2f), Place::Fill(34, 8, 34, 16), Tr(kTapToStartText), kit::kTitle);
-  kit::Label(strip, Place::Bottom(0, 24, 240, 34), Format(OptionManager::format_Version, Device::AppVersion()),
-             kit::kLight.Sized(22));
+  kit::Label(strip, Place::Bottom(0, 24, 240, 34),
+             Format(OptionManager::format_Version, Device::AppVersion()), kit::kLight.Sized(22));
 }
 
 // Keeps touches off the title page while the menus are being built.

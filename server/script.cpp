@@ -62,7 +62,9 @@ std::tuple<size_t, double, double> ProgressOf(const std::string& text) {
   const auto number = [&](const char* name) {
     return record.contains(name) && record[name].is_number() ? record[name].get<double>() : 0;
   };
-  if (number("level") < 1) throw BadRequest("the field data is not a saved game");
+  // The parser stops at a NUL, so whatever follows one would be stored unchecked and break every later reply.
+  const bool whole = text.find('\0') == std::string::npos;
+  if (!whole || number("level") < 1) throw BadRequest("the field data is not a saved game");
   const size_t bins = record.contains("unlocked_Bin") ? record["unlocked_Bin"].size() : 0;
   return {bins, number("level"), number("missionClearCount")};
 }

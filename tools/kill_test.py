@@ -24,8 +24,9 @@ import time
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 # A small screen keeps drawing in software cheap.
-SCREEN = (240, 420)
-LONGEST_LIFE = 12
+SCREEN = (250, 445)
+SELL_BUTTON = (0.5, 0.8)
+LONGEST_LIFE = 14
 SECONDS_BETWEEN_CLICKS = 0.15
 # These only ever grow.
 PROGRESS = ("level", "missionClearCount", "accumulatedPrice", "accumulatedWeight")
@@ -99,12 +100,10 @@ class Session:
         (self.data / "Load.json").write_text(json.dumps(record))
 
     def clicks(self):
-        """Half of them go to the row of the sell button."""
+        """On the bin, which brings more trash, and on the sell button, by turns."""
         words = ["xdotool"]
-        for _ in range(int(2 * LONGEST_LIFE / SECONDS_BETWEEN_CLICKS)):
-            x, y = self.random.random(), self.random.random()
-            if self.random.random() < 0.5:
-                y = self.random.uniform(0.8, 0.86)
+        for click in range(int(2 * LONGEST_LIFE / SECONDS_BETWEEN_CLICKS)):
+            x, y = SELL_BUTTON if click % 2 else (self.random.uniform(0.3, 0.7), self.random.uniform(0.4, 0.7))
             words += ["mousemove", str(int(x * SCREEN[0])), str(int(y * SCREEN[1])), "click", "1",
                       "sleep", str(SECONDS_BETWEEN_CLICKS)]
         return words

@@ -29,15 +29,27 @@ void ForEachMember(const Player& record, Visitor visit) {
   });
 }
 
-// The name of the first member in which the two differ, or null.
-const char* FirstDifference(const Player& one, const Player& other) {
-  const char* difference = nullptr;
-  ForEachMember(one, [&]<class Member>(const char* name, const Member& member) {
-    const auto offset = reinterpret_cast<const char*>(&member) - reinterpret_cast<const char*>(&one);
-    const auto& twin = *reinterpret_cast<const Member*>(reinterpret_cast<const char*>(&other) + offset);
-    if (!difference && member != twin) difference = name;
-  });
-  return difference;
+// The member of `other` that is what `member` is to `record`.
+template <class Member>
+const Member& Twin(const Member& member, const Player& record, const Player& other) {
+  const auto offset = reinterpret_cast<const char*>(&member) - reinterpret_cast<const char*>(&record);
+  return *reinterpret_cast<const Member*>(reinterpret_cast<const char*>(&other) + offset);
+}
+
+// A save has one member a line. Parsing a whole one would cost more than the action does, so this leaves out
+// the lines that are as before, but for those without a comma, which hold the text together.
+std::string ChangedLines(std::string_view text, std::string_view before) {
+  const auto takeLine = [](std::string_view& rest) {
+    const std::string_view line = rest.substr(0, rest.find('\n'));
+    rest.remove_prefix(std::min(line.size() + 1, rest.size()));
+    return line;
+  };
+  std::string changed;
+  while (!text.empty()) {
+    const std::string_view line = takeLine(text);
+    if (line != takeLine(before) || !line.ends_with(',')) changed += line;
+  }
+  return changed;
 }
 
 // Every number of the record is a balance, a count or an id, and only an id may be kNone.
@@ -106,20 +118,28 @@ void CheckAllLevels(const Player& record, const Tables& tables) {
 }  // namespace
 
 void RecordRules::Check(const Player& record) {
-  if (!FirstDifference(record, sound_)) return;
-  ForEachMember(record, [](const char* name, const auto& member) {
+  bool changed = false;
+  ForEachMember(record, [&](const char* name, const auto& member) {
+    if (member == Twin(member, record, sound_)) return;
+    changed = true;
     CheckAmounts(name, member);
     CheckUnlocks(name, member);
   });
+  if (!changed) return;
   CheckAllLevels(record, Data());
   CheckReadingBack(record);
-  sound_ = record;
 }
 
 void RecordRules::CheckReadingBack(const Player& record) {
-  const std::optional<Player> copy = PlayerFromJson(PlayerToJson(record));
-  if (!copy || copy->IsDamaged()) Fail("the record", "cannot be read back");
-  if (const char* name = FirstDifference(record, *copy)) Fail(name, "reads back as something else");
+  std::string text = PlayerToJson(record);
+  const std::optional<Player> copy = PlayerFromJson(ChangedLines(text, soundText_));
+  if (!copy || record.IsDamaged()) Fail("the record", "cannot be read back");
+  ForEachMember(record, [&](const char* name, const auto& member) {
+    if (member != Twin(member, record, sound_) && member != Twin(member, record, *copy))
+      Fail(name, "reads back as something else");
+  });
+  sound_ = record;
+  soundText_ = std::move(text);
 }
 
 }  // namespace gorvik

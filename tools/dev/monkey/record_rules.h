@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "data/player.h"
 
 namespace gorvik {
@@ -14,8 +16,9 @@ class RecordRules {
  private:
   void CheckReadingBack(const Player& record);
 
-  // The last record that was seen to read back the same.
+  // The last record that passed. Only what differs from it is checked again.
   Player sound_;
+  std::string soundText_;
 };
 
 }  // namespace gorvik

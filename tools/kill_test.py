@@ -69,7 +69,11 @@ def wait_for_new_file(folder, seconds):
     return watch
 
 
-class Session:
+def describe(tally):
+    return ", ".join(f"{count} {what}" for what, count in tally.items())
+
+
+class Player:
     """One player's data folder and display, through many kills."""
 
     def __init__(self, programs, folder, seed):
@@ -89,6 +93,8 @@ class Session:
             try:
                 while self.tally["kills"] < kills:
                     self.live_and_die()
+                    if self.tally["kills"] % 10 == 0:
+                        print(f"Player {self.data.parent.name}: {describe(self.tally)}", flush=True)
             finally:
                 display.terminate()
 
@@ -162,16 +168,16 @@ def main():
     options = parser.parse_args()
 
     folder = pathlib.Path(tempfile.mkdtemp(prefix="gorvik-kills-"))
-    sessions = [Session(options.programs, folder / str(job), job) for job in range(options.jobs)]
+    players = [Player(options.programs, folder / str(job), job) for job in range(options.jobs)]
     shares = [len(range(job, options.kills, options.jobs)) for job in range(options.jobs)]
     try:
         with concurrent.futures.ThreadPoolExecutor(options.jobs) as pool:
-            list(pool.map(Session.run, sessions, shares))
+            list(pool.map(Player.run, players, shares))
     except Fault as fault:
         sys.exit(f"{fault}\nThe data folders are in {folder}")
     shutil.rmtree(folder)
-    tally = sum((session.tally for session in sessions), collections.Counter())
-    print(", ".join(f"{count} {what}" for what, count in tally.items()) + ": no start failed, no save was lost.")
+    tally = sum((player.tally for player in players), collections.Counter())
+    print(f"{describe(tally)}: no start failed, no save was lost.")
 
 
 if __name__ == "__main__":

@@ -43,8 +43,10 @@ TEST(MonkeyTest, ItsScriptReplaysToTheSameRecord) {
     game.Do("quit");
     played = PlayerToJson(Record());
   }
-  const std::string replay = "GORVIK_DEV=" + (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "gorvik-dev").string() +
-                             " sh " + RecordedGame::ScriptIn(folder.path).string() + " >/dev/null";
+  const std::string replay =
+      "GORVIK_DEV=" +
+      (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "gorvik-dev").string() + " sh " +
+      RecordedGame::ScriptIn(folder.path).string() + " >/dev/null";
   ASSERT_EQ(std::system(replay.c_str()), 0);
   EXPECT_EQ(FileSystem().Read(folder.path / "replay/Load.json"), played);
 }

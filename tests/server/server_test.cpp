@@ -153,6 +153,7 @@ TEST_F(ServerTest, RefusesBadFormsAndKeepsRunning) {
       upload("{\"level\": 9"),
       upload("{\"level\": \"high\"}"),
       upload("{\"level\": 9, \"name\": \"\xff\"}"),
+      upload(std::string("{\"level\": 9}") + '\0' + "\xff"),
       upload(std::string(100'000, '[') + std::string(100'000, ']')),
       upload("{\"level\": 9}" + std::string(2'000'000, ' ')),
   };

@@ -76,8 +76,12 @@ void BookStackGameManager::NewGame() {
   ResetGame();
   pauseBtn->SetActive(true);
   speed = static_cast<float>(Data().common.EVENT5_initial_speed) * kSpeedUnit;
-  for (int book = 0; book < Data().common.EVENT5_initial_stack; ++book) AddBook(0);
+  StartBookSetting();
   onPlay = true;
+}
+
+void BookStackGameManager::StartBookSetting() {
+  for (int book = 0; book < Data().common.EVENT5_initial_stack; ++book) AddBook(0);
 }
 
 void BookStackGameManager::PayOut(int amount) {

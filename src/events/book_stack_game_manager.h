@@ -66,6 +66,7 @@ class BookStackGameManager : public PausableEventGame {
   void SetScore(int score);
   void DrawGauges() const;
   void PickNextCover();
+  void StartBookSetting();
   BookItem& AddBook(int segment);
   void OnTap();
   void DropBook(int segment);

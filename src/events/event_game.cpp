@@ -171,6 +171,10 @@ void EventGame::SetChargePopup() {
 
 void EventGame::SetStake(int stake) {
   useCost = std::max(1, std::min(stake, Tokens()));
+  UpdateChargePopup();
+}
+
+void EventGame::UpdateChargePopup() const {
   costText->SetText(ToText(useCost));
   unable_Min->SetActive(useCost == 1);
   unable_Down->SetActive(useCost == 1);
@@ -196,10 +200,10 @@ void EventGame::EndPlay(double secondsToWatch) {
   onSquence = true;
   gameBtns->SetActive(false);
   okBtn->SetInteractable(false);
-  StartSequence(EndSequence(secondsToWatch));
+  StartSequence(GameEndSquence(secondsToWatch));
 }
 
-Sequence EventGame::EndSequence(double secondsToWatch) {
+Sequence EventGame::GameEndSquence(double secondsToWatch) {
   if (secondsToWatch > 0) co_await Wait(secondsToWatch);
   clearScoreText->SetText(ToText(Score()));
   co_await RevealResult();

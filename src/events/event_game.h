@@ -103,10 +103,11 @@ class EventGame : public Component {
   void OnChargePage();
   void SetChargePopup();
   void SetStake(int stake);
+  void UpdateChargePopup() const;
   void ExitChargePage();
   void StartWithStake();
 
-  Sequence EndSequence(double secondsToWatch);
+  Sequence GameEndSquence(double secondsToWatch);
   void CloseResult();
 };
 

@@ -7,14 +7,14 @@
 
 namespace gorvik {
 
-bool TurnQueue::Enqueue(IntVector2 direction) {
+bool Controller::Enqueue(IntVector2 direction) {
   if (direction == lastDirection_ || IntVector2{-direction.x, -direction.y} == lastDirection_) return false;
   queue_.push_back(direction);
   lastDirection_ = direction;
   return true;
 }
 
-IntVector2 TurnQueue::NextDirection() {
+IntVector2 Controller::NextDirection() {
   if (queue_.empty()) return lastDirection_;
   const IntVector2 direction = queue_.front();
   queue_.pop_front();

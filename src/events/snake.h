@@ -24,7 +24,7 @@ inline constexpr IntVector2 kRight{1, 0};
 }  // namespace heading
 
 // The turns that wait for their step. Each is judged against the course that the snake will have by then.
-class TurnQueue {
+class Controller {
  public:
   // Refuses the present course and its opposite.
   bool Enqueue(IntVector2 direction);

@@ -28,7 +28,7 @@ float GameSpeed() {
 
 void Game::ResetGame() {
   snake = {};
-  turns_ = {};
+  controller_ = {};
   crashed_ = false;
   Paused = false;
   SetScore(0);
@@ -77,7 +77,7 @@ void Game::Update() {
 
 void Game::ReadKeys() {
   for (const auto& [key, direction] : kArrows) {
-    if (Input::current().KeyDown(key) && turns_.Enqueue(direction)) return;
+    if (Input::current().KeyDown(key) && controller_.Enqueue(direction)) return;
   }
 }
 
@@ -100,12 +100,12 @@ void Game::FollowSwipe(const Touch& touch) {
 void Game::ProcessSwipe(Vec2 swipe) {
   const IntVector2 sideways = swipe.x > 0 ? heading::kRight : heading::kLeft;
   const IntVector2 upright = swipe.y > 0 ? heading::kUp : heading::kDown;
-  if (turns_.Enqueue(std::abs(swipe.x) > std::abs(swipe.y) ? sideways : upright))
+  if (controller_.Enqueue(std::abs(swipe.x) > std::abs(swipe.y) ? sideways : upright))
     Hub().PopSound(clip::kSnakeTurn);
 }
 
 void Game::UpdateGameState() {
-  const IntVector2 direction = turns_.NextDirection();
+  const IntVector2 direction = controller_.NextDirection();
   const Snake::Outcome outcome = snake.Move(direction, Rng());
   Board->ShowStep(snake, outcome, direction);
   if (outcome == Snake::Outcome::Ate) {

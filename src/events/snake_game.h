@@ -58,7 +58,7 @@ class Game : public PausableEventGame, public FocusListener {
   void UpdateGameState();
 
   int score_ = 0;
-  TurnQueue turns_;
+  Controller controller_;
   // Seconds since the last step.
   float time_ = 0;
   bool firstTapBegan_ = false;

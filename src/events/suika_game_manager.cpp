@@ -22,7 +22,6 @@ namespace gorvik {
 namespace {
 
 constexpr int kShakeOfferText = 700147;
-constexpr int kShakeText = 1101010;
 constexpr const char* kShakesLeftKey = "SuikaShakeCount";
 constexpr const char* kShakeVideoUsedKey = "SuikaShakeChance";
 

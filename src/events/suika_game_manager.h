@@ -13,6 +13,8 @@ class SuikaBall;
 // balls where they are until it is opened again.
 class SuikaGameManager : public MergeEventGame {
  public:
+  static constexpr int kShakeText = 1101010;
+
   SuikaGameManager() : MergeEventGame(EventState::EventSuika) {}
 
   void Start() override;

@@ -73,11 +73,15 @@ void SwipeMergeGameManager::NewGame() {
 }
 
 int SwipeMergeGameManager::Score() const {
-  return AddStaked(0, board->grid().Sum(), useCost);
+  return AddStaked(0, board->grid().ReturnScoreType2(), useCost);
 }
 
 void SwipeMergeGameManager::SetScore() {
   scoreText->SetText(Tr(kScoreText, "<color=#79ceff>" + ToText(Score()) + "</color>"));
+  SaveHiscore();
+}
+
+void SwipeMergeGameManager::SaveHiscore() const {
   Preferences& preferences = Platform::current().preferences;
   if (preferences.GetInt(kBestScoreKey) < Score()) preferences.SetInt(kBestScoreKey, Score());
 }

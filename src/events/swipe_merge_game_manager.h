@@ -20,6 +20,10 @@ class SwipeMergeGameManager : public MergeEventGame {
  public:
   enum class Ending { BoardFull, Collected };
 
+  static constexpr int kInfoTitleText = 1101001;
+  static constexpr int kUpgradeText = 1101002;
+  static constexpr int kRemoverText = 1101003;
+
   SwipeMergeGameManager() : MergeEventGame(EventState::Event2048) {}
 
   void Start() override;
@@ -32,7 +36,7 @@ class SwipeMergeGameManager : public MergeEventGame {
 
   bool IsItemArmed() const { return armed_.has_value(); }
   // A tap on the tile of that cell.
-  void UseItemOn(int cell);
+  void TileEvent(int cell);
 
   // The board takes input.
   bool onPlay = false;
@@ -65,12 +69,14 @@ class SwipeMergeGameManager : public MergeEventGame {
   Sequence RevealResult() override;
   void Collect() override { GameOver(Ending::Collected); }
 
+  void SaveHiscore() const;
   void BindItems();
   void SetRewardButtonEvents() const;
   void ChooseItem(Item item);
   void OfferItem(Item item);
   void Arm(Item item);
   void CancelItem();
+  void CloseRVPopupBtn();
   void CloseRewardItem();
 
   Ending ending_ = Ending::Collected;

@@ -19,9 +19,6 @@ constexpr int kRemoverHintText = 530014;
 constexpr int kRemoverOfferText = 530015;
 constexpr int kTooFewTilesText = 530022;
 constexpr int kTooLargeText = 530023;
-constexpr int kInfoTitleText = 1101001;
-constexpr int kUpgradeText = 1101002;
-constexpr int kRemoverText = 1101003;
 constexpr int kSplashText = 1101004;
 
 constexpr int kUpgradeLimit = 4096;
@@ -39,8 +36,10 @@ struct ItemKind {
 // By Item.
 constexpr ItemKind kItems[] = {
     {},
-    {"Reward_Upgrade", "tile_upgrade", kUpgradeText, kUpgradeOfferText, kUpgradeHintText, clip::kUpgrade},
-    {"Reward_Remover", "tile_remover", kRemoverText, kRemoverOfferText, kRemoverHintText, clip::kSwipeRemove},
+    {"Reward_Upgrade", "tile_upgrade", SwipeMergeGameManager::kUpgradeText, kUpgradeOfferText,
+     kUpgradeHintText, clip::kUpgrade},
+    {"Reward_Remover", "tile_remover", SwipeMergeGameManager::kRemoverText, kRemoverOfferText,
+     kRemoverHintText, clip::kSwipeRemove},
 };
 
 int Stock(const ItemKind& kind) {
@@ -63,10 +62,12 @@ void SwipeMergeGameManager::BindItems() {
     rewardButtons[item]->myBtn->onClick.SetListener([this, item] { ChooseItem(item); });
     rewardButtonsActive[item]->onClick.SetListener([this] { CancelItem(); });
   }
-  closeRvBtn->onClick.SetListener([this] {
-    CloseRewardItem();
-    Hub().PopSound(clip::kUpgrade);
-  });
+  closeRvBtn->onClick.SetListener([this] { CloseRVPopupBtn(); });
+}
+
+void SwipeMergeGameManager::CloseRVPopupBtn() {
+  CloseRewardItem();
+  Hub().PopSound(clip::kUpgrade);
 }
 
 void SwipeMergeGameManager::SetRewardButtonEvents() const {
@@ -122,7 +123,7 @@ void SwipeMergeGameManager::CloseRewardItem() {
   Hub().PopBackStack();
 }
 
-void SwipeMergeGameManager::UseItemOn(int cell) {
+void SwipeMergeGameManager::TileEvent(int cell) {
   if (!armed_) return;
   const Item item = *armed_;
   Hub().PopSound(kItems[item].clip);

@@ -75,10 +75,7 @@ void TileBoard::Move(Swipe swipe) {
   if (gameManager->IsItemArmed()) return;
   const std::vector<TileSlide> slides = grid_.Move(swipe);
   for (const TileSlide& slide : slides) Slide(slide);
-  if (!slides.empty()) {
-    waiting = true;
-    After(kSlideSeconds, [this] { Settle(); });
-  }
+  if (!slides.empty()) StartSequence(WaitForChanges());
   gameManager->SetScore();
   gameManager->SetGuardianAnimation(GuardianAnimType::compress);
 }
@@ -98,15 +95,17 @@ void TileBoard::Slide(const TileSlide& slide) {
   Hub().PopSound(clip::kSwipeMerge);
 }
 
-void TileBoard::Settle() {
+Sequence TileBoard::WaitForChanges() {
+  waiting = true;
+  co_await Wait(kSlideSeconds);
   waiting = false;
-  if (!nowPlayed) return;
+  if (!nowPlayed) co_return;
   if (grid_.TileCount() < TileGrid::kSize) CreateTile();
   EndIfStuck();
 }
 
 void TileBoard::EndIfStuck() const {
-  if (grid_.IsStuck()) gameManager->GameOver(SwipeMergeGameManager::Ending::BoardFull);
+  if (grid_.CheckForGameOver()) gameManager->GameOver(SwipeMergeGameManager::Ending::BoardFull);
 }
 
 void TileBoard::SetGrid(const TileGrid& tiles) {
@@ -150,7 +149,7 @@ void TileBoard::ShowTile(int cell) {
   tile.slot->SetActive(gameManager->IsItemArmed());
   tile.myBtn->onClick.SetListener([this, &tile] {
     const auto found = std::ranges::find(tiles_, &tile);
-    if (found != tiles_.end()) gameManager->UseItemOn(static_cast<int>(found - tiles_.begin()));
+    if (found != tiles_.end()) gameManager->TileEvent(static_cast<int>(found - tiles_.begin()));
   });
   tile.SetActive(true);
 }

@@ -58,7 +58,7 @@ class TileBoard : public Component {
   bool IsCovered() const;
   void Move(Swipe swipe);
   void Slide(const TileSlide& slide);
-  void Settle();
+  Sequence WaitForChanges();
   void ShowTile(int cell);
   void ShowGrowth(int cell) const;
   void Discard(int cell);

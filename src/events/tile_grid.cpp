@@ -54,11 +54,11 @@ int TileGrid::TileCount() const {
   return kSize - static_cast<int>(std::ranges::count(numbers, 0));
 }
 
-int TileGrid::Sum() const {
+int TileGrid::ReturnScoreType2() const {
   return std::accumulate(numbers.begin(), numbers.end(), 0);
 }
 
-bool TileGrid::IsStuck() const {
+bool TileGrid::CheckForGameOver() const {
   TileGrid trial = *this;
   return TileCount() == kSize && trial.Move(Swipe::Left).empty() && trial.Move(Swipe::Up).empty();
 }

@@ -33,8 +33,10 @@ struct TileGrid {
   int Spawn(Random& random);
 
   int TileCount() const;
-  int Sum() const;
-  bool IsStuck() const;
+  // The sum of the tiles.
+  int ReturnScoreType2() const;
+  // The board is full and no move would merge anything.
+  bool CheckForGameOver() const;
 
   // 0 is a free cell.
   std::array<int, kSize> numbers{};

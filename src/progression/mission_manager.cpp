@@ -42,7 +42,7 @@ void PointAt(MissionHint hint) {
 
 void FinishClaim() {
   Hub().dailyQuestManager->UpdateAllQuest();
-  Hub().tutorialManager->questClickEffect->SetActive(false);
+  Hub().tutorialManager->UnSetQuestFinger();
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ void TutorialManager::OnStart() {
 }
 
 void TutorialManager::MissionCheck(int mission) {
-  questClickEffect->SetActive(false);
+  UnSetQuestFinger();
   if (mission < 1 || mission > kSteps) return;
 
   if (mission >= kFirstMissionOfFreePlay) {

@@ -64,6 +64,7 @@ class TutorialManager : public Component {
   void SetFinger(Node& target) { fingerTarget_ = &target; }
   void UnSetFinger() { fingerTarget_ = nullptr; }
   void SetQuestFinger() const { questClickEffect->SetActive(true); }
+  void UnSetQuestFinger() const { questClickEffect->SetActive(false); }
   // These fade a spotlight in, where it is or on a control, and cover the game.
   void CallHighLight(int id);
   void CallHighLight(Node& point, int id = spot::kControl);

@@ -133,7 +133,7 @@ void TutorialManager::Dim() const {
 }
 
 void TutorialManager::CallHighLight(int id) {
-  questClickEffect->SetActive(false);
+  UnSetQuestFinger();
   highLightBackCover->SetActive(true);
   highlights.at(id)->FadeIn();
   lit_ = highlights.at(id);

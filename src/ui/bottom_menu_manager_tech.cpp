@@ -42,7 +42,7 @@ void BottomMenuManager::OpenTechPage() {
   CloseAllBottomMenu();
   PlayClick();
   Hub().SetUIBoolean([this] { CloseAll(); });
-  Hub().tutorialManager->questClickEffect->SetActive(false);
+  Hub().tutorialManager->UnSetQuestFinger();
 }
 
 void BottomMenuManager::CloseTechPage() {

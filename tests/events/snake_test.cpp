@@ -61,8 +61,8 @@ TEST(Snake, FoodGoesOnlyToFreeCellsAndRunsOutOnAFullBoard) {
   EXPECT_FALSE(snake.applePosition);
 }
 
-TEST(TurnQueue, TakesTurnsInOrderAndNeverReverses) {
-  TurnQueue turns;
+TEST(Controller, TakesTurnsInOrderAndNeverReverses) {
+  Controller turns;
   EXPECT_FALSE(turns.Enqueue(kDown));
   EXPECT_FALSE(turns.Enqueue(kUp));
   EXPECT_TRUE(turns.Enqueue(kLeft));

@@ -45,11 +45,12 @@ TEST(TileGrid, IsStuckOnlyWhenFullWithoutEqualNeighbours) {
     grid.numbers[first] = grid.numbers[second] = number;
     return grid;
   };
-  EXPECT_TRUE(checkered.IsStuck());
-  EXPECT_TRUE(withPair(3, 4, 64).IsStuck()) << "the end of a row does not touch the start of the next";
-  EXPECT_FALSE(withPair(14, 15, 64).IsStuck());
-  EXPECT_FALSE(withPair(11, 15, 8192).IsStuck());
-  EXPECT_FALSE(withPair(0, 0, 0).IsStuck());
+  EXPECT_TRUE(checkered.CheckForGameOver());
+  EXPECT_TRUE(withPair(3, 4, 64).CheckForGameOver())
+      << "the end of a row does not touch the start of the next";
+  EXPECT_FALSE(withPair(14, 15, 64).CheckForGameOver());
+  EXPECT_FALSE(withPair(11, 15, 8192).CheckForGameOver());
+  EXPECT_FALSE(withPair(0, 0, 0).CheckForGameOver());
 }
 
 TEST(TileGrid, SpawnsTheTwoSmallestTilesOnFreeCells) {

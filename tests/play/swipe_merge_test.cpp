@@ -50,7 +50,7 @@ TEST_F(SwipeMergeTest, AStakedGamePlayedToAFullBoardPaysOnceAndBuysInTheShop) {
   Board().SetGrid({{8, 16, 32, 64, 128, 256, 128, 256, 8, 16, 32, 64, 0, 32, 64, 8}});
   PressKey(Key::A);
   WaitUntilVisible("gameoverPopup");
-  const int score = Board().grid().Sum() * 2;
+  const int score = Board().grid().ReturnScoreType2() * 2;
 
   PressKey(Key::Back);
   PressKey(Key::Up);
@@ -79,7 +79,7 @@ TEST_F(SwipeMergeTest, AGameSurvivesClosingItsPageInMidMoveAndTakesNoInputWhileC
   SwipeBy({0, -120});
   EXPECT_EQ(Board().grid().TileCount(), static_cast<int>(FindAll("Tile.myBtn").size()));
   EXPECT_EQ(NumberOn(15), 0);
-  const int score = Board().grid().Sum() * 3;
+  const int score = Board().grid().ReturnScoreType2() * 3;
   EXPECT_EQ(TextOf("SwipeMergeGameManager.scoreText"), Tr(530001, score));
   Collect();
   TakePayout();

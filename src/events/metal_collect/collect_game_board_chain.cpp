@@ -33,7 +33,7 @@ void CollectGameBoard::OnEnter(SlotCollect& tile) {
   if (slots_.empty()) return;
   const SlotCollect& top = *slots_.back();
   const bool inChain = std::ranges::find(slots_, &tile) != slots_.end();
-  if (!inChain && tile.type == top.type && tile.Touches(top)) {
+  if (!inChain && tile.type == top.type && tile.OneBlockCheck(top)) {
     lines_.back()->ReachTo(itemParents->toWorld().Apply(CellPosition(tile.x, tile.y)));
     Link(tile);
   } else if (slots_.size() > 1 && &tile == slots_[slots_.size() - 2]) {

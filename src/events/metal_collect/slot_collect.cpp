@@ -45,7 +45,7 @@ void SlotCollect::SetTutorial() {
   UpdateSlot();
 }
 
-bool SlotCollect::Touches(const SlotCollect& other) const {
+bool SlotCollect::OneBlockCheck(const SlotCollect& other) const {
   return std::abs(x - other.x) <= 1 && std::abs(y - other.y) <= 1;
 }
 

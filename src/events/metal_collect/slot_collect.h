@@ -21,7 +21,8 @@ class SlotCollect : public Component {
   void SetSlot();
   // Makes it a plain red tile.
   void SetTutorial();
-  bool Touches(const SlotCollect& other) const;
+  // The other is one of its eight neighbours.
+  bool OneBlockCheck(const SlotCollect& other) const;
 
   SlotType type = SlotType::Red;
   ItemType itemType = ItemType::normal;

@@ -18,7 +18,6 @@ namespace {
 
 using namespace kit;
 
-constexpr int kShakeText = 1101010;
 constexpr int kNextText = 1101011;
 constexpr int kDropGuideText = 1101012;
 constexpr int kMergeGuideText = 1101013;
@@ -178,7 +177,8 @@ void BuildBallMerge(OnPlayScene& scene) {
   BuildPreview(stage, game);
   BuildMergeExtras(view, game, Place::BottomRight(24, 42, 220, 100), Place::Bottom(-30, 16, 160, 160));
   BIND(game, rewardSkillButton,
-       BuildItemButton(view.controls, Place::BottomLeft(36, 40, 124, 112), "planet_shake", kShakeText));
+       BuildItemButton(view.controls, Place::BottomLeft(36, 40, 124, 112), "planet_shake",
+                       SuikaGameManager::kShakeText));
   BIND(game, rewardPopup, BuildRewardPopup(view.popups, Tone::Purple));
   BIND(game, shopParents, Group(scene.ballGame));
 

@@ -11,9 +11,6 @@ namespace {
 
 using namespace kit;
 
-constexpr int kInfoTitleText = 1101001;
-constexpr int kUpgradeText = 1101002;
-constexpr int kRemoverText = 1101003;
 constexpr int kBoardFullText = 1101005;
 constexpr int kSlideGuideText = 1101006;
 constexpr int kMergeGuideText = 1101007;
@@ -139,9 +136,9 @@ void BuildSwipeMerge(OnPlayScene& scene) {
   BuildLadder(front);
 
   Node& items = Alias(game, "rewardBtns", Group(view.controls));
-  BuildItem(items, game, 24, "question", kInfoTitleText).videoSign->SetActive(false);
-  BuildItem(items, game, 172, "tile_upgrade", kUpgradeText);
-  BuildItem(items, game, 320, "tile_remover", kRemoverText);
+  BuildItem(items, game, 24, "question", SwipeMergeGameManager::kInfoTitleText).videoSign->SetActive(false);
+  BuildItem(items, game, 172, "tile_upgrade", SwipeMergeGameManager::kUpgradeText);
+  BuildItem(items, game, 320, "tile_remover", SwipeMergeGameManager::kRemoverText);
   BIND(game, rewardPopup, BuildRewardPopup(view.popups, Tone::Teal));
   Text& notice = Toast(view.popups, Tr(kBoardFullText), -40);
   notice.SetStyle(kTitle);

@@ -5,8 +5,8 @@
 #include "engine/bind.h"
 #include "engine/ui.h"
 #include "progression/buff_manager.h"
+#include "research/building_block.h"
 #include "research/cluster_bonus_infinite_scroll.h"
-#include "research/cluster_picture.h"
 #include "ui/contents_bar.h"
 #include "ui/menu_support.h"
 
@@ -14,9 +14,9 @@ namespace gorvik {
 
 void BuildingGameManager::SetPage() {
   SetBuildings();
-  for (int plot = 0; plot < ClusterPicture::kPlots; ++plot) {
+  for (int plot = 0; plot < BuildingBlock::kPlots; ++plot) {
     auto& bar = BIND_NEXT(*this, contents, PoolManager::inst->GetPoolItem<ContentsBar>(kRowPoolKey));
-    bar.node().SetParent(list->content());
+    bar.node().SetParent(*contentsParent);
     bar.SetActive(true);
   }
   UpdateContetns();
@@ -37,6 +37,8 @@ void BuildingGameManager::BindButtons() {
   view->onWheel.SetListener([this] { ZoomByWheel(); });
   bonusBtn->onClick.SetListener([this] { OnBonusPage(); });
   bonusCloseBtn->onClick.SetListener([this] { CloseBonusPage(); });
+  for (Button* button : {canMenuLeftBtn, canMenuRightBtn, bonusBtn, bonusCloseBtn})
+    button->onClick.AddListener(PlayClick);
   feverBuffBtn->onClick.SetListener([this] { OnBuffPage(); });
   feverBuffPopupCloseBtn->onClick.SetListener([this] { ExitBuffPage(); });
   rewardVideoBtn->onClick.SetListener(
@@ -52,7 +54,7 @@ void BuildingGameManager::SetPage(int page) {
 
 // Not all rows fit, so the list starts at the first that can still grow.
 void BuildingGameManager::ScrollToWork() {
-  list->content().Get<LayoutGroup>().Rebuild();
+  contentsParent->Get<LayoutGroup>().Rebuild();
   for (const auto& [order, building] : Data().building.clusterSet.at(nowPage)) {
     if (!IsAtTopLevel(building)) return list->CenterOn(contents.at(order - 1)->node());
   }
@@ -64,7 +66,7 @@ void BuildingGameManager::OpenPage() {
   SwipeBuildingButtonSet();
   UpdateContetns();
   ScrollToWork();
-  for (ClusterPicture* picture : blocks) picture->Recenter();
+  SetPositionTheme();
   SetViewPivot(Record().unlocked_Building.back());
 }
 
@@ -92,7 +94,6 @@ void BuildingGameManager::BuyFirstItem() {
 }
 
 void BuildingGameManager::OnBonusPage() {
-  PlayClick();
   onScroll = false;
   bonusPage->SetActive(true);
   Hub().clusterBonusInfiniteScroll->OpenSetting();
@@ -100,7 +101,6 @@ void BuildingGameManager::OnBonusPage() {
 }
 
 void BuildingGameManager::CloseBonusPage() {
-  PlayClick();
   onScroll = true;
   Hub().PopBackStack();
   bonusPage->SetActive(false);

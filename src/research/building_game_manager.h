@@ -10,8 +10,8 @@
 
 namespace gorvik {
 
+class BuildingBlock;
 class BuildingObject;
-class ClusterPicture;
 class ContentsBar;
 class GetChewEffect;
 class PointerTrigger;
@@ -43,6 +43,7 @@ class BuildingGameManager : public Component {
   double ReturnOneCyclePay() const;
   // Redraws the store.
   void UpdateCount();
+  void SetCheatMod() { boost = !boost; }
   // Lights the dots of a full store.
   void BuildingMoneyCheck();
   // Both credit the whole cycles of some time away; under a minute, the first still caps and redraws.
@@ -60,6 +61,8 @@ class BuildingGameManager : public Component {
   bool onScroll = false;
   // A new building is still rising, and no other can be taken.
   bool buildingCheck = false;
+  // For developers: every tick pays.
+  bool boost = false;
   float scrollSpeed = 0.1f;
 
   Node* thisPage = nullptr;
@@ -74,11 +77,12 @@ class BuildingGameManager : public Component {
   Node* themesParent = nullptr;
   // One of each per cluster row.
   std::vector<Image*> skies;
-  std::vector<ClusterPicture*> blocks;
+  std::vector<BuildingBlock*> blocks;
   Text* headText = nullptr;
   Button* canMenuLeftBtn = nullptr;
   Button* canMenuRightBtn = nullptr;
   ScrollView* list = nullptr;
+  Node* contentsParent = nullptr;
   std::vector<ContentsBar*> contents;
 
   Text* price = nullptr;
@@ -123,11 +127,13 @@ class BuildingGameManager : public Component {
   void Collect();
 
   int railPage() const { return nowPage - 1; }
-  ClusterPicture& PictureOf(const Building& building) const;
+  BuildingBlock& PictureOf(const Building& building) const;
   void SetBuildings();
   BuildingObject& PlaceBuilding(const Building& building);
   Sequence Entrance(const BuildingObject& object);
   void SetViewPivot(int id);
+  void SetPositionTheme() const;
+  bool ReturnThemeUse() const;
   void SwipeBuildingButtonSet();
   void SwipeBuildingPage(Sign sign);
   Sequence Slide();
@@ -137,6 +143,7 @@ class BuildingGameManager : public Component {
 
   void OnBuffPage();
   void ExitBuffPage();
+  void SetBuffPage() const;
 
   SequenceHandle slide_;
   SequenceHandle zoom_;

@@ -34,12 +34,15 @@ void BuildingGameManager::ExitBuffPage() {
   Hub().PopBackStack();
 }
 
+void BuildingGameManager::SetBuffPage() const {
+  unalbeRVBtn->SetActive(BoostSeconds() > kLongestBoost - kHour);
+  activateBuffBtn->SetActive(BoostSeconds() > 0);
+}
+
 void BuildingGameManager::SetBuffTimer(const std::string& timer) {
-  const float seconds = BoostSeconds();
-  unalbeRVBtn->SetActive(seconds > kLongestBoost - kHour);
-  activateBuffBtn->SetActive(seconds > 0);
+  SetBuffPage();
   buffCountdown->SetText(timer);
-  buffGauge->fillAmount = std::min(seconds / kLongestBoost, 1.0f);
+  buffGauge->fillAmount = std::min(BoostSeconds() / kLongestBoost, 1.0f);
 }
 
 void BuildingGameManager::SetBtnTimer() {

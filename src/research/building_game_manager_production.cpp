@@ -8,9 +8,9 @@
 #include "engine/format.h"
 #include "engine/ui.h"
 #include "progression/buff_manager.h"
+#include "research/building_block.h"
 #include "research/building_game_manager.h"
 #include "research/building_object.h"
-#include "research/cluster_picture.h"
 #include "ui/clips.h"
 #include "ui/menu_support.h"
 
@@ -30,7 +30,7 @@ float ReturnBuff() {
 Sequence BuildingGameManager::CoinCycle() {
   while (true) {
     co_await Wait(kTickSeconds);
-    for (const ClusterPicture* block : blocks) {
+    for (const BuildingBlock* block : blocks) {
       for (const BuildingObject* object : block->contents) {
         if (object != nullptr) Produce(*object);
       }
@@ -42,8 +42,9 @@ Sequence BuildingGameManager::CoinCycle() {
 void BuildingGameManager::Produce(const BuildingObject& object) {
   float& timer = Record().otherData.clusterTimer.at(Data().building.ReturnIndex(object.row->id));
   timer += ReturnBuff();
-  object.SetGauge(std::min(timer / kCycleSeconds, 1.0f));
-  if (timer < kCycleSeconds) return;
+  const bool due = boost || timer >= kCycleSeconds;
+  object.SetGauge(due ? 1 : timer / kCycleSeconds);
+  if (!due) return;
   timer = 0;
   object.CallEffect();
   AddToStore(ReturnChew(*object.row, false));

@@ -6,11 +6,12 @@
 #include "data/tables/row_search.h"
 #include "data/text.h"
 #include "engine/bind.h"
+#include "engine/format.h"
 #include "engine/input.h"
 #include "engine/ui.h"
+#include "research/building_block.h"
 #include "research/building_game_manager.h"
 #include "research/building_object.h"
-#include "research/cluster_picture.h"
 #include "ui/clips.h"
 #include "ui/menu_support.h"
 
@@ -41,21 +42,15 @@ Vec2 Proportion(int index, int beside) {
           static_cast<float>(rows[index].cluster_max_height / rows[beside].cluster_max_height)};
 }
 
-int LastOpenCluster() {
-  const int clusters = Count(Data().cluster.listclusterRow);
-  if (Hub().clusterAllOpenMode) return std::min(clusters, Count(Data().theme.listthemeRow) + 1);
-  return std::min(clusters - 1, Count(Record().unlocked_Theme) - kThemesWithoutCluster);
-}
-
 }  // namespace
 
-ClusterPicture& BuildingGameManager::PictureOf(const Building& building) const {
+BuildingBlock& BuildingGameManager::PictureOf(const Building& building) const {
   return *blocks.at(building.cluster_id - 1);
 }
 
 void BuildingGameManager::SetBuildings() {
   for (int index = 0; index < Count(Data().cluster.listclusterRow); ++index) {
-    auto& picture = BIND_NEXT(*this, blocks, PoolManager::inst->GetPoolItem<ClusterPicture>(kClusterPoolKey));
+    auto& picture = BIND_NEXT(*this, blocks, PoolManager::inst->GetPoolItem<BuildingBlock>(kClusterPoolKey));
     picture.node().SetParent(*themesParent);
     picture.SetCluster(index);
     picture.SetActive(index == 0);
@@ -69,9 +64,10 @@ void BuildingGameManager::SetBuildings() {
 
 // Each building is taller than the one before, and goes behind it.
 BuildingObject& BuildingGameManager::PlaceBuilding(const Building& building) {
-  ClusterPicture& picture = PictureOf(building);
+  BuildingBlock& picture = PictureOf(building);
   auto& object = PoolManager::inst->GetPoolItem<BuildingObject>(BuildingObject::kPoolKey);
   picture.contents.at(building.order_in_cluster - 1) = &object;
+  object.HeldBy(picture, Format("contents[{0}]", building.order_in_cluster - 1));
   object.node().SetParent(*picture.buildingsParent);
   object.node().SetSiblingIndex(0);
   object.SetImage(building);
@@ -109,14 +105,25 @@ void BuildingGameManager::SetViewPivot(int id) {
   });
 }
 
+void BuildingGameManager::SetPositionTheme() const {
+  for (BuildingBlock* picture : blocks) picture->Recenter();
+}
+
+// The next cluster waits for another theme.
+bool BuildingGameManager::ReturnThemeUse() const {
+  if (Hub().clusterAllOpenMode) return nowPage > Count(Data().theme.listthemeRow);
+  return nowPage >= Count(Record().unlocked_Theme) - kThemesWithoutCluster;
+}
+
 void BuildingGameManager::SwipeBuildingButtonSet() {
+  // The table's last cluster is held back.
+  const int lastPage = Count(blocks) - (Hub().clusterAllOpenMode ? 0 : 1);
   canMenuLeftBtn->SetInteractable(nowPage > 1);
-  canMenuRightBtn->SetInteractable(nowPage < LastOpenCluster());
+  canMenuRightBtn->SetInteractable(nowPage < lastPage && !ReturnThemeUse());
   headText->SetText(Tr(Data().cluster.listclusterRow[railPage()].cluster_name));
 }
 
 void BuildingGameManager::SwipeBuildingPage(Sign sign) {
-  PlayClick();
   nowPage += sign == Sign::right ? 1 : -1;
   UpdateContetns();
   ScrollToWork();
@@ -135,7 +142,7 @@ Sequence BuildingGameManager::Slide() {
   blocks[to]->SetActive(true);
   co_await Wait(kBeforeSlideSeconds);
 
-  tween::MoveLocalX(*themesParent, -ClusterPicture::kPitch * static_cast<float>(to), kMoveSeconds);
+  tween::MoveLocalX(*themesParent, -BuildingBlock::kPitch * static_cast<float>(to), kMoveSeconds);
   Image& sky = *skies.at(to);
   if (!sky.activeSelf()) sky.color.a = 0;
   sky.SetActive(true);
@@ -159,7 +166,7 @@ void BuildingGameManager::Update() {
 }
 
 void BuildingGameManager::Drag() {
-  ClusterPicture& picture = *blocks[railPage()];
+  BuildingBlock& picture = *blocks[railPage()];
   const float touchX = Input::current().touches()[0].position.x;
   const float x = picture.node().anchoredPosition().x;
   if (!grab_) grab_ = Grab{touchX, x};
@@ -171,7 +178,7 @@ void BuildingGameManager::Pinch() {
   const std::vector<Touch>& touches = Input::current().touches();
   const float distance = (touches[0].position - touches[1].position).Length();
   if (initialDistance_ == 0) initialDistance_ = distance;
-  ClusterPicture& picture = *blocks[railPage()];
+  BuildingBlock& picture = *blocks[railPage()];
   const float zoom = picture.node().scale().x;
   const float goal = distance / initialDistance_ * zoom;
   if (goal >= kMinScale && goal <= kMaxScale) picture.SetZoom(Lerp(zoom, goal, kFollow));
@@ -179,7 +186,7 @@ void BuildingGameManager::Pinch() {
 
 void BuildingGameManager::ZoomByWheel() {
   if (!onScroll || slide_.IsRunning()) return;
-  ClusterPicture& picture = *blocks[railPage()];
+  BuildingBlock& picture = *blocks[railPage()];
   const float goal = picture.node().scale().x * std::pow(kZoomPerNotch, view->pointer().wheelNotches);
   picture.SetZoom(std::clamp(goal, kMinScale, kMaxScale));
 }

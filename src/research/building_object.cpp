@@ -2,7 +2,7 @@
 
 #include "data/data_manager.h"
 #include "engine/drawing/image.h"
-#include "research/cluster_picture.h"
+#include "research/building_block.h"
 
 namespace gorvik {
 namespace {
@@ -21,12 +21,12 @@ float Share(double tenThousandths) {
 void BuildingObject::SetImage(const Building& building) {
   row = &building;
   DataManager::LoadSpriteAsync(building.img_name, *myImg);
-  node().SetAnchoredPosition({(ShareOfWidth() - 0.5f) * ClusterPicture::kSize.x, 0});
+  node().SetAnchoredPosition({(ShareOfWidth() - 0.5f) * BuildingBlock::kSize.x, 0});
   myImg->node().SetSize({myImg->node().size().x, Share(building.height_rate) * kFullHeight});
   particle->SetScale(Share(building.height_rate));
   clusterBone->SetScale(Share(building.gauge_size));
   clusterBone->SetAnchoredPosition({(Share(building.gauge_x_local) - 0.5f) * kGaugeRange,
-                                    (Share(building.gauge_y_global) - 0.5f) * ClusterPicture::kSize.y});
+                                    (Share(building.gauge_y_global) - 0.5f) * BuildingBlock::kSize.y});
 }
 
 float BuildingObject::ShareOfWidth() const {

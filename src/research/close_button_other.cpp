@@ -5,7 +5,7 @@
 
 namespace gorvik {
 
-void CloseButtonOther::OnPageSell() {
+void CloseButtonOther::OnPageSell() const {
   Open(*sellBonusPage);
   Menu().sellPriceInfiniteScroll->OpenSetting();
 }
@@ -13,10 +13,10 @@ void CloseButtonOther::OnPageSell() {
 void CloseButtonOther::Open(Node& page) {
   page.SetActive(true);
   PlayClick();
-  Hub().SetUIBoolean([&page] { ExitPage(page); });
+  Hub().SetUIBoolean([&page] { Close(page); });
 }
 
-void CloseButtonOther::ExitPage(Node& page) {
+void CloseButtonOther::Close(Node& page) {
   page.SetActive(false);
   PlayClick();
   Hub().PopBackStack();

@@ -8,10 +8,12 @@ namespace gorvik {
 // Opens and closes the list of sale records and the two guides that belong to the bottom menu.
 class CloseButtonOther : public Component {
  public:
-  void OnPageSell();
-  void OnPageRecord() { Open(*recordGuide); }
-  void OnPageArtifact() { Open(*artifactGuide); }
-  static void ExitPage(Node& page);
+  void OnPageSell() const;
+  void ExitPageSell() const { Close(*sellBonusPage); }
+  void OnPageRecord() const { Open(*recordGuide); }
+  void ExitPageRecord() const { Close(*recordGuide); }
+  void OnPageArtifact() const { Open(*artifactGuide); }
+  void ExitPageArtifact() const { Close(*artifactGuide); }
 
   Node* sellBonusPage = nullptr;
   Node* recordGuide = nullptr;
@@ -19,6 +21,7 @@ class CloseButtonOther : public Component {
 
  private:
   static void Open(Node& page);
+  static void Close(Node& page);
 };
 
 }  // namespace gorvik

@@ -5,7 +5,6 @@
 #include "data/text.h"
 #include "engine/ui.h"
 #include "research/building_game_manager.h"
-#include "ui/clips.h"
 
 namespace gorvik {
 namespace {
@@ -54,7 +53,6 @@ void ClusterBonusInfiniteScroll::Pay(int row, const Node& from) {
     return PayDiamonds(building.reward_count, from, "건물만렙달성");
   ++Record().chewCargoSizer;
   Hub().SetPlayerGum();
-  Hub().PopSound(clip::kReward);
 }
 
 }  // namespace gorvik

@@ -47,8 +47,8 @@ CollectionSet ReadBinSet(int index) {
 
 }  // namespace
 
-bool CollectionSet::IsClaimable() const {
-  return !IsComplete() && std::ranges::all_of(members, &Member::IsReady);
+bool CollectionSet::CheckMission() const {
+  return std::ranges::all_of(members, &Member::IsReady);
 }
 
 int CountSets(SetKind kind) {

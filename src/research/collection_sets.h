@@ -26,7 +26,9 @@ struct CollectionSet {
   };
 
   bool IsComplete() const { return now == next; }
-  bool IsClaimable() const;
+  // Every member has the level that the next row asks for.
+  bool CheckMission() const;
+  bool IsClaimable() const { return !IsComplete() && CheckMission(); }
 
   // The same row at the set's last level.
   const CollectionRow* now = nullptr;

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kLevelUpText = 518001;
 constexpr double kEffectSeconds = 0.3;
-constexpr Color kSilhouette{0, 0, 0, 0.55f};
+constexpr Color kSilhouette{0, 0, 0};
 
 }  // namespace
 
@@ -25,14 +25,14 @@ void EncyItem::SetItem(const CollectionSet::Member& member) const {
   myIcon->color = member.owned ? Color{} : kSilhouette;
   lockedWeight->SetActive(!member.owned);
   unable->SetActive(!member.IsReady());
-  weightLevel->SetText(Format("Lv.{0}/{1}", member.level + 1, member.required + 1));
+  weightLevel->SetText(Format(format_Level, member.level + 1, member.required + 1));
   weightBack->color = member.IsReady() ? activeColor : unactiveColor;
 }
 
 void EncyPanel::SetPanel(SetKind kind, int index) {
   const CollectionSet set = ReadSet(kind, index);
   const bool known = std::ranges::any_of(set.members, &CollectionSet::Member::revealsSet);
-  title->SetText(known ? Format("{0} Lv.{1}", Tr(set.now->set_name), set.now->set_level) : "?");
+  title->SetText(known ? Format(format_Title, Tr(set.now->set_name), set.now->set_level) : "?");
   option->SetText(Tr(set.now->buff_desc));
   const bool nothingToGain = set.now->buff_value == set.next->buff_value;
   nowOption->SetText(Format("{0}%", set.now->buff_value));
@@ -70,7 +70,7 @@ void EncyPanel::ShowEffects(bool shown) const {
   for (const EncyItem* item : items) item->myEffectAnim->SetActive(shown);
 }
 
-void EncyInfiniteScroll::Open() {
+void EncyInfiniteScroll::SetRow() {
   SetRowCount(CountSets(kind_));
   ScrollToRow(FirstSetToShow(kind_));
 }

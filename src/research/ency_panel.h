@@ -10,6 +10,8 @@ namespace gorvik {
 // A member of a set, with its level and the level asked for.
 class EncyItem : public Component {
  public:
+  static constexpr const char* format_Level = "Lv.{0}/{1}";
+
   void SetItem(const CollectionSet::Member& member) const;
 
   Image* myIcon = nullptr;
@@ -26,6 +28,8 @@ class EncyItem : public Component {
 // A set's row in the collection book.
 class EncyPanel : public Component {
  public:
+  static constexpr const char* format_Title = "{0} Lv.{1}";
+
   void SetPanel(SetKind kind, int index);
 
   Text* title = nullptr;
@@ -41,6 +45,7 @@ class EncyPanel : public Component {
   Text* innerText = nullptr;
   Node* notice = nullptr;
   Node* upgradeAnim = nullptr;
+  Node* slotParent = nullptr;
   std::vector<EncyItem*> items;
 
  private:
@@ -54,7 +59,7 @@ class EncyInfiniteScroll : public RecyclingList<EncyPanel> {
   explicit EncyInfiniteScroll(SetKind kind) : kind_(kind) {}
 
   // Draws the list and scrolls to the set that matters most.
-  void Open();
+  void SetRow();
 
  private:
   void Draw(EncyPanel& box, int row) override { box.SetPanel(kind_, row); }

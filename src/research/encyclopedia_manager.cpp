@@ -24,9 +24,9 @@ void EncyclopediaManager::OpenPage() {
   }
   PageNoticeCheck();
   popup->SetActive(true);
-  encyInfiniteScroll->Open();
-  encyInfiniteScrollBin->Open();
-  ShowBinPage(false);
+  encyInfiniteScroll->SetRow();
+  encyInfiniteScrollBin->SetRow();
+  OpenTrashPage();
   Hub().SetUIBoolean([this] { ExitPage(); });
   FirebaseManager::EventLog("reaearch", "id", "도감");
 }
@@ -37,9 +37,9 @@ void EncyclopediaManager::ExitPage() {
   Hub().PopBackStack();
 }
 
-void EncyclopediaManager::ShowBinPage(bool shown) const {
-  for (Node* node : {binPage, binChosen}) node->SetActive(shown);
-  for (Node* node : {trashPage, trashChosen}) node->SetActive(!shown);
+void EncyclopediaManager::ShowTab(bool bins) const {
+  for (Node* node : {binPage, binChosen}) node->SetActive(bins);
+  for (Node* node : {trashPage, trashChosen}) node->SetActive(!bins);
 }
 
 void EncyclopediaManager::PageNoticeCheck() const {
@@ -47,7 +47,11 @@ void EncyclopediaManager::PageNoticeCheck() const {
   const bool bins = LastClaimableSet(SetKind::Bin) >= 0;
   notice_Trash->SetActive(trash);
   notice_Bin->SetActive(bins);
-  if (HasSecondTheme()) Menu().SetTechNotice(BottomMenuManager::TechEntry::Collection, trash || bins);
+  NoticeSetting(trash || bins);
+}
+
+void EncyclopediaManager::NoticeSetting(bool state) {
+  if (HasSecondTheme()) Menu().SetTechNotice(BottomMenuManager::TechEntry::Collection, state);
 }
 
 // A closed book is drawn when it opens.

@@ -13,8 +13,8 @@ class EncyclopediaManager : public Component {
   // Refuses until the player has a second theme.
   void OpenPage();
   void ExitPage();
-  // Shows the bin sets, or else the trash sets.
-  void ShowBinPage(bool shown) const;
+  void OpenTrashPage() const { ShowTab(false); }
+  void OpenBinPage() const { ShowTab(true); }
   // Sets the dots of the two tabs and of the tech hub.
   void PageNoticeCheck() const;
   void UpdateAllPage() const;
@@ -31,6 +31,10 @@ class EncyclopediaManager : public Component {
   Node* notice_Bin = nullptr;
   EncyInfiniteScroll* encyInfiniteScroll = nullptr;
   EncyInfiniteScroll* encyInfiniteScrollBin = nullptr;
+
+ private:
+  static void NoticeSetting(bool state);
+  void ShowTab(bool bins) const;
 };
 
 }  // namespace gorvik

@@ -3,40 +3,34 @@
 #include "core/game_manager.h"
 #include "data/data_manager.h"
 #include "data/goods_ids.h"
-#include "data/tables/row_search.h"
 #include "engine/numbers.h"
 #include "engine/ui.h"
 #include "platform/platform.h"
 #include "research/tech_tree_manager.h"
 
 namespace gorvik {
-namespace {
 
-LaboIcon::Frame FrameOf(const research::Research& row, bool open) {
-  if (!open) return LaboIcon::kLockedFrame;
-  if (research::IsMaximum(row)) return LaboIcon::kMaximumFrame;
-  return row.price_type == goods::kJunk ? LaboIcon::kMetalFrame : LaboIcon::kChewFrame;
-}
-
-}  // namespace
-
-void LaboIcon::Draw(const research::Research& row) const {
-  const bool open = research::IsOpen(row);
-  for (int frame = 0; frame < Count(box); ++frame) box[frame]->SetActive(frame == FrameOf(row, open));
-  locked->SetActive(!open);
+const Icon& LaboIcon::Draw(const research::Research& row) const {
+  const bool open = research::ReturnUnlockedIcon(row);
+  const Icon& frame = *box.at(row.price_type == goods::kJunk ? 0 : 1);
+  for (const Icon* entry : box) entry->SetActive(entry == &frame);
+  frame.locked->SetActive(!open);
+  frame.SetOutLine(open);
+  frame.SetColor(research::IsMaximum(row));
   DataManager::LoadSpriteAsync(open ? row.img : row.img + "_1", *icon);
   fill->fillAmount = static_cast<float>(research::Level(row)) / static_cast<float>(row.max_level);
   mycount->SetText(research::LevelText(row));
+  return frame;
 }
 
-void LaboIcon::UpdateIcon() const {
+void LaboIcon::UpdateIcon(int researchId) {
+  id = researchId;
   TechTreeManager& lab = *Hub().techTreeManager;
   const research::Research& row = Data().research.ReturnToId(id);
-  Draw(row);
+  Draw(row).select->SetActive(lab.nowSelectedID == row.id);
   PlayWhatIsNew(row);
   myBtn->onClick.SetListener([&lab, &row] { lab.SetNowSelectedOption(row, true); });
   timeNotice->SetActive(Record().otherData.NowResearch == row.id);
-  select->SetActive(lab.nowSelectedID == row.id);
   const bool usable = research::CanStart(row);
   notice->SetActive(usable);
   if (usable) lab.NoticeSetting(true);
@@ -49,7 +43,7 @@ void LaboIcon::PlayWhatIsNew(const research::Research& row) const {
   if (saved.GetCompleateTechSign(id) == 1) {
     saved.SetCompleateTechSign(id, 0);
     myAnim->SetTrigger("fin");
-  } else if (preferences.GetInt(seenKey) == 0 && research::IsOpen(row)) {
+  } else if (preferences.GetInt(seenKey) == 0 && research::ReturnUnlockedIcon(row)) {
     preferences.SetInt(seenKey, 1);
     myAnim->SetTrigger("open");
   }

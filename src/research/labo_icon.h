@@ -8,28 +8,38 @@
 
 namespace gorvik {
 
+// The frame round a research.
+class Icon : public Component {
+ public:
+  // Without its outline the frame is gray.
+  void SetOutLine(bool state) const { unableBox->SetActive(!state); }
+  void SetColor(bool maximum) const { max->SetActive(maximum); }
+
+  Node* unableBox = nullptr;
+  Node* max = nullptr;
+  Node* select = nullptr;
+  Node* locked = nullptr;
+};
+
 // A research with its level, in the tree or on the selection panel.
 class LaboIcon : public Component {
  public:
-  // The entries of `box`.
-  enum Frame { kMetalFrame, kChewFrame, kMaximumFrame, kLockedFrame };
+  // Yields the frame that it shows.
+  const Icon& Draw(const research::Research& row) const;
+  // For an icon of the tree: draws a research with the marks and animations that only the tree has.
+  void UpdateIcon(int researchId);
 
-  void Draw(const research::Research& row) const;
-  // For an icon of the tree: draws its research with the marks and animations that only the tree has.
-  void UpdateIcon() const;
-
-  std::vector<Node*> box;
+  // The frame of the researches paid in metal, and that of the others.
+  std::vector<Icon*> box;
   Image* icon = nullptr;
   Image* fill = nullptr;
   Text* mycount = nullptr;
-  Node* locked = nullptr;
 
   // The rest is for the tree.
   int id = 0;
   Button* myBtn = nullptr;
   // Knows "open" and "fin".
   Animator* myAnim = nullptr;
-  Node* select = nullptr;
   Node* notice = nullptr;
   Node* timeNotice = nullptr;
 

@@ -1,5 +1,7 @@
 #include "research/research_rules.h"
 
+#include <algorithm>
+
 #include "data/currency.h"
 #include "data/data_manager.h"
 #include "data/goods_ids.h"
@@ -27,23 +29,26 @@ bool IsMaximum(const Research& row) {
   return Level(row) >= row.max_level;
 }
 
-std::vector<int> Predecessors(int researchId) {
-  const Techtrees& tree = Data().techtree;
-  const int line = tree.ReturnIndexToResearch(researchId);
-  std::vector<int> ids;
-  for (int slot = 0; line > 0 && slot < Techtrees::Techtree::kSlotCount; ++slot) {
-    if (tree.listtechtreeRow[line].ReturnResearchToJoint(slot) != researchId) continue;
-    for (const int joint : tree.listtechtreeRow[line].ReturnJointToCount(slot)) {
-      const int above = tree.listtechtreeRow[line - 1].ReturnResearchToJoint(joint - 1);
-      if (above > 0) ids.push_back(above);
+std::vector<Joint> ReturnToLine(int row) {
+  const Techtrees::Techtree& above = Data().techtree.listtechtreeRow.at(row);
+  const Techtrees::Techtree& below = Data().techtree.listtechtreeRow.at(row + 1);
+  std::vector<Joint> joints;
+  for (int to = 0; to < Techtrees::Techtree::kSlotCount; ++to) {
+    if (below.ReturnResearchToJoint(to) <= 0) continue;
+    for (const int entry : below.ReturnJointToCount(to)) {
+      if (above.ReturnResearchToJoint(entry - 1) > 0) joints.push_back({entry - 1, to});
     }
   }
-  return ids;
+  return joints;
 }
 
-bool IsOpen(const Research& row) {
-  return std::ranges::all_of(Predecessors(row.id),
-                             [](int id) { return IsMaximum(Data().research.ReturnToId(id)); });
+bool ReturnUnlockedIcon(const Research& row) {
+  const auto& tree = Data().techtree.listtechtreeRow;
+  const int line = Data().techtree.ReturnIndexToResearch(row.id);
+  return line <= 0 || std::ranges::all_of(ReturnToLine(line - 1), [&](const Joint& joint) {
+           return tree[line].ReturnResearchToJoint(joint.to) != row.id ||
+                  IsMaximum(Data().research.ReturnToId(tree[line - 1].ReturnResearchToJoint(joint.from)));
+         });
 }
 
 bool CanPay(const Research& row) {
@@ -52,7 +57,7 @@ bool CanPay(const Research& row) {
 }
 
 bool CanStart(const Research& row) {
-  return Record().otherData.NowResearch <= 0 && !IsMaximum(row) && IsOpen(row) && CanPay(row);
+  return Record().otherData.NowResearch <= 0 && !IsMaximum(row) && ReturnUnlockedIcon(row) && CanPay(row);
 }
 
 double Duration(const Research& row) {

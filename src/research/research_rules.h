@@ -13,10 +13,16 @@ using Research = Researchs::Research;
 int Level(const Research& row);
 bool IsMaximum(const Research& row);
 
-// The ids of the researches in the line above that lead into this one.
-std::vector<int> Predecessors(int researchId);
-// Every predecessor is at its last level.
-bool IsOpen(const Research& row);
+// A research of one row of the tree leads into one of the next. Slots are counted from 0.
+struct Joint {
+  int from;
+  int to;
+};
+
+// The joints between this row and the one below it.
+std::vector<Joint> ReturnToLine(int row);
+// Every research that leads into it is at its last level.
+bool ReturnUnlockedIcon(const Research& row);
 
 bool CanPay(const Research& row);
 // It is open, has a level left and can be paid for, and no other research runs.

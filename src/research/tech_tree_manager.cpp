@@ -6,7 +6,6 @@
 #include "data/text.h"
 #include "engine/numbers.h"
 #include "engine/ui.h"
-#include "platform/platform.h"
 #include "research/labo_icon.h"
 #include "services/firebase_manager.h"
 #include "ui/menu_support.h"
@@ -49,14 +48,6 @@ void TechTreeManager::SetFirstSetting() {
   isOn_ = true;
 }
 
-void TechTreeManager::ScrollToLastResearch() const {
-  const int last = Platform::current().preferences.GetInt(kLastResearchKey);
-  scroll->SetVerticalPosition(1);
-  for (const LaboIcon* icon : icons) {
-    if (icon->id == last) scroll->CenterOn(icon->node());
-  }
-}
-
 void TechTreeManager::SetNowSelectedOption(const Research& row, bool redrawTree) {
   nowSelectedID = Record().otherData.lastSelectItemId = row.id;
   const bool maximum = research::IsMaximum(row);
@@ -72,7 +63,7 @@ void TechTreeManager::SetNowSelectedOption(const Research& row, bool redrawTree)
 
 void TechTreeManager::DrawStartButton(const Research& row) {
   const bool maximum = research::IsMaximum(row);
-  const bool open = research::IsOpen(row);
+  const bool open = research::ReturnUnlockedIcon(row);
   const bool metal = row.price_type == goods::kJunk;
   maxBtn->SetActive(maximum);
   upgradeCount->SetActive(!maximum);
@@ -90,17 +81,6 @@ void TechTreeManager::DrawStartButton(const Research& row) {
 void TechTreeManager::NoticeSetting(bool on) const {
   const bool countingDown = nowUpgradeCheck && timer > 0;
   Menu().SetTechNotice(BottomMenuManager::TechEntry::Research, on && !countingDown);
-}
-
-void TechTreeManager::UpdateTechTrees() const {
-  for (const LaboIcon* icon : icons) icon->UpdateIcon();
-  UpdateLines();
-}
-
-void TechTreeManager::UpdateLines() const {
-  for (const TechLiner& line : middleLines) {
-    line.highlight->SetActive(research::Level(Data().research.ReturnToId(line.researchId)) > 0);
-  }
 }
 
 }  // namespace gorvik

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "core/scene_classes.h"
@@ -11,13 +10,9 @@
 namespace gorvik {
 
 class LaboIcon;
+class LaboLine;
 class ScrollView;
-
-// A connector of the tree. It lights up once the research that it leads into has been raised.
-struct TechLiner {
-  int researchId;
-  Node* highlight;
-};
+class TechLiner;
 
 // The research lab. One research runs at a time, on the server's clock; its level rises when the player
 // closes the completion panel, which opens wherever they are.
@@ -33,9 +28,10 @@ class TechTreeManager : public Component, public FocusListener {
   void SetNowSelectedOption(const Research& row, bool redrawTree);
   // Sets the lab's dots in the tech hub and on its tab. They stay off while a countdown runs.
   void NoticeSetting(bool on) const;
-  // These two do nothing until the lab has been opened.
+  // The tree is empty until the lab has been opened.
   void UpdateTechTrees() const;
   void UpdateLines() const;
+  LaboIcon* IconOf(int researchId) const;
 
   int nowSelectedID = 0;
   // The countdown runs, and has this many seconds left.
@@ -45,10 +41,10 @@ class TechTreeManager : public Component, public FocusListener {
   Node* popup = nullptr;
   Button* exitBtn = nullptr;
   ScrollView* scroll = nullptr;
-  // Fills `icons` and `middleLines`, on the first opening.
-  std::function<void()> SetTechTree;
-  std::vector<LaboIcon*> icons;
-  std::vector<TechLiner> middleLines;
+  Node* contentsParents = nullptr;
+  // The rows of the tree, and the strip under each but the last.
+  std::vector<LaboLine*> lines;
+  std::vector<TechLiner*> middleLines;
 
   // The selection panel. `unableBtn`, `closeBtn` (for a locked research) and `maxBtn` lie over `upgradeBtn`.
   LaboIcon* nowSelectedIcon = nullptr;
@@ -92,6 +88,7 @@ class TechTreeManager : public Component, public FocusListener {
 
   void SetFirstSetting();
   void DrawStartButton(const Research& row);
+  void SetTechTree();
   void ScrollToLastResearch() const;
 
   void StartResearch(const Research& row);
@@ -99,7 +96,7 @@ class TechTreeManager : public Component, public FocusListener {
   void ResumeCountdown();
   void RunCountdown(double secondsLeft);
   void DrawCountdown() const;
-  double FinishPrice() const;
+  double nowPrice() const;
   void JumpByVideo();
   void FinishWithDiamonds();
   void ShowCompletion();

@@ -115,13 +115,13 @@ void TechTreeManager::DrawCountdown() const {
   unableJumpBtn->SetActive(jumps <= 0);
 
   for (Text* text : {nowEndedCountText, nowEndedCountText_Unable}) {
-    text->SetText(Currency::ToCurrencyString(FinishPrice()));
+    text->SetText(Currency::ToCurrencyString(nowPrice()));
   }
-  unableNowEndedBtn->SetActive(!Hub().ReturnPlayerMoneyCheck(FinishPrice(), true));
+  unableNowEndedBtn->SetActive(!Hub().ReturnPlayerMoneyCheck(nowPrice(), true));
 }
 
 // Rounded up, as the wallet will take it.
-double TechTreeManager::FinishPrice() const {
+double TechTreeManager::nowPrice() const {
   return std::ceil(timer / DateTime::kSecondsPerMinute * kFinishPricePerMinute + kFinishBasePrice);
 }
 
@@ -139,12 +139,13 @@ void TechTreeManager::JumpByVideo() {
 
 void TechTreeManager::FinishWithDiamonds() {
   Hub().PopSound(clip::kSuccess);
-  if (!nowUpgradeCheck || Record().gem < FinishPrice()) return;
+  if (!nowUpgradeCheck || Record().gem < nowPrice()) return;
   FirebaseManager::EventLog("dia_use", "id", "연구시간단축");
-  Hub().RemovePlayerGem(FinishPrice());
+  Hub().RemovePlayerGem(nowPrice());
   // The spare day outweighs any drift between this clock and the server's.
   MoveSavedStartBack(timer + DateTime::kSecondsPerDay);
-  ShowCompletion();
+  nowUpgradePanel->SetActive(false);
+  timer = 0;
 }
 
 void TechTreeManager::ShowCompletion() {
@@ -155,7 +156,7 @@ void TechTreeManager::ShowCompletion() {
   DataManager::LoadSpriteAsync(row.img, *compleateTechIcon);
   compleateTechName->SetText(Tr(row.research_name));
   compleateTechOption->SetText(Tr(row.research_description, research::ValueNumber(row, true)));
-  compleateTechCount->SetText(research::ValueText(row, true));
+  compleateTechCount->SetText(research::ValueNumber(row, true) + Tr(row.symbol));
   compleatePanel->SetAsLastSibling();
   compleatePanel->SetActive(true);
   NoticeSetting(true);

@@ -16,6 +16,7 @@ class GachaButton : public Component {
   void ShowFree();
 
   Button* myBtn = nullptr;
+  Text* title = nullptr;
   Node* unActiveBtn = nullptr;
   Image* icon = nullptr;
   Text* price = nullptr;
@@ -42,6 +43,7 @@ class GachaContentsBox : public Component {
 
   Text* title = nullptr;
   Text* ticketText = nullptr;
+  Image* ticketIcon = nullptr;
   Button* questionBtn = nullptr;
   Node* notice = nullptr;
   Node* rvNotice = nullptr;

@@ -59,6 +59,10 @@ void GatchaManager::OnPage() {
   isLoad = true;
   GetEventRemote();
   UpdateAllButtons();
+  UpdateContentsCover();
+}
+
+void GatchaManager::UpdateContentsCover() const {
   for (const GachaContentsBox* card : contentsBoxs) card->UpdateCover();
 }
 

@@ -90,6 +90,7 @@ class GatchaManager : public Component {
   void BindCard(int machine);
   void DrawFromCard(int machine, int cnt);
   void SetContentsBox();
+  void UpdateContentsCover() const;
 
   static bool RefuseIfExhausted(int machine);
   bool Pay();

@@ -52,6 +52,9 @@ class ItemShopManager : public Component {
   // In the order of those pages.
   std::vector<Button*> tabBtns;
   std::vector<Node*> tabMarks;
+  Node* contentsParent = nullptr;
+  Node* weeklyContentsParent = nullptr;
+  Node* gemContentsParent = nullptr;
   Text* timer = nullptr;
   Node* soldOutImage = nullptr;
 
@@ -88,7 +91,11 @@ class ItemShopManager : public Component {
 
   void UpdatePackCards();
   void UpdateBoostCard(const ItemShopPanel& card, const char* productId, bool owned);
+  void UpdatePowerUpPage();
+  void UpdateAutoSellPage();
   void UpdateMetalCollectPage();
+  void CollectMiniShopState(bool state) const { collectMiniShop->SetActive(state); }
+  static std::string ReturnEventShopKey();
   void BuyEventPack(const PackageRow& row);
 };
 

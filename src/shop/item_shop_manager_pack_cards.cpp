@@ -22,12 +22,15 @@ bool IsInStock(const Shops::Shop* row) {
   return row != nullptr && ChainPosition(*row) < SetOf(*row).front().buyable_count && IsOnSale(*row);
 }
 
+bool IsEventLive() {
+  return Hub().eventPage->ReturnNowEventState(Hub().eventPage->ReturnEventShopKey());
+}
+
 }  // namespace
 
 void ItemShopManager::UpdatePackCards() {
-  const OtherData& other = Record().otherData;
-  UpdateBoostCard(*powerUpPagePanel, kPowerUpPack, other.playerBuff_Guardian == 1);
-  UpdateBoostCard(*autoSellPagePanel, kAutoSellPack, other.playerAuto_Sell == 1);
+  UpdatePowerUpPage();
+  UpdateAutoSellPage();
   UpdateMetalCollectPage();
   UpdateEvent01Page();
 }
@@ -39,19 +42,31 @@ void ItemShopManager::UpdateBoostCard(const ItemShopPanel& card, const char* pro
   if (shown) Offer(card, *row, std::nullopt, &ItemShopManager::GetShopItem);
 }
 
+void ItemShopManager::UpdatePowerUpPage() {
+  UpdateBoostCard(*powerUpPagePanel, kPowerUpPack, Record().otherData.playerBuff_Guardian == 1);
+}
+
+void ItemShopManager::UpdateAutoSellPage() {
+  UpdateBoostCard(*autoSellPagePanel, kAutoSellPack, Record().otherData.playerAuto_Sell == 1);
+}
+
 void ItemShopManager::UpdateMetalCollectPage() {
   const Shops::Shop* row = Data().shop.ReturnToProductID(kMetalPack);
   const bool shown = IsInStock(row);
   metalCollectPanel->SetActive(shown);
-  collectMiniShop->SetActive(!shown);
+  CollectMiniShopState(!shown);
   if (shown) Offer(*metalCollectPanel, *row, TimesBought(*row), &ItemShopManager::GetShopItem);
 }
 
+// The product id of the running event's pack.
+std::string ItemShopManager::ReturnEventShopKey() {
+  return std::string(kEventPackPrefix) + Hub().eventPage->ReturnEventShopKey();
+}
+
 void ItemShopManager::UpdateEvent01Page() {
-  EventPage& events = *Hub().eventPage;
-  const std::string key = events.ReturnEventShopKey();
-  const Shops::Shop* row = Data().shop.ReturnToProductID(std::string(kEventPackPrefix) + key);
-  const bool shown = IsInStock(row) && events.ReturnNowEventState(key);
+  const Shops::Shop* row = Data().shop.ReturnToProductID(ReturnEventShopKey());
+  // Asked first, because the start of an event restocks its pack.
+  const bool shown = IsEventLive() && IsInStock(row);
   Event01PagePanel->SetActive(shown);
   if (!shown) return;
   Offer(*Event01PagePanel, *row, TimesBought(*row), &ItemShopManager::GetShopItem);
@@ -61,11 +76,10 @@ void ItemShopManager::UpdateEvent01Page() {
 // The card may outlast its event by a moment.
 void ItemShopManager::BuyEventPack(const PackageRow& row) {
   PlayClick();
-  EventPage& events = *Hub().eventPage;
-  if (events.ReturnNowEventState(events.ReturnEventShopKey())) {
+  if (IsEventLive()) {
     Buy(row, &ItemShopManager::GetShopItem);
   } else {
-    EventGame::Of(events.eventState).CloseEventPage();
+    EventGame::Of(Hub().eventPage->eventState).CloseEventPage();
   }
 }
 

@@ -11,7 +11,7 @@
 namespace gorvik {
 namespace {
 
-constexpr int kFreeText = 290002;
+constexpr int kFreePackText = 290002;
 constexpr int kBonusText = 233009;
 
 std::string Times(int count) {
@@ -29,7 +29,7 @@ void ItemShopPanel::Show(const PackageRow& row, std::optional<int> bought) const
   const bool isFree = row.buy_type == kFreeDailyPack;
   const bool taken = Record().otherData.dailyReward_1 == 1;
   panel->SetPicture(isFree ? freePanel : cashPanel);
-  price->SetText(isFree ? Tr(kFreeText) : ToText(PackPrice(row).value_or(0)));
+  price->SetText(isFree ? Tr(kFreePackText) : ToText(PackPrice(row).value_or(0)));
   priceIcon->SetActive(!isFree);
   unableBtn->SetActive(isFree && taken);
   notice->SetActive(isFree && !taken);

@@ -34,6 +34,7 @@ class ItemShopPanel : public Component {
   Text* price = nullptr;
   Node* priceIcon = nullptr;
   Button* myBtn = nullptr;
+  Node* itemSlot = nullptr;
   std::vector<ItemShopSlot*> slots;
   Image* icon = nullptr;
   Node* sign = nullptr;

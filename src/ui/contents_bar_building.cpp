@@ -55,7 +55,6 @@ void ContentsBar::UpdateBar(const Building& building) {
   ShowLevel(LevelOf(building) + 1, atMaximum);
   nowOption->SetText(PayText(building, false));
   upgradeOption->SetText(PayText(building, true));
-  upgradeOption->SetActive(owned && !atMaximum);
 
   const double upgradePrice = UpgradePrice(building);
   maxLevel->SetActive(atMaximum);

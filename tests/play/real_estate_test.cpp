@@ -5,9 +5,9 @@
 #include "engine/ui.h"
 #include "play/menu_test.h"
 #include "progression/buff_manager.h"
+#include "research/building_block.h"
 #include "research/building_game_manager.h"
 #include "research/cluster_bonus_infinite_scroll.h"
-#include "research/cluster_picture.h"
 #include "research/sell_price_infinite_scroll.h"
 #include "ui/bottom_menu_button.h"
 
@@ -128,6 +128,15 @@ TEST_F(RealEstateTest, ThePackAndTheBoostFavourGrowingBuildings) {
   EXPECT_THAT(pays(), ElementsAre(66, 102, 26));
 }
 
+TEST_F(RealEstateTest, TheDevelopersSwitchPaysAtEveryTick) {
+  VisitOwning(2);
+  Estate().SetCheatMod();
+  Wait(2);
+  Estate().SetCheatMod();
+  Wait(2);
+  EXPECT_EQ(Record().nowBuildingMoney, 2 * Estate().ReturnOneCyclePay());
+}
+
 TEST_F(RealEstateTest, TimeAwayPaysWholeMinutesUpToTheCapacity) {
   VisitOwning(2);
   Away(150);
@@ -184,7 +193,7 @@ TEST_F(RealEstateTest, TheArrowsReachOneClusterPerThemeHoweverFastTheyAreTapped)
 TEST_F(RealEstateTest, FingersMoveTheViewButNeverOffTheLand) {
   VisitOwning(1);
   Wait(1);
-  const ClusterPicture& picture = *Estate().blocks[0];
+  const BuildingBlock& picture = *Estate().blocks[0];
   const float restX = picture.node().position().x;
   const Vec2 row = Find(Plot(1, "_name")).Pixels().Center();
   Drag(row, row + Vec2{150, 0});

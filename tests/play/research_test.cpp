@@ -1,16 +1,30 @@
 #include "play/field_test.h"
 #include "research/labo_icon.h"
+#include "research/labo_line.h"
 #include "research/tech_tree_manager.h"
 
 namespace gorvik {
 namespace {
+
+using enum TechLiner::line;
+using testing::ElementsAre;
+
+std::vector<TechLiner::line> Shown(const std::vector<Node*>& connectors) {
+  std::vector<TechLiner::line> kinds;
+  for (size_t kind = 0; kind < connectors.size(); ++kind) {
+    if (connectors[kind]->activeSelf()) kinds.push_back(static_cast<TechLiner::line>(kind));
+  }
+  return kinds;
+}
 
 // The tree begins with research 0; 1 and 2 follow it; 3 follows 1, 4 follows both, and 5 follows 2.
 class ResearchTest : public FieldTest {
  protected:
   static TechTreeManager& Lab() { return *Hub().techTreeManager; }
   static Researchs::Research& Research(int row) { return Data().research.listresearchRow[row]; }
-  static std::string Icon(int row, const std::string& field) { return Format("icons[{0}].{1}", row, field); }
+  static std::string Icon(int row, const std::string& field) {
+    return Lab().IconOf(Research(row).id)->Path() + "." + field;
+  }
 
   void OpenLab() {
     Tap("techBottomBtn.myBtn");
@@ -50,7 +64,7 @@ TEST_F(ResearchTest, AResearchEndsAcrossARestartAndWeighsOnTheNextSale) {
   EXPECT_LT(Lab().timer, Research(0).initial_time - 2);
 
   ReopenAfter(30);
-  EXPECT_EQ(TextOf("compleateTechCount"), "+10%");
+  EXPECT_EQ(TextOf("compleateTechCount"), "10%");
   Away(1);
   Wait(2);
   PressKey(Key::Back);
@@ -126,8 +140,8 @@ TEST_F(ResearchTest, TheTreeOpensAlongItsJoints) {
   TapOver("TechTreeManager.upgradeBtn");
   EXPECT_EQ(Record().otherData.NowResearch, 0) << "nothing follows the last level";
 
-  EXPECT_FALSE(IsVisible(Icon(3, "locked")));
-  EXPECT_TRUE(IsVisible(Icon(4, "locked")));
+  EXPECT_FALSE(IsVisible(Icon(3, "box[0].locked")));
+  EXPECT_TRUE(IsVisible(Icon(4, "box[0].locked")));
   Tap(Icon(4, "myBtn"));
   Tap("TechTreeManager.unableBtn");
   EXPECT_TRUE(ShowsText(Tr(529009)));
@@ -139,10 +153,14 @@ TEST_F(ResearchTest, TheTreeOpensAlongItsJoints) {
   EXPECT_EQ(TextOf(Icon(2, "mycount")), "(4/4)");
   EXPECT_TRUE(IsVisible(Icon(4, "notice")));
   EXPECT_TRUE(IsVisible(Icon(5, "notice")));
-  EXPECT_TRUE(Lab().icons[6]->locked->activeSelf());
-  EXPECT_EQ(std::ranges::count_if(Lab().middleLines,
-                                  [](const TechLiner& line) { return line.highlight->activeSelf(); }),
-            2);
+  EXPECT_FALSE(research::ReturnUnlockedIcon(Research(6)));
+
+  EXPECT_THAT(Shown(Lab().middleLines[0]->lines), ElementsAre(line_2, line_3));
+  EXPECT_THAT(Shown(Lab().middleLines[0]->highlightLines), ElementsAre(line_2, line_3));
+  EXPECT_THAT(Shown(Lab().middleLines[2]->lines), ElementsAre(line_13, line_35));
+  EXPECT_THAT(Shown(Lab().middleLines[2]->highlightLines), ElementsAre());
+  EXPECT_FALSE(Lab().lines.front()->mySlots[2]->head->activeSelf());
+  EXPECT_FALSE(Lab().lines.back()->mySlots[2]->tail->activeSelf());
 }
 
 TEST_F(ResearchTest, AResearchPricedInChewTakesChew) {

@@ -8,6 +8,7 @@
 #include "play/play_test.h"
 #include "progression/buff_manager.h"
 #include "services/reward_video_manager.h"
+#include "services/time_watcher.h"
 #include "shop/item_shop_manager.h"
 
 namespace gorvik {
@@ -215,6 +216,32 @@ TEST_F(ShopTest, OnlyTheRunningEventsPackIsSoldAndOnlyThreeTimes) {
   EXPECT_FALSE(IsVisible("Event01PagePanel.myBtn"));
   EXPECT_EQ(Record().token_Snake, tokens + 15);
   EXPECT_EQ(Record().gem, 550);
+}
+
+TEST_F(ShopTest, TheEventCardTakesNothingOnceItsEventHasEnded) {
+  options.settings.merge(EventSettings(EventState::EventSnake));
+  options.settings["remoteConfig.event_date"] = "03/05/2025 12:10:00";
+  BootToMainScreen(UnlockEvents);
+  Record().gem = 1000;
+  OpenEventPage(*this);
+  TapWhenReady("eventShop.openBtn");
+  Wait(0.3);
+  const Vec2 card = Find("Event01PagePanel.myBtn").Pixels().Center();
+  Down(0, card);
+  TimeWatcher::inst->nowNetworkTime = TimeWatcher::inst->nowNetworkTime.AddSeconds(3600);
+  Up(0, card);
+  EXPECT_TRUE(ShowsText(Tr(700110)));
+  EXPECT_EQ(Record().gem, 1000);
+  EXPECT_FALSE(IsVisible("Event01PagePanel.myBtn") || IsVisible("compleatePopup"));
+  EXPECT_EQ(BackStackDepth(), 0);
+}
+
+TEST_F(ShopTest, ANewPackMovesUpToJustBelowTheFreeItem) {
+  BootWithGems(0);
+  Data().shop.shopSets[3][0].hot_mark = 2;
+  Open();
+  EXPECT_TRUE(IsVisible("panels[3].newSign"));
+  EXPECT_EQ(&Shop().contentsParent->child(1), &Shop().panels[3]->node());
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ EncyPanel& BuildSetRow(Node& row) {
   BIND(panel, innerText, kit::Label(face, Place::Fill(14, 6, 14, 14), "", kit::kBold.Sized(28).Wrapped()));
   BIND(panel, notice, kit::Dot(face));
 
-  Node& shelf = kit::Row(card, Place::BottomBar(16, 140, 14), 8).node();
+  Node& shelf = BIND(panel, slotParent, kit::Row(card, Place::BottomBar(16, 140, 14), 8)).node();
   for (int slot = 0; slot < kMembersPerSet; ++slot) BIND_NEXT(panel, items, BuildMember(shelf));
   BIND(panel, upgradeAnim, BuildFlash(card, kit::kYellow));
   return panel;
@@ -83,11 +83,12 @@ EncyInfiniteScroll& BuildList(Node& page, SetKind kind) {
   return list;
 }
 
-void BindTab(EncyclopediaManager& book, Button& tab, const std::string& name, bool bins) {
+void BindTab(EncyclopediaManager& book, Button& tab, const std::string& name,
+             void (EncyclopediaManager::*open)() const) {
   tab.HeldBy(book, name);
-  tab.onClick.SetListener([&book, bins] {
+  tab.onClick.SetListener([&book, open] {
     PlayClick();
-    book.ShowBinPage(bins);
+    (book.*open)();
   });
 }
 
@@ -107,8 +108,8 @@ void BuildCollectionBook(OnPlayScene& scene) {
   kit::Label(banner, Place::Fill(140, 8, 20, 14), Tr(kHintText), kit::kBold.Sized(26).Wrapped().Left());
 
   const auto tabs = kit::Tabs(view.body, Place::TopBar(146, 88, 12), {Tr(kTrashSetsText), Tr(kBinSetsText)});
-  BindTab(book, tabs[0].button, "trashBtn", false);
-  BindTab(book, tabs[1].button, "binBtn", true);
+  BindTab(book, tabs[0].button, "trashBtn", &EncyclopediaManager::OpenTrashPage);
+  BindTab(book, tabs[1].button, "binBtn", &EncyclopediaManager::OpenBinPage);
   BIND(book, trashChosen, tabs[0].chosen);
   BIND(book, binChosen, tabs[1].chosen);
   BIND(book, notice_Trash, tabs[0].dot);
@@ -119,6 +120,8 @@ void BuildCollectionBook(OnPlayScene& scene) {
        BuildList(BIND(book, trashPage, kit::Group(view.body, listPlace)), SetKind::Trash));
   BIND(book, encyInfiniteScrollBin,
        BuildList(BIND(book, binPage, kit::Group(view.body, listPlace)), SetKind::Bin));
+  book.encyInfiniteScroll->scroll->content().HeldBy(book, "contentsParents");
+  book.encyInfiniteScrollBin->scroll->content().HeldBy(book, "contentsParentsBin");
 }
 
 }  // namespace gorvik

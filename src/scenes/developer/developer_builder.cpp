@@ -5,6 +5,7 @@
 #include "core/developer_cheats.h"
 #include "progression/mission_manager.h"
 #include "progression/skill_manager.h"
+#include "research/building_game_manager.h"
 #include "scenes/builders.h"
 #include "scenes/kit/kit.h"
 #include "services/database_manager.h"
@@ -41,6 +42,7 @@ void AddCheats(Node& grid, GameManager& hub, DeveloperCheats& cheats) {
   AddButton(grid, "Finish mission", Tone::Blue, [&hub] { hub.missionManager->QuestClear(); });
   AddButton(grid, "Balloon", Tone::Blue, DeveloperCheats::CheatMode);
   AddButton(grid, "Lost-trash penalty", Tone::Purple, [&hub] { hub.skillManager->SetMode(); });
+  AddButton(grid, "Instant chews", Tone::Purple, [&hub] { hub.buildingGameManager->SetCheatMod(); });
   AddButton(grid, "Interface", Tone::Purple, [&cheats] { cheats.TogleUI(); });
 }
 

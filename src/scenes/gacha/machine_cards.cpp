@@ -30,8 +30,9 @@ GachaButton& AddDrawButton(GachaContentsBox& card, Node& row, const Place& place
   auto& button = BIND_NEXT(card, buttons, view.button.node().Add<GachaButton>());
   BIND(button, myBtn, view.button);
   BIND(button, unActiveBtn, GrayOut(view));
-  kit::Label(view.face, Place::TopBar(2, 38), Format(GameManager::format_MultiCount, count),
-             kit::kBold.Sized(28));
+  BIND(button, title,
+       kit::Label(view.face, Place::TopBar(2, 38), Format(GameManager::format_MultiCount, count),
+                  kit::kBold.Sized(28)));
   Image& icon = kit::Icon(view.face, Place::Center(0, -1, 52, 44), isVideo ? "video" : "gem");
   Text& amount = kit::Label(view.face, Place::BottomBar(2, 34, 4), "", kit::kBold.Sized(25));
   if (isVideo) {
@@ -91,8 +92,10 @@ void BuildMachineCard(Node& parent, GatchaManager& manager, int machine) {
              kit::kNote.Sized(20).Left().Wrapped());
   BIND(card, questionBtn, kit::IconButton(details, Place::TopRight(2, 2, 58, 62), "question").button);
   if (!isTalisman) {
-    BIND(card, ticketText,
-         kit::Counter(details, Place::TopRight(70, 6, 120, 42), gacha::TicketPicture(machine)).label);
+    const kit::PriceView tickets =
+        kit::Counter(details, Place::TopRight(70, 6, 120, 42), gacha::TicketPicture(machine));
+    BIND(card, ticketIcon, tickets.icon);
+    BIND(card, ticketText, tickets.label);
   }
   BuildDrawButtons(card, details, isTalisman);
   if (isTalisman) BuildLock(card);

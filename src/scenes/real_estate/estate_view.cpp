@@ -1,9 +1,9 @@
 #include "data/data_manager.h"
 #include "data/pool_manager.h"
 #include "engine/format.h"
+#include "research/building_block.h"
 #include "research/building_game_manager.h"
 #include "research/building_object.h"
-#include "research/cluster_picture.h"
 #include "scenes/kit/kit.h"
 #include "scenes/real_estate/estate_builders.h"
 
@@ -22,8 +22,8 @@ constexpr float kRiseSeconds = 1.1f;
 constexpr float kPayoutSeconds = 1.4f;
 
 void BuildCluster(Node& node) {
-  node.SetPlace(Place::Sized(ClusterPicture::kSize.x, ClusterPicture::kSize.y));
-  auto& picture = node.Add<ClusterPicture>();
+  node.SetPlace(Place::Sized(BuildingBlock::kSize.x, BuildingBlock::kSize.y));
+  auto& picture = node.Add<BuildingBlock>();
   picture.reach = kLandSize.x / 2;
   picture.land = &kit::Icon(node, Place::Bottom(0, -kLandDepth, kLandSize.x, kLandSize.y));
   picture.buildingsParent = &kit::Group(node);
@@ -70,15 +70,15 @@ void AddRise(BuildingObject& object, Particles& dust, Particles& sparkles) {
 }
 
 void BuildBuilding(Node& node) {
-  node.SetPlace(Place::Sized(kBuildingWidth, ClusterPicture::kSize.y));
+  node.SetPlace(Place::Sized(kBuildingWidth, BuildingBlock::kSize.y));
   auto& object = node.Add<BuildingObject>();
   BIND(object, myImg,
        kit::Icon(node, Place::Bottom(0, -kBuildingDepth, kBuildingWidth, 0).WithPivot({0.5f, 0})));
-  object.particle = &kit::Group(node, Place::Bottom(0, 0, 0, 0));
+  BIND(object, particle, kit::Group(node, Place::Bottom(0, 0, 0, 0)));
   Particles& dust = BuildDust(*object.particle);
   Particles& sparkles = kit::Sparkles(*object.particle, Place::Center(0, 300, 200, 300));
 
-  object.clusterBone = &kit::Icon(node, Place::Sized(62, 24), "estate_gauge").node();
+  BIND(object, clusterBone, kit::Icon(node, Place::Sized(62, 24), "estate_gauge"));
   BIND(object, gauge, kit::Icon(*object.clusterBone, Place::Right(5, 0, 36, 7), "estate_gauge_bar"));
   object.gauge->fillMethod = FillMethod::Horizontal;
   object.gauge->fillAmount = 0;
@@ -103,7 +103,7 @@ void BuildEstateView(BuildingGameManager& estate, Node& window) {
         BIND_NEXT(estate, skies, kit::Icon(skies, Place::Fill(), Format("cluster_{0}_sky", cluster)));
     sky.SetActive(cluster == 1);
   }
-  BIND(estate, themesParent, kit::Group(window, Place::Bottom(0, kStreetY - ClusterPicture::kGroundY, 0, 0)));
+  BIND(estate, themesParent, kit::Group(window, Place::Bottom(0, kStreetY - BuildingBlock::kGroundY, 0, 0)));
 }
 
 }  // namespace gorvik

@@ -63,9 +63,10 @@ kit::PopupView BuildList(OnPlayScene& scene, MilestoneList& list, const ListLook
   return popup;
 }
 
-void CloseByItsButton(const kit::PopupView& popup, const std::string& name) {
-  popup.close->node().name = name;
-  popup.close->onClick.SetListener([&root = popup.root] { CloseButtonOther::ExitPage(root); });
+void BindButton(CloseButtonOther& pages, Button& button, const std::string& name,
+                void (CloseButtonOther::*action)() const) {
+  button.HeldBy(pages, name);
+  button.onClick.SetListener([&pages, action] { (pages.*action)(); });
 }
 
 // Three illustrated steps.
@@ -78,7 +79,6 @@ kit::PopupView BuildGuide(OnPlayScene& scene, int title, const std::array<int, 3
     kit::Slot(card, Place::Left(18, 3, 116, 116), pictures[step], "", Tone::Purple);
     kit::Label(card, Place::Fill(152, 10, 18, 16), Tr(texts[step]), kit::kBody.Sized(26).Left());
   }
-  CloseByItsButton(popup, "guideCloseBtn");
   return popup;
 }
 
@@ -99,14 +99,15 @@ void BuildSaleRecords(OnPlayScene& scene, CloseButtonOther& pages) {
   const kit::PopupView popup =
       BuildList(scene, list, {kRecordsTitleText, kRecordsStoryText, "coin", Tone::Blue});
   BIND(pages, sellBonusPage, popup.root);
-  CloseByItsButton(popup, "sellBonusCloseBtn");
+  BindButton(pages, *popup.close, "sellBonusCloseBtn", &CloseButtonOther::ExitPageSell);
   menu.sellPriceBtn->onClick.SetListener([&pages] { pages.OnPageSell(); });
 
   Button& help = kit::IconButton(popup.body, Place::TopRight(0, 24, 68, 72), "question").button;
-  help.node().name = "recordGuideBtn";
-  help.onClick.SetListener([&pages] { pages.OnPageRecord(); });
-  BIND(pages, recordGuide,
-       BuildGuide(scene, kRecordGuideTitleText, kRecordGuideTexts, {"coin", "menu_vehicle", "gem"}).root);
+  BindButton(pages, help, "recordGuideBtn", &CloseButtonOther::OnPageRecord);
+  const kit::PopupView guide =
+      BuildGuide(scene, kRecordGuideTitleText, kRecordGuideTexts, {"coin", "menu_vehicle", "gem"});
+  BIND(pages, recordGuide, guide.root);
+  BindButton(pages, *guide.close, "guideCloseBtn", &CloseButtonOther::ExitPageRecord);
 }
 
 }  // namespace
@@ -115,10 +116,10 @@ void BuildMilestones(OnPlayScene& scene) {
   BuildBuildingRewards(scene);
   auto& pages = AddManager<CloseButtonOther>(scene);
   BuildSaleRecords(scene, pages);
-  BIND(pages, artifactGuide,
-       BuildGuide(scene, kArtifactGuideTitleText, kArtifactGuideTexts,
-                  {"ticket_artifact", "5201", "menu_piece"})
-           .root);
+  const kit::PopupView guide = BuildGuide(scene, kArtifactGuideTitleText, kArtifactGuideTexts,
+                                          {"ticket_artifact", "5201", "menu_piece"});
+  BIND(pages, artifactGuide, guide.root);
+  BindButton(pages, *guide.close, "guideCloseBtn", &CloseButtonOther::ExitPageArtifact);
   scene.hub.bottomMenuManager->artifactGuideBtn->onClick.SetListener([&pages] { pages.OnPageArtifact(); });
 }
 

@@ -89,6 +89,7 @@ void BuildList(BuildingGameManager& estate, Node& sheet) {
   BIND(estate, canMenuRightBtn, kit::IconButton(header, Place::Right(0, 0, 110, 70), "arrow_right").button);
   BIND(estate, headText, kit::Label(header, Place::Fill(124, 12, 124, 12), "", kit::kHeading.Sized(36)));
   BIND(estate, list, kit::ScrollList(sheet, Place::Fill(12, 172, 12, 50), 1, 6));
+  BIND(estate, contentsParent, estate.list->content());
   PoolManager::inst->Register(BuildingGameManager::kRowPoolKey, BuildRow);
 }
 

@@ -156,9 +156,10 @@ void BuildResearch(OnPlayScene& scene) {
                  "playerBoneText");
   BuildBench(view);
 
-  BIND(lab, scroll,
-       kit::ScrollArea(view.body, Place::Fill(10, kBenchHeight + 8, 10, kSelectionHeight + 8), Tone::Night));
-  lab.SetTechTree = [&lab] { BuildResearchTree(lab); };
+  const Place treePlace = Place::Fill(10, kBenchHeight + 8, 10, kSelectionHeight + 8);
+  BIND(lab, scroll, kit::ScrollList(view.body, treePlace, 1, 0, Tone::Night));
+  BIND(lab, contentsParents, lab.scroll->content());
+  RegisterTreePieces();
   BuildSelection(lab, view.body);
   BuildRunningPanel(lab, view.body);
   BuildCompletion(lab, scene.popups);

@@ -1,11 +1,8 @@
 #include "scenes/research/research_tree.h"
 
-#include <map>
-
-#include "data/data_manager.h"
-#include "data/tables/row_search.h"
+#include "data/pool_manager.h"
 #include "research/labo_icon.h"
-#include "research/tech_tree_manager.h"
+#include "research/labo_line.h"
 #include "scenes/kit/kit.h"
 
 namespace gorvik {
@@ -15,28 +12,33 @@ using kit::Tone;
 
 constexpr float kIconSize = 132;
 constexpr float kSlotPitch = 130;
-constexpr float kLinePitch = 196;
-// From either end of the tree to the middle of its nearest line.
-constexpr float kMargin = 104;
+constexpr Vec2 kRowSize{5 * kSlotPitch, 220};
+// Makes up for the level bar, which hangs below the icon.
+constexpr float kIconLift = 9;
+constexpr float kPipeWidth = 16;
+const Color kPipeColor = Color::Hex(0x7581bd);
 
-// Seen from the top centre of the tree.
-Vec2 SlotCenter(int line, int slot) {
-  return {static_cast<float>(slot - Techtrees::Techtree::kSlotCount / 2) * kSlotPitch,
-          -kMargin - static_cast<float>(line) * kLinePitch};
+float SlotX(int slot) {
+  return static_cast<float>(slot) * kSlotPitch - (kRowSize.x - kSlotPitch) / 2;
 }
 
-Place At(Vec2 center, Vec2 size) {
-  return Place::Top(center.x, -center.y - size.y / 2, size.x, size.y);
+// The arrow tells which of the researches at its ends waits for the other.
+Node& BuildConnector(Node& strip, const std::array<int, 2>& ends, Color color) {
+  const float left = SlotX(ends[0]);
+  const float right = SlotX(ends[1]);
+  const Place place = Place::Center((left + right) / 2, 0, right - left + kPipeWidth, kPipeWidth);
+  Node& pipe = kit::Rounded(strip, place, color, kPipeWidth / 2).node();
+  kit::Icon(pipe, Place::Sized(44, 44), "arrow_right").color = color;
+  return kit::Hidden(pipe);
 }
 
-// Yields the highlight.
-Node& BuildConnector(Node& layer, Vec2 from, Vec2 to) {
-  Node& pipe = kit::Rounded(layer, At((from + to) / 2, {(to - from).Length(), 26}), kit::kInk, 12).node();
-  pipe.SetRotation(AngleOf(to - from));
-  kit::Rounded(pipe, Place::Fill(4), Color::Hex(0x7581bd), 8);
-  Node& highlight = kit::Rounded(pipe, Place::Fill(4), kit::kYellow, 8).node();
-  kit::Rounded(highlight, Place::Fill(6), kit::kWhite.WithAlpha(0.7f), 3);
-  return kit::Hidden(highlight);
+void BuildStrip(Node& root) {
+  root.SetPlace(Place::Sized(kRowSize.x, 0));
+  auto& strip = root.Add<TechLiner>();
+  for (const auto& ends : TechLiner::kEnds) BIND_NEXT(strip, lines, BuildConnector(root, ends, kPipeColor));
+  for (const auto& ends : TechLiner::kEnds) {
+    BIND_NEXT(strip, highlightLines, BuildConnector(root, ends, kit::kYellow));
+  }
 }
 
 void Animate(LaboIcon& icon) {
@@ -52,17 +54,53 @@ void Animate(LaboIcon& icon) {
   });
 }
 
-void BuildSlot(TechTreeManager& lab, Node& layer, int researchId, Vec2 center) {
-  Button& button = kit::BareButton(layer, At(center, {kIconSize, kIconSize}));
-  Node& select = kit::Pulse(kit::Rounded(button.node(), Place::Fill(-9), kit::kWhite, 38).node(), 0.04f);
-  LaboIcon& icon = BIND_NEXT(lab, icons, BuildResearchIcon(button.node(), Place::Fill()));
-  icon.id = researchId;
+Node& BuildHighlight(Node& pipe) {
+  return kit::Hidden(kit::Solid(pipe, Place::Fill(), kit::kYellow).node());
+}
+
+LaboIcon& BuildTreeIcon(Node& parent) {
+  Button& button = kit::BareButton(parent, Place::Center(0, kIconLift, kIconSize, kIconSize));
+  LaboIcon& icon = BuildResearchIcon(button.node(), Place::Fill());
   BIND(icon, myBtn, button);
-  BIND(icon, select, select);
   BIND(icon, notice, kit::Dot(icon.node()));
   BIND(icon, timeNotice,
        kit::Wiggle(kit::Icon(icon.node(), Place::TopRight(-18, -18, 56, 56), "clock").node()));
   Animate(icon);
+  return icon;
+}
+
+LaboSlot& BuildSlot(Node& row, int index) {
+  Node& root = kit::Group(row, Place::Center(SlotX(index), 0, kSlotPitch, kRowSize.y));
+  auto& slot = root.Add<LaboSlot>();
+  BIND(slot, head, kit::Solid(root, Place::Top(0, 0, kPipeWidth, kRowSize.y / 2), kPipeColor));
+  BIND(slot, tail, kit::Solid(root, Place::Bottom(0, 0, kPipeWidth, kRowSize.y / 2), kPipeColor));
+  BIND(slot, headHighlight, BuildHighlight(*slot.head));
+  BIND(slot, tailHighlight, BuildHighlight(*slot.tail));
+  BIND(slot, myIcon, BuildTreeIcon(root));
+  return slot;
+}
+
+void BuildRow(Node& root) {
+  root.SetPlace(Place::Sized(kRowSize.x, kRowSize.y));
+  auto& row = root.Add<LaboLine>();
+  for (int index = 0; index < Techtrees::Techtree::kSlotCount; ++index) {
+    BIND_NEXT(row, mySlots, BuildSlot(root, index));
+  }
+}
+
+Icon& BuildIconFrame(Node& parent, Tone tone) {
+  Node& root = kit::Group(parent);
+  auto& frame = root.Add<Icon>();
+  const auto plate = [&root](Tone shade) -> Node& {
+    return kit::Plate(root, Place::Fill(), kit::Finish::Raised, shade, 30).node();
+  };
+  BIND(frame, select,
+       kit::Hidden(kit::Pulse(kit::Rounded(root, Place::Fill(-9), kit::kWhite, 38).node(), 0.04f)));
+  plate(tone);
+  BIND(frame, max, plate(Tone::Gold));
+  BIND(frame, unableBox, plate(Tone::Gray));
+  BIND(frame, locked, kit::Icon(root, Place::TopLeft(-16, -18, 48, 48), "lock"));
+  return frame;
 }
 
 }  // namespace
@@ -70,34 +108,17 @@ void BuildSlot(TechTreeManager& lab, Node& layer, int researchId, Vec2 center) {
 LaboIcon& BuildResearchIcon(Node& parent, const Place& place) {
   Node& root = kit::Group(parent, place);
   auto& icon = root.Add<LaboIcon>();
-  for (const Tone tone : {Tone::Blue, Tone::Orange, Tone::Gold, Tone::Gray}) {
-    BIND_NEXT(icon, box, kit::Plate(root, Place::Fill(), kit::Finish::Raised, tone, 30));
-  }
+  for (const Tone tone : {Tone::Blue, Tone::Orange}) BIND_NEXT(icon, box, BuildIconFrame(root, tone));
   BIND(icon, icon, kit::Icon(root, Place::Fill(9, 5, 9, 15)));
   const kit::GaugeView level = kit::Gauge(root, Place::BottomBar(-18, 36, 8), Tone::Green);
   BIND(icon, fill, level.fill);
   BIND(icon, mycount, level.label);
-  BIND(icon, locked, kit::Icon(root, Place::TopLeft(-12, -14, 48, 48), "lock"));
   return icon;
 }
 
-void BuildResearchTree(TechTreeManager& lab) {
-  const auto& lines = Data().techtree.listtechtreeRow;
-  lab.scroll->SetContentHeight(2 * kMargin + kLinePitch * static_cast<float>(Count(lines) - 1));
-  Node& connectors = kit::Group(lab.scroll->content());
-  Node& slots = kit::Group(lab.scroll->content());
-  std::map<int, Vec2> centers;
-  for (int line = 0; line < Count(lines); ++line) {
-    for (int slot = 0; slot < Techtrees::Techtree::kSlotCount; ++slot) {
-      const int id = lines[line].ReturnResearchToJoint(slot);
-      if (id <= 0) continue;
-      const Vec2 center = centers[id] = SlotCenter(line, slot);
-      BuildSlot(lab, slots, id, center);
-      for (const int above : research::Predecessors(id)) {
-        lab.middleLines.push_back({id, &BuildConnector(connectors, centers[above], center)});
-      }
-    }
-  }
+void RegisterTreePieces() {
+  PoolManager::inst->Register(LaboLine::kPoolKey, BuildRow);
+  PoolManager::inst->Register(TechLiner::kPoolKey, BuildStrip);
 }
 
 }  // namespace gorvik

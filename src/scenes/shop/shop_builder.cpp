@@ -29,10 +29,10 @@ constexpr float kBannerHeight = 76;
 
 // One card per set, with room for the fullest of its rows.
 template <class Row>
-ItemShopPanel& BuildSetCard(ScrollView& list, const std::vector<Row>& set) {
+ItemShopPanel& BuildSetCard(Node& list, const std::vector<Row>& set) {
   int lines = 0;
   for (const Row& row : set) lines = std::max(lines, GoodsCount(row));
-  return BuildPackCard(list.content(), Place::Sized(676, lines > 3 ? 250 : 220), lines);
+  return BuildPackCard(list, Place::Sized(676, lines > 3 ? 250 : 220), lines);
 }
 
 Node& AddSheet(const kit::PageView& page) {
@@ -52,7 +52,7 @@ ScrollView& ListUnderBanner(Node& sheet, int columns) {
 
 void BuildPackages(Node& sheet, ItemShopManager& shop) {
   BIND(shop, popup_Packs, sheet);
-  ScrollView& list = kit::ScrollList(sheet, Place::Fill());
+  Node& list = BIND(shop, contentsParent, kit::ScrollList(sheet, Place::Fill()).content());
   for (const auto& set : Data().shop.shopSets) BIND_NEXT(shop, panels, BuildSetCard(list, set));
 }
 
@@ -62,7 +62,7 @@ void BuildWeekly(Node& sheet, ItemShopManager& shop) {
   kit::Label(banner, Place::Fill(78, 4, 220, 10), Tr(kRestockText), kit::kLight.Left());
   BIND(shop, timer,
        kit::Label(banner, Place::Right(20, 3, 190, 44), "", kit::kBold.Colored(kit::kYellow).Right()));
-  ScrollView& list = ListUnderBanner(sheet, 1);
+  Node& list = BIND(shop, weeklyContentsParent, ListUnderBanner(sheet, 1).content());
   for (const auto& set : Data().shop3.shopSets) BIND_NEXT(shop, panels3, BuildSetCard(list, set));
 
   Node& soldOut = BIND(shop, soldOutImage, kit::Group(sheet, Place::Center(0, 0, 600, 460)));
@@ -73,9 +73,9 @@ void BuildWeekly(Node& sheet, ItemShopManager& shop) {
 void BuildGemShop(Node& sheet, ItemShopManager& shop) {
   BIND(shop, popup_Gem, sheet);
   kit::Label(AddBanner(sheet, "gem"), Place::Fill(78, 4, 20, 10), Tr(kSuppliesText), kit::kLight.Left());
-  ScrollView& list = ListUnderBanner(sheet, 2);
+  Node& list = BIND(shop, gemContentsParent, ListUnderBanner(sheet, 2).content());
   for (size_t row = 0; row < Data().shop2.listshop2Row.size(); ++row)
-    BIND_NEXT(shop, panels_Gem, BuildGemCard(list.content(), Place::Sized(332, 432)));
+    BIND_NEXT(shop, panels_Gem, BuildGemCard(list, Place::Sized(332, 432)));
 }
 
 void BuildPage(OnPlayScene& scene, ItemShopManager& shop) {

@@ -80,6 +80,7 @@ ItemShopPanel& BuildPackCard(Node& parent, const Place& place, int lines) {
   BIND(card, icon, kit::Icon(body, art));
 
   LayoutGroup& column = kit::Column(body, Place::Fill(side + 10, 0, kButtonWidth + 12, 0), kLineGap);
+  BIND(card, itemSlot, column);
   column.verticalAlign = Align::Center;
   const float lineHeight =
       std::min(60.0f, (side + kLineGap) / static_cast<float>(std::max(1, lines)) - kLineGap);

@@ -4,6 +4,7 @@
 
 #include "dev/check_assets/asset_check.h"
 #include "engine/format.h"
+#include "research/labo_line.h"
 
 namespace gorvik {
 namespace {
@@ -70,6 +71,9 @@ void CheckTreeSlot(AssetCheck& check, const Techtree& row, const Techtree* above
   for (int joint : joints) {
     check.Require(joints, above && above->ReturnResearchToJoint(joint - 1) > 0,
                   Format("slot {0} of the row above holds no research", joint));
+    check.Require(joints,
+                  joint - 1 == slot || TechLiner::ReturnLineEnum(joint - 1, slot) != TechLiner::line::none,
+                  Format("no connector leads to slot {0}", joint));
   }
 }
 

@@ -41,19 +41,21 @@ std::function<void(Driver&)> Tapping(const std::vector<std::string>& controls) {
 void ScrollToLateResearch(Driver& game) {
   Tapping({"researchBtn"})(game);
   game.Wait(0.3);
-  game.ScrollTo("icons[21].myBtn");
+  game.ScrollTo("lines[11].mySlots[0].myIcon.myBtn");
 }
 
 const GalleryPages kPages{
     {.name = "research-early", .prepare = WithMetal, .reach = Tapping({"researchBtn"})},
     {.name = "research-locked",
-     .reach = Tapping({"researchBtn", "icons[1].myBtn", "TechTreeManager.unableBtn"})},
+     .reach = Tapping({"researchBtn", "lines[1].mySlots[1].myIcon.myBtn", "TechTreeManager.unableBtn"})},
     {.name = "research-running",
      .prepare = WithMetal,
      .reach = Tapping({"researchBtn", "TechTreeManager.upgradeBtn"}),
      .settle = 6},
     {.name = "research-late", .prepare = Scholar, .reach = ScrollToLateResearch},
-    {.name = "research-maximum", .prepare = Scholar, .reach = Tapping({"researchBtn", "icons[2].myBtn"})},
+    {.name = "research-maximum",
+     .prepare = Scholar,
+     .reach = Tapping({"researchBtn", "lines[1].mySlots[3].myIcon.myBtn"})},
     {.name = "research-complete",
      .prepare = Scholar,
      .reach = Tapping({"researchBtn", "TechTreeManager.upgradeBtn", "nowEndedBtn"})},

@@ -1,4 +1,4 @@
-#include "research/cluster_picture.h"
+#include "research/building_block.h"
 
 #include <algorithm>
 
@@ -8,18 +8,18 @@
 
 namespace gorvik {
 
-void ClusterPicture::SetCluster(int index) {
+void BuildingBlock::SetCluster(int index) {
   index_ = index;
   land->SetPicture(Format("cluster_{0}", index + 1));
   Recenter();
 }
 
-void ClusterPicture::Recenter() {
+void BuildingBlock::Recenter() {
   glide_.Kill();
   Pose(0.5f, node().scale(), HomeX());
 }
 
-void ClusterPicture::LookAt(float share, Vec2 zoom, float seconds) {
+void BuildingBlock::LookAt(float share, Vec2 zoom, float seconds) {
   glide_.Kill();
   const Place from = node().place();
   const Vec2 fromZoom = node().scale();
@@ -28,7 +28,7 @@ void ClusterPicture::LookAt(float share, Vec2 zoom, float seconds) {
   });
 }
 
-float ClusterPicture::MiddleOfBuildings() const {
+float BuildingBlock::MiddleOfBuildings() const {
   float sum = 0;
   float count = 0;
   for (const BuildingObject* object : contents) {
@@ -39,18 +39,18 @@ float ClusterPicture::MiddleOfBuildings() const {
   return sum / count;
 }
 
-void ClusterPicture::SetZoom(float zoom) {
+void BuildingBlock::SetZoom(float zoom) {
   glide_.Kill();
   Pose(node().place().pivot.x, {zoom, zoom}, node().anchoredPosition().x);
 }
 
-void ClusterPicture::SetX(float x) {
+void BuildingBlock::SetX(float x) {
   glide_.Kill();
   Pose(node().place().pivot.x, node().scale(), x);
 }
 
 // However it is moved, the land's edges stay outside the view.
-void ClusterPicture::Pose(float share, Vec2 zoom, float x) {
+void BuildingBlock::Pose(float share, Vec2 zoom, float x) {
   const float centredX = HomeX() + (share - 0.5f) * kSize.x * zoom.x;
   const float slack = std::max(0.0f, reach * (zoom.x - 1));
   Place place = node().place();

@@ -10,7 +10,7 @@ namespace gorvik {
 class BuildingObject;
 
 // One cluster's street. The pictures stand side by side on a rail; each zooms about a point on its ground.
-class ClusterPicture : public Component {
+class BuildingBlock : public Component {
  public:
   static constexpr int kPlots = 5;
   // What the places in the building table are measured against.

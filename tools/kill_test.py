@@ -26,7 +26,10 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 # A small screen keeps drawing in software cheap.
 SCREEN = (250, 445)
 SELL_BUTTON = (0.5, 0.8)
-LONGEST_LIFE = 14
+# A life is counted in saves, so that a slow machine gets as far as a fast one.
+MOST_SAVES = 5
+SECONDS_BETWEEN_SAVES = 2.5
+PATIENCE = 120
 SECONDS_BETWEEN_CLICKS = 0.15
 # These only ever grow.
 PROGRESS = ("level", "missionClearCount", "accumulatedPrice", "accumulatedWeight")
@@ -108,7 +111,7 @@ class Player:
     def clicks(self):
         """On the bin, which brings more trash, and on the sell button, by turns."""
         words = ["xdotool"]
-        for click in range(int(2 * LONGEST_LIFE / SECONDS_BETWEEN_CLICKS)):
+        for click in range(int(PATIENCE / SECONDS_BETWEEN_CLICKS)):
             x, y = SELL_BUTTON if click % 2 else (self.random.uniform(0.3, 0.7), self.random.uniform(0.4, 0.7))
             words += ["mousemove", str(int(x * SCREEN[0])), str(int(y * SCREEN[1])), "click", "1",
                       "sleep", str(SECONDS_BETWEEN_CLICKS)]
@@ -121,10 +124,11 @@ class Player:
         hand = subprocess.Popen(self.clicks(), env=self.environment)
         watch = None
         try:
-            time.sleep(self.random.uniform(0, LONGEST_LIFE))
+            self.wait_for_saves(game, self.random.randint(0, MOST_SAVES))
+            time.sleep(self.random.uniform(0, SECONDS_BETWEEN_SAVES))
             seen = read_save(self.data)
             if self.tally["kills"] % 2:
-                watch = wait_for_new_file(self.data, 3)
+                watch = wait_for_new_file(self.data, SECONDS_BETWEEN_SAVES)
         finally:
             game.kill()
             hand.kill()
@@ -143,6 +147,15 @@ class Player:
             self.tally["kills"] += 1
             self.tally["in the middle of a save"] += self.count_new_drafts() > 0
             self.tally["after new progress"] += progress_of(saved) != progress_of(first)
+
+    def wait_for_saves(self, game, count):
+        deadline = time.monotonic() + PATIENCE
+        saves = {read_save(self.data)["saveDate"]}
+        while len(saves) <= count and game.poll() is None:
+            if time.monotonic() > deadline:
+                raise Fault("the game has stopped saving")
+            time.sleep(0.2)
+            saves.add(read_save(self.data)["saveDate"])
 
     def count_new_drafts(self):
         drafts = {(draft, draft.stat().st_mtime_ns) for draft in self.data.glob("*.tmp")}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "dev/widgets.h"
@@ -11,6 +12,10 @@
 
 namespace gorvik {
 namespace {
+
+constexpr const char* kWaysOut[] = {"close", "Close", "exit", "Cancel", "background", "giveup", "enableSign"};
+constexpr double kReluctanceToLeave = 6;
+constexpr std::size_t kTrailLength = 12;
 
 struct Candidate {
   const Node* node;
@@ -33,14 +38,36 @@ bool IsWithin(const Node* node, const Node& ancestor) {
 
 }  // namespace
 
+ControlPicker::Control& ControlPicker::ControlAt(std::size_t place, const Node& node) {
+  const auto [entry, isNew] = controls_.try_emplace(place);
+  if (isNew) {
+    const std::string name = NearestName(node);
+    entry->second.leadsOut =
+        std::ranges::any_of(kWaysOut, [&](const char* word) { return name.find(word) != std::string::npos; });
+  }
+  return entry->second;
+}
+
+void ControlPicker::NotePicked(Control& control, const Node& node) {
+  if (!std::exchange(control.picked, true) && namesPicked_.insert(NearestName(node)).second) {
+    for (Control* step : trail_) step->staleness = std::max(step->staleness / 2, 0.5);
+  }
+  ++control.staleness;
+  trail_.push_back(&control);
+  if (trail_.size() > kTrailLength) trail_.pop_front();
+}
+
 std::optional<Vec2> ControlPicker::Pick(Kind kind) {
   const Engine& engine = Engine::current();
   std::vector<Candidate> candidates;
   Collect(engine.canvas(), 0, candidates);
   if (kind == Kind::Draggable)
     std::erase_if(candidates, [](const Candidate& c) { return !c.node->trigger->onDrag.HasListeners(); });
-  for (Candidate& candidate : candidates)
-    candidate.turn = -std::log(1 - random_.Value()) * (1 + timesPicked_[candidate.place]);
+  for (Candidate& candidate : candidates) {
+    const Control& control = ControlAt(candidate.place, *candidate.node);
+    candidate.turn =
+        -std::log(1 - random_.Value()) * control.staleness * (control.leadsOut ? kReluctanceToLeave : 1);
+  }
 
   while (!candidates.empty()) {
     const auto first = std::ranges::min_element(candidates, {}, &Candidate::turn);
@@ -53,7 +80,7 @@ std::optional<Vec2> ControlPicker::Pick(Kind kind) {
     const Hit hit = HitTest(engine.canvas(), point);
     if (kind == Kind::Any ? hit.trigger != candidate.node->trigger : !IsWithin(hit.node, *candidate.node))
       continue;
-    if (timesPicked_[candidate.place]++ == 0) namesPicked_.insert(NearestName(*candidate.node));
+    NotePicked(controls_.at(candidate.place), *candidate.node);
     return CanvasToPixels(point);
   }
   return std::nullopt;

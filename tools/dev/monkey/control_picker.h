@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <optional>
 #include <set>
 #include <string>
@@ -10,10 +11,11 @@
 
 namespace gorvik {
 
+class Node;
 class Random;
 
-// Chooses among the controls that a touch would reach. It favours those it has chosen least, so the way out
-// of a page, which it soon knows well, waits until the page's corners have been tried.
+// Chooses among the controls that a touch would reach. To get deep into every page, it favours those that it
+// has chosen least and those that have led to new ones, and is slow to take a way out.
 class ControlPicker {
  public:
   enum class Kind { Any, Draggable };
@@ -25,9 +27,20 @@ class ControlPicker {
   const std::set<std::string>& namesPicked() const { return namesPicked_; }
 
  private:
+  struct Control {
+    // It is chosen in inverse proportion to this.
+    double staleness = 1;
+    bool picked = false;
+    bool leadsOut = false;
+  };
+
+  Control& ControlAt(std::size_t place, const Node& node);
+  void NotePicked(Control& control, const Node& node);
+
   Random& random_;
   // By a hash of the control's place in the tree, which outlasts a restart.
-  std::unordered_map<std::size_t, int> timesPicked_;
+  std::unordered_map<std::size_t, Control> controls_;
+  std::deque<Control*> trail_;
   std::set<std::string> namesPicked_;
 };
 

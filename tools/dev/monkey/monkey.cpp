@@ -71,8 +71,10 @@ Monkey::Deed Monkey::ChooseDeed() {
       {&Monkey::Type, 5},
       {&Monkey::Idle, 8},
       {&Monkey::GoAway, 4},
-      {&Monkey::Restart, 0.6},
+      {&Monkey::Restart, 1},
   };
+  // A start costs as much as a hundred actions, and some faults take a long run to show.
+  if (IsAskingToQuit() && random_.Value() < 0.9) return &Monkey::PressBack;
   double total = 0;
   for (const Choice& choice : kChoices) {
     if (choice.deed == lastDeed_ && random_.Value() < choice.repeat) return lastDeed_;

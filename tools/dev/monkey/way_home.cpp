@@ -23,10 +23,6 @@ bool TapIfReachable(RecordedGame& game, const std::string& name) {
   return true;
 }
 
-bool IsAskingToQuit() {
-  return GameManager::instance && Hub().onPlay && Hub().gameClosePopup->activeSelf();
-}
-
 // The back key asks whether to quit only when it has nothing left to close.
 bool BackOut(RecordedGame& game) {
   const int depth = game.driver().BackStackDepth();
@@ -67,6 +63,10 @@ void TryAnything(RecordedGame& game, ControlPicker& picker, Random& random) {
 
 }  // namespace
 
+bool IsAskingToQuit() {
+  return GameManager::instance && Hub().onPlay && Hub().gameClosePopup->activeSelf();
+}
+
 bool GoHomeAndSell(RecordedGame& game, ControlPicker& picker, Random& random) {
   bool wasHome = false;
   for (int tries = 0; tries < kMostTries; ++tries) {
@@ -76,7 +76,7 @@ bool GoHomeAndSell(RecordedGame& game, ControlPicker& picker, Random& random) {
       if (Sell(game)) return true;
     } else if (!BackOut(game)) {
       game.Wait(kPause);
-      if (game.driver().HasQuit() || IsHome(game)) continue;
+      if (game.driver().HasQuit() || IsHome(game) || IsAskingToQuit()) continue;
       TryAnything(game, picker, random);
     }
     game.Wait(kPause);

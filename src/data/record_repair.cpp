@@ -1,11 +1,16 @@
 #include "data/record_repair.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "data/tables/row_search.h"
 
 namespace gorvik {
 namespace {
+
+// No play gets this far, and an int can still multiply the one and add to the other.
+constexpr int kBeyondAnyLevel = 1'000'000;
+constexpr int kBeyondAnyCount = 1'000'000'000;
 
 template <class Row>
 void KeepRowIndexes(std::vector<int>& indexes, const std::vector<Row>& rows) {
@@ -64,12 +69,24 @@ void FitSetLevels(std::vector<int>& levels, const std::map<int, std::vector<Row>
   }
 }
 
+// Leaves every counter room to count on.
+template <class Struct>
+void LimitCounters(Struct& record) {
+  ForEachField(record, []<class Member>(const char* /*name*/, Member& member) {
+    if constexpr (std::is_same_v<Member, int>) {
+      member = std::min(member, kBeyondAnyCount);
+    } else if constexpr (std::is_same_v<Member, std::vector<int>>) {
+      for (int& entry : member) entry = std::min(entry, kBeyondAnyCount);
+    }
+  });
+}
+
 void RepairLevels(Player& player, const Tables& tables) {
   for (std::vector<int>* list :
        {&player.upgrade_Trash, &player.upgrade_Bin, &player.upgrade_Skill, &player.upgrade_Artifact,
         &player.upgrade_Building, &player.upgrade_Techtree, &player.count_Foot, &player.count_Artifact,
         &player.count_Guardian, &player.shopChecker, &player.shop3Checker}) {
-    for (int& entry : *list) entry = std::max(entry, 0);
+    for (int& entry : *list) entry = std::clamp(entry, 0, kBeyondAnyLevel);
   }
   FitSetLevels(player.upgrade_CollectionTrash, tables.collectiontrash.collectionSet);
   FitSetLevels(player.upgrade_CollectionBin, tables.collectionbin.collectionSet);
@@ -99,6 +116,8 @@ void RepairOtherData(OtherData& other, const Tables& tables) {
 }  // namespace
 
 void RepairRecord(Player& player, const Tables& tables) {
+  LimitCounters(player);
+  LimitCounters(player.otherData);
   RepairUnlocks(player, tables);
   RepairEquipped(player, tables);
   RepairLevels(player, tables);

@@ -40,6 +40,8 @@ void DatabaseManager::OnPage() {
 }
 
 Sequence DatabaseManager::LeaveTitlePage() {
+  // The title page shows a second before the last features are set up, and a quick player would get to them.
+  while (!Hub().loadCompleate) co_await NextFrame();
   co_await BuildBottomPages();
   if (Record().otherData.userCheck_Title == 0) {
     FirebaseManager::EventLog("new_user", "id", "타이틀");

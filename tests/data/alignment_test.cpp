@@ -53,7 +53,7 @@ TEST_F(Alignment, RepairsWhatDoesNotFitTheTables) {
   platform->files.Write("Load.json", R"({
     "dataTypeVersion": 3, "level": 3, "nowUsedTheme": 9, "nowUsedBin": 9, "nowUsedFootId": 9, "nowUsedGuardian": 9,
     "unlocked_Bin": [0, 2, 2, 70, -1], "unlocked_Vehicle": [50], "unlocked_Theme": [3001, 9, 3002, 3001],
-    "unlocked_Foot": [0, 3], "unlocked_Building": [2, 44], "upgrade_Trash": [-4], "gachaLevelFoot": 99,
+    "unlocked_Foot": [0, 3], "unlocked_Building": [2, 44], "upgrade_Trash": [-4, 2147483647], "gachaLevelFoot": 99,
     "upgrade_CollectionTrash": [7, -1], "averageIncome": [],
     "otherData": {"dailyCount": 40, "dailyRewardCheck": [1], "FreeGacha": [1], "NowResearch": 9,
                   "NowUsedUpgradeCheck": 1, "compleaterTechSignIndex": [1001, 1002]}})");
@@ -68,6 +68,7 @@ TEST_F(Alignment, RepairsWhatDoesNotFitTheTables) {
   EXPECT_EQ(player.nowUsedFootId, 5004);
   EXPECT_EQ(player.nowUsedGuardian, kNone);
   EXPECT_EQ(player.upgrade_Trash[0], 0);
+  EXPECT_EQ(player.upgrade_Trash[1], 1'000'000);
   EXPECT_EQ(player.gachaLevelFoot, 2);
   EXPECT_THAT(player.upgrade_CollectionTrash, ElementsAre(1, 0, 0));
   EXPECT_THAT(player.averageIncome, SizeIs(5));

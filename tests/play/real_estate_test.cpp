@@ -42,6 +42,17 @@ class RealEstateTest : public MenuTest {
   }
 };
 
+TEST_F(RealEstateTest, StandsReadyForAPlayerWhoRushesPastTheTitlePage) {
+  BootToMainScreen([](Player& player) { OwnBuildings(player, 3); });
+  Restart();
+  WaitUntilVisible("DatabaseManager.mainPage");
+  Tap(windowSize / 2);
+  WaitUntil([] { return Hub().onPlay; });
+  Hub().OpenBuilding();
+  Wait(0.4);
+  EXPECT_TRUE(IsVisible("BuildingGameManager.closeBtn"));
+}
+
 TEST_F(RealEstateTest, StaysClosedBeforeTheThirdTheme) {
   BootToMainScreen();
   Visit();

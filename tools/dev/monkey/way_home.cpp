@@ -1,10 +1,9 @@
 #include "dev/monkey/way_home.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "core/game_manager.h"
-#include "data/data_manager.h"
+#include "core/trash_object_selling_manager.h"
 #include "dev/monkey/control_picker.h"
 #include "dev/monkey/recorded_game.h"
 #include "engine/random.h"
@@ -12,8 +11,8 @@
 namespace gorvik {
 namespace {
 
-constexpr int kMostTries = 1500;
-constexpr int kMostSaleTries = 30;
+constexpr int kMostTries = 500;
+constexpr int kMostSaleTries = 40;
 constexpr double kPause = 0.3;
 constexpr int kSlideFrames = 6;
 
@@ -41,14 +40,19 @@ bool IsHome(RecordedGame& game) {
   return true;
 }
 
+// A vehicle has to come and go. The balance cannot tell, since a large one swallows a small price.
 bool Sell(RecordedGame& game) {
-  const Player& record = Record();
-  const std::vector<double> incomes = record.averageIncome;
-  const double weight = record.accumulatedWeight;
+  bool wasIdle = false;
+  bool came = false;
   for (int tries = 0; tries < kMostSaleTries; ++tries) {
-    if (!TapIfReachable(game, "popupSellingButton") && !TapIfReachable(game, "sellingBtn")) return false;
+    if (Hub().sellingManager->nowSelling) {
+      came = wasIdle;
+    } else {
+      if (came) return true;
+      wasIdle = true;
+      if (!TapIfReachable(game, "popupSellingButton") && !TapIfReachable(game, "sellingBtn")) return false;
+    }
     game.Wait(kPause);
-    if (record.accumulatedWeight > weight || record.averageIncome != incomes) return true;
   }
   return false;
 }

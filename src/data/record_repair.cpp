@@ -69,6 +69,14 @@ void FitSetLevels(std::vector<int>& levels, const std::map<int, std::vector<Row>
   }
 }
 
+// For bonuses that take a share off a time or a price, which would turn negative past the top level.
+template <class Row>
+void FitToTopLevels(std::vector<int>& levels, const std::vector<Row>& rows) {
+  for (int index = 0; index < std::min(Count(levels), Count(rows)); ++index) {
+    if (rows[index].max_level > 0) levels[index] = std::min(levels[index], rows[index].max_level);
+  }
+}
+
 // Leaves every counter room to count on.
 template <class Struct>
 void LimitCounters(Struct& record) {
@@ -88,6 +96,8 @@ void RepairLevels(Player& player, const Tables& tables) {
         &player.count_Guardian, &player.shopChecker, &player.shop3Checker}) {
     for (int& entry : *list) entry = std::clamp(entry, 0, kBeyondAnyLevel);
   }
+  FitToTopLevels(player.upgrade_Skill, tables.skill.listskillRow);
+  FitToTopLevels(player.upgrade_Artifact, tables.artifact.listartifactRow);
   FitSetLevels(player.upgrade_CollectionTrash, tables.collectiontrash.collectionSet);
   FitSetLevels(player.upgrade_CollectionBin, tables.collectionbin.collectionSet);
   player.gachaLevelFoot = std::clamp(player.gachaLevelFoot, 0, TopGachaLevel(Count(tables.foot.listfootRow)));

@@ -27,7 +27,8 @@ bool BackOut(RecordedGame& game) {
   const int depth = game.driver().BackStackDepth();
   if (!IsAskingToQuit()) game.Do("key back");
   if (!IsAskingToQuit()) return game.driver().BackStackDepth() < depth;
-  game.Do("key back");
+  // A greeting that has come up under the question holds the back key.
+  if (!TapIfReachable(game, "gameCloseCancelBtn")) game.Do("key back");
   return false;
 }
 
@@ -80,7 +81,7 @@ bool GoHomeAndSell(RecordedGame& game, ControlPicker& picker, Random& random) {
       if (Sell(game)) return true;
     } else if (!BackOut(game)) {
       game.Wait(kPause);
-      if (game.driver().HasQuit() || IsHome(game) || IsAskingToQuit()) continue;
+      if (game.driver().HasQuit() || IsHome(game) || game.driver().IsReachable("gameCloseBtn")) continue;
       TryAnything(game, picker, random);
     }
     game.Wait(kPause);

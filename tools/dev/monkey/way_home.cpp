@@ -69,7 +69,7 @@ void TryAnything(RecordedGame& game, ControlPicker& picker, Random& random) {
 }  // namespace
 
 bool IsAskingToQuit() {
-  return GameManager::instance && Hub().onPlay && Hub().gameClosePopup->activeSelf();
+  return GameManager::instance && Hub().gameClosePopup->activeSelf();
 }
 
 bool GoHomeAndSell(RecordedGame& game, ControlPicker& picker, Random& random) {

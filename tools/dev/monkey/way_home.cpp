@@ -81,7 +81,8 @@ bool GoHomeAndSell(RecordedGame& game, ControlPicker& picker, Random& random) {
       if (Sell(game)) return true;
     } else if (!BackOut(game)) {
       game.Wait(kPause);
-      if (game.driver().HasQuit() || IsHome(game) || game.driver().IsReachable("gameCloseBtn")) continue;
+      if (game.driver().HasQuit() || IsHome(game) || game.driver().IsReachable("gameCloseCancelBtn"))
+        continue;
       TryAnything(game, picker, random);
     }
     game.Wait(kPause);

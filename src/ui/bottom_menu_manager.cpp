@@ -112,7 +112,7 @@ void BottomMenuManager::WeightCheck() {
 
 // An automatic sale can reach a record while the list of records is open.
 void BottomMenuManager::SetSellPriceItemWeight() {
-  if (sellPriceInfiniteScroll->activeInHierarchy()) sellPriceInfiniteScroll->Redraw();
+  if (sellPriceInfiniteScroll->scroll->activeInHierarchy()) sellPriceInfiniteScroll->Redraw();
   SetSellPriceNotice();
 }
 

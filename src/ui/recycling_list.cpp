@@ -11,6 +11,7 @@ namespace gorvik {
 
 void RowRecycler::SetRowCount(int count) {
   if (slots_.empty()) scroll->onValueChanged.AddListener([this] { OnScroll(); });
+  FillViewWithBoxes();
   rowCount_ = count;
   scroll->SetContentHeight(topInterval + Interval() * static_cast<float>(count) - spacing + bottomInterval);
   scroll->SetVerticalPosition(scroll->VerticalPosition());
@@ -44,6 +45,8 @@ int RowRecycler::GetNowRow() const {
 }
 
 void RowRecycler::PlaceBoxes(bool redrawAll) {
+  // A refresh may come before the list has been set up.
+  if (slots_.empty()) return;
   FillViewWithBoxes();
   const int boxes = Count(slots_);
   const int first = GetNowRow();

@@ -24,6 +24,7 @@ using RecordEdit = std::function<void(Player&)>;
 class Driver {
  public:
   static constexpr double kPatience = 30;
+  static constexpr int kMostDrags = 300;
 
   // The clock starts on a Wednesday, and the data folder is a temporary one.
   Driver();
@@ -77,6 +78,8 @@ class Driver {
   void WatchVideo();
   // Lifts the finger while it still moves, so a list coasts on.
   void Drag(Vec2 from, Vec2 to, double seconds = 0.3);
+  // Moves a list by so much, or as far as one drag goes, and leaves it at rest.
+  void DragList(const Node& view, Vec2 canvasDelta);
   // Drags the list around the widget until the widget can be touched.
   void ScrollTo(const std::string& name);
   // For lists that make their rows as they go: drags `list` down to its end, then up, until `found`.
@@ -102,7 +105,6 @@ class Driver {
   Vec2 PointToTouch(const std::string& name) const;
   void WaitFor(const std::string& what, const std::function<bool()>& condition, double patience, int stride);
   void Slide(Vec2 from, Vec2 to, double seconds);
-  void DragList(const Node& view, Vec2 canvasDelta);
   void CloseGreetings();
 
   TempFolder scratch_;

@@ -9,7 +9,6 @@
 namespace gorvik {
 namespace {
 
-constexpr int kMostDrags = 300;
 // How much of a list's view one drag crosses, from its middle outwards.
 constexpr float kDragReach = 0.45f;
 constexpr double kListDragTime = 0.1;

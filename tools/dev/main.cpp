@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "dev/autoplay/autoplay.h"
 #include "dev/bench/bench.h"
 #include "dev/check_assets/check_assets.h"
 #include "dev/drive.h"
@@ -32,6 +33,10 @@ constexpr Subcommand kSubcommands[] = {
      "[--seed N] [--actions N] [--from RECORD|late]\n"
      "    [--assets DIR] [--language CODE] [--size WxH] [--remote KEY=VALUE]...",
      "Plays at random and checks the record after every action. A failure prints a script that replays it."},
+    {"autoplay", RunAutoplay,
+     "[--hours N] [--theme N] [--seed N] [--from RECORD] [--out DIR] [--assets DIR]\n"
+     "    [--without pressing|bin-upgrades|vehicles|equipment|research|real-estate|videos]...",
+     "Plays by touch until the last bin, the hour or the theme, and reports the time to each bin."},
     {"bench", RunBench, "[--benchmark_filter=REGEX]", "Runs the benchmarks."},
 };
 

@@ -34,7 +34,8 @@ double NumberOption(const CommandLine& line, const std::string& name, double usu
 void StartFrom(Driver& game, const Path& file) {
   const std::optional<Player> stored = PlayerFromJson(FileSystem().Read(file).value_or(""));
   if (!stored || stored->IsDamaged()) throw std::runtime_error(file.string() + " is no record");
-  if (const auto savedAt = DateTime::TryParse(stored->saveDate)) game.options.clock = std::make_shared<Clock>(*savedAt);
+  if (const auto savedAt = DateTime::TryParse(stored->saveDate))
+    game.options.clock = std::make_shared<Clock>(*savedAt);
   game.Start([&](Player& record) { record = *stored; });
 }
 
@@ -51,7 +52,8 @@ void WriteReport(const PlayLog& log, const Path& folder) {
 }  // namespace
 
 int RunAutoplay(const Arguments& arguments) {
-  const CommandLine line(arguments, {"--hours", "--theme", "--seed", "--from", "--out", "--without", "--assets"});
+  const CommandLine line(arguments,
+                         {"--hours", "--theme", "--seed", "--from", "--out", "--without", "--assets"});
   const double hours = NumberOption(line, "--hours", kDefaultHours);
   const double lastTheme = NumberOption(line, "--theme", HUGE_VAL);
   Habits habits;
@@ -73,8 +75,8 @@ int RunAutoplay(const Arguments& arguments) {
     std::cout << ClockText(player.log().seconds) << "  gave up a chore: " << what << std::endl;
   };
   player.onBinWon = [&](const BinEntry& bin) {
-    std::cout << Format("{0}  theme {1}: won bin {2} after {3:F1} min", ClockText(bin.wonAt), bin.theme, bin.binId,
-                        bin.seconds() / 60)
+    std::cout << Format("{0}  theme {1}: won bin {2} after {3:F1} min", ClockText(bin.wonAt), bin.theme,
+                        bin.binId, bin.seconds() / 60)
               << std::endl;
     if (out.empty()) return;
     WriteReport(player.log(), out);
@@ -82,7 +84,8 @@ int RunAutoplay(const Arguments& arguments) {
     if (theme > bin.theme) Write(out / Format("theme-{0:D2}.json", theme), PlayerToJson(Record()));
   };
   try {
-    player.Play(hours * DateTime::kSecondsPerHour, [&] { return Count(Record().unlocked_Theme) >= lastTheme; });
+    player.Play(hours * DateTime::kSecondsPerHour,
+                [&] { return Count(Record().unlocked_Theme) >= lastTheme; });
   } catch (const std::runtime_error&) {
     if (!out.empty()) game.Shot(out / "stuck.png");
     throw;

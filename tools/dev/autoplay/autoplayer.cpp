@@ -27,8 +27,8 @@ constexpr int kMostMishapsInARow = 5;
 
 void RequireFiniteAmounts() {
   const Player& record = Record();
-  for (const double amount : {record.money, record.exp, record.gem, record.junk, record.gum, record.maximumSellPrice,
-                              record.accumulatedPrice, record.accumulatedWeight}) {
+  for (const double amount : {record.money, record.exp, record.gem, record.junk, record.gum,
+                              record.maximumSellPrice, record.accumulatedPrice, record.accumulatedWeight}) {
     if (!std::isfinite(amount)) throw std::runtime_error("an amount of the record is no longer finite");
   }
 }
@@ -38,9 +38,10 @@ void RequireFiniteAmounts() {
 Autoplayer::Autoplayer(Driver& game, const Habits& habits)
     : bot_(game, habits),
       chores_{
-          {KeepBoostsRunning, 10}, {ClaimMission, 2},        {SpendCoins, 12},       {CatchBalloon, 10},
-          {ClaimAttendance, 60},   {ClaimDailyQuests, 240},  {ClaimLevelRewards, 240}, {SpendDiamonds, 90},
-          {ImproveEquipment, 90},  {CollectMetal, 120}, {StartResearch, 20}, {TendEstate, 240}, {ClaimSaleRecords, 240}, {ClaimCollections, 120},
+          {KeepBoostsRunning, 10}, {ClaimMission, 2},       {SpendCoins, 12},         {CatchBalloon, 10},
+          {ClaimAttendance, 60},   {ClaimDailyQuests, 240}, {ClaimLevelRewards, 240}, {SpendDiamonds, 90},
+          {ImproveEquipment, 90},  {CollectMetal, 120},     {StartResearch, 20},      {TendEstate, 240},
+          {ClaimSaleRecords, 240}, {ClaimCollections, 120},
       } {}
 
 // The engine's clock stands still while the player is away.
@@ -110,7 +111,7 @@ void Autoplayer::TakeChallenge() {
   entry_.coinBonus = hub.ReturnBonusCoin() * hub.buffManager->ReturnBuff(slot::kCoins);
   entry_.weightBonus = hub.ReturnWeight(1);
   entry_.pressDamage = PressDamage();
-  if (challenger_.Play(bot_)) CloseEntry();
+  if (challenger_.Play(bot_, [this] { Observe(); })) CloseEntry();
   bot_.ReturnToField();
 }
 

@@ -10,15 +10,16 @@
 
 namespace gorvik::autoplay {
 
-// Plays like an attentive player: an hour at a time, with eight hours away in between. It reads the record and
-// the tables to decide, and changes nothing but by touch.
+// Plays like an attentive player: an hour at a time, with eight hours away in between. It reads the record
+// and the tables to decide, and changes nothing but by touch.
 class Autoplayer {
  public:
   Autoplayer(Driver& game, const Habits& habits);
 
   // From a game that has just been started, until the time is up, the last bin is won or `isDone`. Throws
   // std::runtime_error if the game gets stuck or an amount stops being finite.
-  void Play(double seconds, const std::function<bool()>& isDone = [] { return false; });
+  void Play(
+      double seconds, const std::function<bool()>& isDone = [] { return false; });
   const PlayLog& log() const { return log_; }
 
   std::function<void(const BinEntry&)> onBinWon = [](const BinEntry&) {};

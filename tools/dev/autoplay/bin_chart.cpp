@@ -22,8 +22,8 @@ std::string Label(double x, double y, const std::string& text, const char* ancho
 }
 
 std::string Bar(double x, double height, const char* color) {
-  return Format("<rect x='{0:F1}' y='{1:F1}' width='{2}' height='{3:F1}' fill='{4}'/>\n", x, kBaseline - height,
-                kBarPitch - 2, height, color);
+  return Format("<rect x='{0:F1}' y='{1:F1}' width='{2}' height='{3:F1}' fill='{4}'/>\n", x,
+                kBaseline - height, kBarPitch - 2, height, color);
 }
 
 }  // namespace
@@ -36,10 +36,12 @@ std::string BinChart(const PlayLog& log) {
   const double width = std::max(kLeastWidth, 2 * kMargin + kBarPitch * static_cast<double>(log.bins.size()));
 
   std::string svg = Format(
-      "<svg xmlns='http://www.w3.org/2000/svg' width='{0}' height='{1}' font-family='sans-serif' font-size='13'>\n"
+      "<svg xmlns='http://www.w3.org/2000/svg' width='{0}' height='{1}' font-family='sans-serif' "
+      "font-size='13'>\n"
       "<rect width='100%' height='100%' fill='white'/>\n",
       width, kBaseline + kMargin);
-  svg += Label(kMargin, kMargin / 2, "Minutes to each bin, by theme (dark: until the required level)", "start");
+  svg +=
+      Label(kMargin, kMargin / 2, "Minutes to each bin, by theme (dark: until the required level)", "start");
   for (int line = 0; line <= kGridLines; ++line) {
     const double y = kBaseline - kPlotHeight * line / kGridLines;
     svg += Format("<path d='M{0} {1}H{2}' stroke='#ddd'/>\n", kMargin, y, width - kMargin);

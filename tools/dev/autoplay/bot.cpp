@@ -60,8 +60,8 @@ Vec2 Bot::Approach(const Node& widget) {
     Dismiss();
   }
   const std::string name = widget.trigger ? widget.trigger->Path() : widget.Path();
-  throw std::runtime_error(name + (widget.activeInHierarchy() ? " lies under " + WidgetOf(widget).NameOfCover()
-                                                              : " is hidden"));
+  throw std::runtime_error(
+      name + (widget.activeInHierarchy() ? " lies under " + WidgetOf(widget).NameOfCover() : " is hidden"));
 }
 
 void Bot::Tap(const Component& widget) {
@@ -124,13 +124,15 @@ void Bot::OpenPage(int page, int themeId) {
     const std::vector<Button*>& subTabs = page == tab                            ? menu.guardianBtn
                                           : page == BottomMenuManager::kFootPage ? menu.footBtn
                                                                                  : menu.artifactBtn;
-    const auto shown = std::ranges::find_if(subTabs, [this](Button* subTab) { return Reaches(subTab->node()); });
+    const auto shown =
+        std::ranges::find_if(subTabs, [this](Button* subTab) { return Reaches(subTab->node()); });
     if (shown != subTabs.end()) Tap(**shown);
   }
 }
 
 void Bot::LeafTo(const int& shownTheme, int themeId, const Component& left, const Component& right) {
-  for (int turns = std::abs(themeId - shownTheme); turns > 0; --turns) Tap(themeId < shownTheme ? left : right);
+  for (int turns = std::abs(themeId - shownTheme); turns > 0; --turns)
+    Tap(themeId < shownTheme ? left : right);
 }
 
 const ContentsBar& Bot::ShowRow(int page, int row) {
@@ -153,7 +155,8 @@ bool Bot::Dismiss() {
     game.TapWhenReady("HouseAdCard.doneBtn");
     return true;
   }
-  for (const Button* answer : {hub.popupSellingButton, hub.newsPage->touchPanel, hub.techTreeManager->compleateBtn, hub.itemShopManager->compleateBtn}) {
+  for (const Button* answer : {hub.popupSellingButton, hub.newsPage->touchPanel,
+                               hub.techTreeManager->compleateBtn, hub.itemShopManager->compleateBtn}) {
     if (!Reaches(answer->node())) continue;
     game.Tap(WidgetOf(answer->node()).Pixels().Center());
     game.Wait(kPauseAfterTap);

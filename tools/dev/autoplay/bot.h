@@ -14,8 +14,8 @@ class RowRecycler;
 
 namespace autoplay {
 
-// The hands of the bot. It finds a widget through the field that holds it, which is much quicker than by name,
-// and then touches it as the driver does. A widget that stays out of reach throws std::runtime_error.
+// The hands of the bot. It finds a widget through the field that holds it, which is much quicker than by
+// name, and then touches it as the driver does. A widget that stays out of reach throws std::runtime_error.
 class Bot {
  public:
   Bot(Driver& driver, const Habits& itsHabits) : game(driver), habits(itsHabits) {}

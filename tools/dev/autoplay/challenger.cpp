@@ -38,7 +38,8 @@ void MoveIntoNewBin(Bot& bot) {
     bot.Tap(*challenge.rewardButton);
   }
   bot.Tap(*challenge.equipBtn);
-  AnswerUntil(bot, [&] { return Record().nowUsedBin == challenge.missionBinID && !Hub().trashCanChanger->onNow; });
+  AnswerUntil(bot,
+              [&] { return Record().nowUsedBin == challenge.missionBinID && !Hub().trashCanChanger->onNow; });
 }
 
 }  // namespace
@@ -55,13 +56,14 @@ bool Challenger::IsKeen(const Bot& bot) const {
   return ExpectedLoad(bot) * (trust_ + hope) >= next->open_weight;
 }
 
-bool Challenger::Play(Bot& bot) {
+bool Challenger::Play(Bot& bot, const std::function<void()>& afterEachBeat) {
   const ChallengeModeManager& challenge = *Hub().challengeMode;
   bot.Tap(*Menu().challengeBtn->myBtn);
   AnswerUntil(bot, [&] { return challenge.onTimer; });
   double bestLoad = 0;
   while (challenge.onTimer) {
     FillBin(bot);
+    afterEachBeat();
     bestLoad = std::max(bestLoad, Hub().nowUsedTrashCan->EffectiveWeight());
   }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "data/tables/trash_tables.h"
 
 namespace gorvik::autoplay {
@@ -15,11 +17,11 @@ class Challenger {
   // The level is high enough and the load looks sufficient. A fever would only delay the challenge.
   bool IsKeen(const Bot& bot) const;
   // Plays the challenge and moves into the bin, and says whether it was won.
-  bool Play(Bot& bot);
+  bool Play(Bot& bot, const std::function<void()>& afterEachBeat);
 
  private:
   // Before a first loss the bot is hopeful.
-  static constexpr double kFirstTrust = 1.3;
+  static constexpr double kFirstTrust = 1.1;
 
   // The load that the bot expects to reach, as a share of its outlook.
   double trust_ = kFirstTrust;

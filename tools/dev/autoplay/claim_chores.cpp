@@ -74,7 +74,8 @@ void ClaimCollections(Bot& bot) {
   const EncyclopediaManager& book = *Hub().encyclopediaManager;
   if (Count(Record().unlocked_Theme) < 2) return;
   for (const SetKind kind : {SetKind::Trash, SetKind::Bin}) {
-    const EncyInfiniteScroll& list = kind == SetKind::Trash ? *book.encyInfiniteScroll : *book.encyInfiniteScrollBin;
+    const EncyInfiniteScroll& list =
+        kind == SetKind::Trash ? *book.encyInfiniteScroll : *book.encyInfiniteScrollBin;
     for (int set = 0; set < CountSets(kind); ++set) {
       if (!ReadSet(kind, set).IsClaimable()) continue;
       if (!book.popup->activeSelf()) bot.OpenFromTechHub(*Menu().collectionBtn);

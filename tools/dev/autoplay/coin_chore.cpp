@@ -20,14 +20,16 @@ constexpr int kPaidInCoins = 6001;
 
 double PriceOfLevels(double initialPrice, int multiplier, int from, int to) {
   double price = 0;
-  for (int level = from; level < to; ++level) price += Hub().ReturnUpgradeData(initialPrice, multiplier, level, to);
+  for (int level = from; level < to; ++level)
+    price += Hub().ReturnUpgradeData(initialPrice, multiplier, level, to);
   return price;
 }
 
 void BuyLevels(Bot& bot, int page, int themeId, int row, const int& level, int goal) {
   if (level >= goal) return;
   bot.OpenPage(page, themeId);
-  bot.Raise(*bot.ShowRow(page, row).upgradeBtn, [&level] { return level; }, goal);
+  bot.Raise(
+      *bot.ShowRow(page, row).upgradeBtn, [&level] { return level; }, goal);
   TendField(bot, false);
 }
 
@@ -45,8 +47,8 @@ void BuyKindLevels(Bot& bot, const Themes::Theme& theme, int place, int goal) {
 
 void BuyBinLevels(Bot& bot, int binId, int goal) {
   const Themes& themes = Data().theme;
-  BuyLevels(bot, BottomMenuManager::kBinPage, themes.ReturnIdToBinID(binId), themes.ReturnIndexToBinID(binId) - 1,
-            Record().upgrade_Bin[Data().bin.ReturnIndex(binId)], goal);
+  BuyLevels(bot, BottomMenuManager::kBinPage, themes.ReturnIdToBinID(binId),
+            themes.ReturnIndexToBinID(binId) - 1, Record().upgrade_Bin[Data().bin.ReturnIndex(binId)], goal);
 }
 
 void BuyAsPlanned(Bot& bot) {
@@ -54,7 +56,8 @@ void BuyAsPlanned(Bot& bot) {
   const Holdings plan = PlanShopping(bot.habits);
   const Themes::Theme& theme = ThemeInUse();
   for (int row = had.vehicles; row < plan.vehicles; ++row) {
-    Unlock(bot, BottomMenuManager::kVehiclePage, 0, row, Data().vehicle.listvehicleRow[row].vehicle_open_price);
+    Unlock(bot, BottomMenuManager::kVehiclePage, 0, row,
+           Data().vehicle.listvehicleRow[row].vehicle_open_price);
   }
   for (int place = 0; place < Count(plan.kindLevels); ++place) {
     if (place >= Count(had.kindLevels)) {
@@ -86,8 +89,8 @@ void FinishOldKinds(Bot& bot, double worth) {
       const int index = Data().trash.ReturnThisIndex(kind.id);
       const bool isOpen = Contains(Record().unlocked_Trash, index);
       const double price = (isOpen ? 0 : kind.trash_open_price) +
-                           PriceOfLevels(kind.w_initial_price, kind.w_multiplier_price, Record().upgrade_Trash[index],
-                                         kind.w_max_level);
+                           PriceOfLevels(kind.w_initial_price, kind.w_multiplier_price,
+                                         Record().upgrade_Trash[index], kind.w_max_level);
       if (price > std::min(worth, Record().money)) break;
       if (!isOpen) Unlock(bot, BottomMenuManager::kTrashPage, theme.theme_id, place, kind.trash_open_price);
       BuyKindLevels(bot, theme, place, kind.w_max_level);
@@ -98,8 +101,8 @@ void FinishOldKinds(Bot& bot, double worth) {
 void FinishOldBins(Bot& bot, double worth) {
   for (int index = 0; index < Data().bin.ReturnIndex(Record().nowUsedBin); ++index) {
     const Bins::Bin& bin = Data().bin.listbinRow[index];
-    const double price =
-        PriceOfLevels(bin.u_initial_price, bin.u_multiplier_price, Record().upgrade_Bin[index], bin.u_max_level);
+    const double price = PriceOfLevels(bin.u_initial_price, bin.u_multiplier_price,
+                                       Record().upgrade_Bin[index], bin.u_max_level);
     if (price <= std::min(worth, Record().money)) BuyBinLevels(bot, bin.id, bin.u_max_level);
   }
 }

@@ -27,7 +27,8 @@ void BuySkills(Bot& bot) {
     if (skill.upgrade_currency != kPaidInDiamonds || !Contains(Record().unlocked_Skill, skill.id)) continue;
     const int level = Record().upgrade_Skill[row];
     const int goal = std::min(skill.max_level, kSkillLevelsPerTheme * (Count(Record().unlocked_Theme) - 1));
-    const double price = Hub().ReturnUpgradeData(skill.initial_price, skill.multiplier_price, level, skill.max_level);
+    const double price =
+        Hub().ReturnUpgradeData(skill.initial_price, skill.multiplier_price, level, skill.max_level);
     if (level >= goal || price > Record().gem) continue;
     bot.OpenPage(BottomMenuManager::kSkillPage);
     bot.Tap(*bot.ShowRow(BottomMenuManager::kSkillPage, row - 1).upgradeBtn);
@@ -47,7 +48,8 @@ int NextMachine() {
                          record.accumulatedGatchaArtifact, record.accumulatedGatchaTalisman};
   int next = gacha::kGuardian;
   for (int machine = 0; machine < gacha::kMachines; ++machine) {
-    if (IsOpen(machine) && draws[machine] / kDrawShares[machine] < draws[next] / kDrawShares[next]) next = machine;
+    if (IsOpen(machine) && draws[machine] / kDrawShares[machine] < draws[next] / kDrawShares[next])
+      next = machine;
   }
   return next;
 }
@@ -73,11 +75,13 @@ void SpendDiamonds(Bot& bot) {
   if (!bot.habits.equipment) return;
   for (int machine = 0; machine < gacha::kMachines; ++machine) {
     if (HasFreeTenDraws(machine)) Draw(bot, machine, GachaContentsBox::kTenButton);
-    if (bot.habits.videos && machine != gacha::kTalisman && IsOpen(machine) && Hub().gachaManager->IsAdDrawReady(machine)) {
+    if (bot.habits.videos && machine != gacha::kTalisman && IsOpen(machine) &&
+        Hub().gachaManager->IsAdDrawReady(machine)) {
       Draw(bot, machine, GachaContentsBox::kAdButton);
     }
   }
-  while (gacha::CanPayDiamonds(NextMachine(), gacha::kTenDraws)) Draw(bot, NextMachine(), GachaContentsBox::kTenButton);
+  while (gacha::CanPayDiamonds(NextMachine(), gacha::kTenDraws))
+    Draw(bot, NextMachine(), GachaContentsBox::kTenButton);
 }
 
 }  // namespace gorvik::autoplay

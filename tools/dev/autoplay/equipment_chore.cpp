@@ -23,7 +23,8 @@ void MergeAndEquip(Bot& bot, int page, const std::vector<Piece>& pieces, const s
   for (int row = 0; row < Count(pieces); ++row) {
     const int merges = row + 1 < Count(pieces) ? owned[row] / pieces[row].next_needs : 0;
     if (merges > 0) {
-      bot.Raise(*OpenRow(bot, page, row).upgradeBtn, [&] { return owned[row + 1]; }, owned[row + 1] + merges);
+      bot.Raise(
+          *OpenRow(bot, page, row).upgradeBtn, [&] { return owned[row + 1]; }, owned[row + 1] + merges);
     }
     if (owned[row] > 0) best = row;
   }
@@ -51,7 +52,8 @@ void ImproveEquipment(Bot& bot) {
   const Player& record = Record();
   MergeAndEquip(bot, BottomMenuManager::kGuardianPage, Data().guardian.listguardianRow, record.count_Guardian,
                 record.nowUsedGuardian);
-  MergeAndEquip(bot, BottomMenuManager::kFootPage, Data().foot.listfootRow, record.count_Foot, record.nowUsedFootId);
+  MergeAndEquip(bot, BottomMenuManager::kFootPage, Data().foot.listfootRow, record.count_Foot,
+                record.nowUsedFootId);
   UseSparePieces(bot);
 }
 

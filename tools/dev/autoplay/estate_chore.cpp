@@ -24,13 +24,14 @@ BuildingGameManager& Estate() {
 
 // Each theme opens one, but the last is never opened.
 int OpenStreets() {
-  return std::min(Count(Record().unlocked_Theme) - kThemesForRealEstate + 1, Count(Data().cluster.listclusterRow) - 1);
+  return std::min(Count(Record().unlocked_Theme) - kThemesForRealEstate + 1,
+                  Count(Data().cluster.listclusterRow) - 1);
 }
 
 double PriceOfNextStep(const Building& building) {
   if (!IsOwned(building)) return building.price;
-  return Hub().ReturnUpgradeData(building.initial_upgrade_chew, building.multiplier_upgrade_chew, LevelOf(building),
-                                 building.max_level);
+  return Hub().ReturnUpgradeData(building.initial_upgrade_chew, building.multiplier_upgrade_chew,
+                                 LevelOf(building), building.max_level);
 }
 
 // The building whose next level, or whose purchase, costs least. Null when all are finished.

@@ -34,7 +34,8 @@ bool IsBinFull() {
            item->node().Get<Rigidbody>().velocity().Length() < kRestingSpeed;
   };
   // The pile is a heap, whose top crosses the line well before its sides do.
-  const auto heap = static_cast<double>(std::ranges::count_if(Hub().objectDrop->nowEnableTrashs, liesAboveLine));
+  const auto heap =
+      static_cast<double>(std::ranges::count_if(Hub().objectDrop->nowEnableTrashs, liesAboveLine));
   return heap >= 1 + std::sqrt(Count(can.trashs)) / 2;
 }
 

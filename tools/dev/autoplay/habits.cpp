@@ -7,8 +7,9 @@ namespace gorvik::autoplay {
 
 void Habits::GiveUp(const std::string& name) {
   const std::map<std::string, bool*> byName = {
-      {"pressing", &pressing}, {"bin-upgrades", &binUpgrades}, {"vehicles", &vehicles}, {"equipment", &equipment},
-      {"research", &research}, {"real-estate", &realEstate},   {"videos", &videos},
+      {"pressing", &pressing},   {"bin-upgrades", &binUpgrades}, {"vehicles", &vehicles},
+      {"equipment", &equipment}, {"research", &research},        {"real-estate", &realEstate},
+      {"videos", &videos},
   };
   if (!byName.contains(name)) {
     std::string known;

@@ -76,7 +76,9 @@ void BreakChain(Bot& bot) {
 
 void UseMagnet(Bot& bot) {
   const Chain tiles = AllTiles();
-  const auto tilesAlike = [&](const SlotCollect* tile) { return std::ranges::count(tiles, tile->type, &SlotCollect::type); };
+  const auto tilesAlike = [&](const SlotCollect* tile) {
+    return std::ranges::count(tiles, tile->type, &SlotCollect::type);
+  };
   bot.Tap(*Hub().metalCollectManager->magnetOpenBtn);
   bot.game.Tap(PointOf(*std::ranges::max_element(tiles, {}, tilesAlike)));
   LetBoardSettle(bot);
@@ -86,7 +88,8 @@ void WatchOffers(Bot& bot) {
   const RewardVideoManager& page = *Hub().metalCollectVideoManager;
   for (size_t index = 0; index < page.rvBtns.size(); ++index) {
     const RewardVideoManager::Offer& offer = page.Offers()[index];
-    const bool usedUp = Record().otherData.RVCount[offer.row] >= Data().ads.listadsRow[offer.row].daily_ads_count;
+    const bool usedUp =
+        Record().otherData.RVCount[offer.row] >= Data().ads.listadsRow[offer.row].daily_ads_count;
     if (usedUp || Hub().buffManager->isBuffActive[offer.slot]) continue;
     bot.Tap(*Hub().metalCollectManager->buyPageOpenBtn);
     bot.TapAndWatchVideo(*page.rvBtns[index]->myBtn);

@@ -89,7 +89,8 @@ const Bins::Bin& BinInUse() {
 
 double PressDamage() {
   const double criticalFactor = (1 + SkillShare(2)) * (1 + SkillShare(3) * SkillShare(4));
-  return Hub().ReturnPressPower(Data().foot.ReturnToID()->foot_power) * (1 + SkillShare(1) * (criticalFactor - 1));
+  return Hub().ReturnPressPower(Data().foot.ReturnToID()->foot_power) *
+         (1 + SkillShare(1) * (criticalFactor - 1));
 }
 
 Holdings Holdings::FromRecord() {

@@ -25,8 +25,8 @@ std::string ThemeLine(const std::vector<BinEntry>& bins) {
   }
   const double slowest = std::ranges::max(minutes);
   return Format("| {0} | {1} | {2} | {3:F1} | {4:F1} | {5:F2} | {6} | {7} |\n", bins.front().theme,
-                ClockText(bins.back().wonAt), bins.size(), Median(minutes), slowest, slowest / Median(minutes),
-                challenges, mostItems);
+                ClockText(bins.back().wonAt), bins.size(), Median(minutes), slowest,
+                slowest / Median(minutes), challenges, mostItems);
 }
 
 }  // namespace
@@ -49,13 +49,15 @@ std::string Summary(const PlayLog& log) {
 
 std::string BinTable(const PlayLog& log) {
   std::string text =
-      "bin\ttheme\twon at\tminutes\tminutes to level\tchallenges\tmost items\tmargin\tweight bonus\tcoin bonus\t"
+      "bin\ttheme\twon at\tminutes\tminutes to level\tchallenges\tmost items\tmargin\tweight bonus\tcoin "
+      "bonus\t"
       "press damage\tresearch levels\tbuildings\tmission\n";
   for (const BinEntry& bin : log.bins) {
-    text += Format("{0}\t{1}\t{2}\t{3:F1}\t{4:F1}\t{5}\t{6}\t{7:F2}\t{8:F2}\t{9:F2}\t{10:F0}\t{11}\t{12}\t{13}\n",
-                   bin.binId, bin.theme, ClockText(bin.wonAt), bin.seconds() / 60,
-                   (bin.levelReachedAt - bin.beganAt) / 60, bin.challenges, bin.mostItems, bin.margin, bin.weightBonus,
-                   bin.coinBonus, bin.pressDamage, bin.researchLevels, bin.buildings, bin.mission);
+    text += Format(
+        "{0}\t{1}\t{2}\t{3:F1}\t{4:F1}\t{5}\t{6}\t{7:F2}\t{8:F2}\t{9:F2}\t{10:F0}\t{11}\t{12}\t{13}\n",
+        bin.binId, bin.theme, ClockText(bin.wonAt), bin.seconds() / 60,
+        (bin.levelReachedAt - bin.beganAt) / 60, bin.challenges, bin.mostItems, bin.margin, bin.weightBonus,
+        bin.coinBonus, bin.pressDamage, bin.researchLevels, bin.buildings, bin.mission);
   }
   return text;
 }

@@ -28,10 +28,12 @@ bool IsWaiting(const Research& row) {
 
 double ChewWantedByLab(const Bot& bot) {
   const auto& rows = Data().research.listresearchRow;
-  const auto next =
-      std::ranges::find_if(rows, [](const Research& row) { return row.price_type == goods::kGum && IsWaiting(row); });
+  const auto next = std::ranges::find_if(
+      rows, [](const Research& row) { return row.price_type == goods::kGum && IsWaiting(row); });
   if (!bot.habits.research || next == rows.end()) return 0;
-  return next->ReturnPrice() <= Hub().buildingGameManager->ReturnOneCyclePay() * kMinutesOfSaving ? next->ReturnPrice() : 0;
+  return next->ReturnPrice() <= Hub().buildingGameManager->ReturnOneCyclePay() * kMinutesOfSaving
+             ? next->ReturnPrice()
+             : 0;
 }
 
 // The tree is worked through in reading order, since each line waits for the one above.
@@ -41,7 +43,8 @@ void StartResearch(Bot& bot) {
   if (!bot.habits.research || next == rows.end()) return;
   const TechTreeManager& lab = *Hub().techTreeManager;
   bot.OpenFromTechHub(*Menu().researchBtn);
-  if (lab.nowSelectedID != next->id) bot.Tap(*(*std::ranges::find(lab.icons, next->id, &LaboIcon::id))->myBtn);
+  if (lab.nowSelectedID != next->id)
+    bot.Tap(*(*std::ranges::find(lab.icons, next->id, &LaboIcon::id))->myBtn);
   bot.Tap(*lab.upgradeBtn);
   if (bot.habits.videos && lab.timer >= kWaitWorthAVideo && Record().otherData.dailyMinuteJump > 0) {
     bot.TapAndWatchVideo(*lab.minuteJumpBtn);

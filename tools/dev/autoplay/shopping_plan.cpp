@@ -29,9 +29,11 @@ double Merit(const Outlook& outlook) {
 }
 
 double GainPerCoin(Purchase purchase, const Holdings& holdings, const Outlook& now, const Habits& habits) {
-  if (purchase.price <= now.coinsPerSecond * kTrifle) return std::numeric_limits<double>::max() / (1 + purchase.price);
+  if (purchase.price <= now.coinsPerSecond * kTrifle)
+    return std::numeric_limits<double>::max() / (1 + purchase.price);
   if (std::vector<int>& levels = purchase.outcome.kindLevels; levels.size() > holdings.kindLevels.size()) {
-    while (levels.back() < kLevelsOfNewKind) purchase.price += LevelPrice(KindAt(Count(levels) - 1), levels.back()++);
+    while (levels.back() < kLevelsOfNewKind)
+      purchase.price += LevelPrice(KindAt(Count(levels) - 1), levels.back()++);
   }
   return (Merit(Outlook(purchase.outcome, habits)) - Merit(now)) / purchase.price;
 }
@@ -40,20 +42,25 @@ double GainPerCoin(Purchase purchase, const Holdings& holdings, const Outlook& n
 
 std::vector<Purchase> PurchasesFrom(const Holdings& holdings, const Habits& habits) {
   std::vector<Purchase> purchases;
-  const auto offer = [&](double price) -> Holdings& { return purchases.emplace_back(Purchase{price, holdings}).outcome; };
+  const auto offer = [&](double price) -> Holdings& {
+    return purchases.emplace_back(Purchase{price, holdings}).outcome;
+  };
 
   const int openKinds = Count(holdings.kindLevels);
   for (int place = 0; place < openKinds; ++place) {
     const int level = holdings.kindLevels[place];
     if (level < KindAt(place).w_max_level) ++offer(LevelPrice(KindAt(place), level)).kindLevels[place];
   }
-  if (openKinds < Count(ThemeInUse().using_trash)) offer(KindAt(openKinds).trash_open_price).kindLevels.push_back(0);
+  if (openKinds < Count(ThemeInUse().using_trash))
+    offer(KindAt(openKinds).trash_open_price).kindLevels.push_back(0);
 
   if (const Bins::Bin& bin = BinInUse(); habits.binUpgrades && holdings.binLevel < bin.u_max_level) {
-    ++offer(Hub().ReturnUpgradeData(bin.u_initial_price, bin.u_multiplier_price, holdings.binLevel, bin.u_max_level))
+    ++offer(Hub().ReturnUpgradeData(bin.u_initial_price, bin.u_multiplier_price, holdings.binLevel,
+                                    bin.u_max_level))
           .binLevel;
   }
-  if (const auto& vehicles = Data().vehicle.listvehicleRow; habits.vehicles && holdings.vehicles < Count(vehicles)) {
+  if (const auto& vehicles = Data().vehicle.listvehicleRow;
+      habits.vehicles && holdings.vehicles < Count(vehicles)) {
     ++offer(vehicles[holdings.vehicles].vehicle_open_price).vehicles;
   }
   return purchases;

@@ -14,8 +14,8 @@ struct Purchase {
 
 std::vector<Purchase> PurchasesFrom(const Holdings& holdings, const Habits& habits);
 
-// What the coins in hand should be turned into. Whatever gains most for its price comes first, and is saved up
-// for if need be; a trifle is bought regardless.
+// What the coins in hand should be turned into. Whatever gains most for its price comes first, and is saved
+// up for if need be; a trifle is bought regardless.
 Holdings PlanShopping(const Habits& habits);
 
 }  // namespace gorvik::autoplay

@@ -7,28 +7,31 @@ a thirteenth for the end of the game, and the bins in between are interpolated.
 
 # Pace
 
-# Minutes of the reference player's income that the purchases of one bin cost, by theme.
-MINUTES_PER_BIN = [2, 3.5, 7, 11, 15, 20, 26, 32, 38, 43, 48, 52]
+# Minutes of the reference player's income that the purchases of one bin cost, by theme. The bot, which
+# buys more shrewdly and has fevers and offline income too, needs all of them at first and under half later.
+MINUTES_PER_BIN = [2, 4, 6.5, 9, 12, 16, 20, 23, 26, 29, 32, 35]
 # A challenge asks for this share of the best load that the reference player can pile up, by the
-# place of the bin in its theme. A shrewd player beats the reference, so it can be above 1.
-CHALLENGE_SHARE = [0.95, 0.9, 1, 1, 1.1, 1.05, 1, 1.1, 1.05, 1.05]
+# place of the bin in its theme. A shrewd player beats the reference by about this much, so
+# that the load decides a challenge about as often as the required level does. Late in a theme there
+# is no new kind to open, and a tenth more makes a bin take half as long again.
+CHALLENGE_SHARE = [1.55, 1.5, 1.45, 1.45, 1.7, 1.65, 1.7, 1.8, 1.7, 1.65]
 # The tutorial's challenge asks for this many unimproved items, so that it cannot be failed.
 TUTORIAL_CHALLENGE_ITEMS = 12
 PLAYER_LEVELS_PER_BIN = 3
 # A challenge opens this many player levels before the reference player takes it.
 REQUIRED_LEVEL_SLACK = 1
 
-# What the reference player has gathered, at each theme
+# What the reference player has gathered, at each theme. `gorvik-dev autoplay` lists the bot's figures.
 
 # Guardian, artifact, talisman, research and collections together.
-WEIGHT_BONUS = [1, 1.2, 5, 9.5, 16, 26, 40, 58, 84, 112, 140, 165, 190]
+WEIGHT_BONUS = [1, 1.5, 6.5, 13, 24, 42, 62, 92, 135, 180, 240, 290, 330]
 # The coin artifact and talisman, and the coin boost while it runs.
-COIN_BONUS = [1.5, 2.2, 2.9, 3.2, 3.5, 4.4, 5.2, 5.8, 6.3, 6.8, 7.2, 7.6, 8]
-PRESS_DAMAGE = [10, 25, 150, 330, 600, 1100, 2200, 4000, 7500, 14000, 26000, 45000, 70000]
+COIN_BONUS = [1.5, 2.2, 2.8, 3, 3.4, 4.6, 5.3, 5.8, 6.2, 6.6, 7, 7.6, 8]
+PRESS_DAMAGE = [10, 25, 310, 640, 1200, 2700, 4700, 7000, 11000, 18000, 28000, 45000, 65000]
 # How much faster than the table says trash falls, through taps and bonuses.
 DROP_SPEED = [1.3, 1.3, 1.35, 1.4, 1.4, 1.45, 1.5, 1.7, 1.9, 2, 2.1, 2.2, 2.3]
 # How far the press has squashed the average item of a load: 0 not at all, 1 to its limit.
-SQUASH_REACHED = 0.7
+SQUASH_REACHED = 0.8
 
 # Trash
 
@@ -53,7 +56,7 @@ FLATTENED_SIZE = 0.5
 # Bins
 
 # An item's width over the bin's, in the first and in the last bin of a theme.
-ITEM_TO_BIN_RATIO = (0.22, 0.09)
+ITEM_TO_BIN_RATIO = (0.22, 0.11)
 FIRST_THEME_ITEM_TO_BIN_RATIO = (0.22, 0.15)
 # The room that an item takes in a pile, gaps included, as a share of its width squared. Counted in
 # full bins of five themes, it lies between 0.59 and 0.72, squashed or not.

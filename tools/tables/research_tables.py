@@ -26,12 +26,12 @@ TOPICS = {
 # Each tier's six researches in reading order, with the effect of one level.
 TIERS = [
     [("weight", 10), ("press_base", 3), ("metal", 10), ("drop", 2), ("head_start", 1), ("tongs", 1)],
-    [("weight", 10), ("press", 10), ("lab", 10), ("tongs_charge", 5), ("challenge", 50), ("store", 500)],
-    [("weight", 15), ("metal", 15), ("cargo", 10), ("drop", 2), ("press_base", 10), ("store_rate", 10)],
-    [("weight", 20), ("press", 15), ("lab", 15), ("tap", 10), ("head_start", 2), ("hearts", 1)],
-    [("weight", 25), ("metal", 20), ("challenge", 50), ("drop", 2), ("tongs", 2), ("cargo", 15)],
-    [("weight", 30), ("press", 20), ("lab", 20), ("tongs_charge", 5), ("press_base", 40), ("store_rate", 15)],
-    [("weight", 40), ("head_start", 3), ("challenge", 100), ("drop", 2), ("press", 30), ("cargo", 20)],
+    [("weight", 20), ("press", 10), ("lab", 10), ("tongs_charge", 5), ("challenge", 50), ("store", 500)],
+    [("weight", 30), ("metal", 15), ("cargo", 10), ("drop", 2), ("press_base", 10), ("store_rate", 10)],
+    [("weight", 40), ("press", 15), ("lab", 15), ("tap", 10), ("head_start", 2), ("hearts", 1)],
+    [("weight", 55), ("metal", 20), ("challenge", 50), ("drop", 2), ("tongs", 2), ("cargo", 15)],
+    [("weight", 70), ("press", 20), ("lab", 20), ("tongs_charge", 5), ("press_base", 40), ("store_rate", 15)],
+    [("weight", 90), ("head_start", 3), ("challenge", 100), ("drop", 2), ("press", 30), ("cargo", 20)],
 ]  # fmt: skip
 # A tier fans out from one research to three. Each line maps a slot to the slots above that lead
 # into it.

@@ -148,7 +148,9 @@ void GameManager::SetWeightText(double cnt) {
   if (!overloaded) return;
   Node& vehicleDot = *bottomMenuManager->bottomMenuButtons[BottomMenuManager::kVehiclePage]->noticeIcon;
   vehicleDot.SetActive(CanAffordNextVehicle() || isVehicleNoticeToSellPrice);
-  if (onAutoMode && !challengeMode->onMission) sellingManager->SellingTrash(false);
+  // A challenge waits for the sale under way, and would never begin if each were followed by the next.
+  const bool inChallenge = challengeMode->onMission || challengeMode->backUI->activeSelf();
+  if (onAutoMode && !inChallenge) sellingManager->SellingTrash(false);
 }
 
 }  // namespace gorvik

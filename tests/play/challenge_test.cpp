@@ -207,6 +207,21 @@ TEST_F(ChallengeTest, TheTimerWaitsForAnInterstitialAndAVeteranIsSentToTheGacha)
   ExpectMainScreen();
 }
 
+TEST_F(ChallengeTest, ItBeginsEvenIfAutoModeSellsWithoutAPause) {
+  BootToMainScreen([](Player& record) {
+    Outmatched(record);
+    record.unlocked_Trash = {0, 1, 2, 3, 4, 5};
+    std::fill_n(record.upgrade_Trash.begin(), 6, Data().trash.listtrashRow[0].t_max_level);
+  });
+  Data().vehicle.listvehicleRow[0].vehicle_weight = 1;
+  Data().SetPlayerStatus();
+  Hub().buffManager->ActivateBuff(slot::kAuto, kNone);
+  Wait(5);
+  Tap("challengeBtn.myBtn");
+  Wait(3);
+  EXPECT_TRUE(Challenge().onTimer);
+}
+
 TEST_F(ChallengeTest, ASaleUnderWayIsPaidAndAutoModeWaitsForTheEnd) {
   BootToMainScreen(Outmatched);
   Data().vehicle.listvehicleRow[0].vehicle_weight = 35;

@@ -21,7 +21,7 @@ constexpr double kWaitWorthAVideo = 600;
 constexpr double kMinutesOfSaving = 15;
 
 bool IsWaiting(const Research& row) {
-  return research::IsOpen(row) && !research::IsMaximum(row);
+  return research::ReturnUnlockedIcon(row) && !research::IsMaximum(row);
 }
 
 }  // namespace
@@ -44,7 +44,7 @@ void StartResearch(Bot& bot) {
   const TechTreeManager& lab = *Hub().techTreeManager;
   bot.OpenFromTechHub(*Menu().researchBtn);
   if (lab.nowSelectedID != next->id)
-    bot.Tap(*(*std::ranges::find(lab.icons, next->id, &LaboIcon::id))->myBtn);
+    bot.Tap(*lab.IconOf(next->id)->myBtn);
   bot.Tap(*lab.upgradeBtn);
   if (bot.habits.videos && lab.timer >= kWaitWorthAVideo && Record().otherData.dailyMinuteJump > 0) {
     bot.TapAndWatchVideo(*lab.minuteJumpBtn);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <array>
@@ -25,6 +26,15 @@ constexpr double kRetriggerSeconds = 0.06;
 
 int MixerVolume(float volume) {
   return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+}
+
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// Without a sound card ALSA fills standard error with its search for one. SDL's own error says enough.
+void HushAlsa() {
+  using SetHandler = int (*)(decltype(&IgnoreAlsaError));
+  const auto setHandler = reinterpret_cast<SetHandler>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"));
+  if (setHandler != nullptr) setHandler(IgnoreAlsaError);
 }
 
 }  // namespace
@@ -128,6 +138,7 @@ Audio::~Audio() {
 
 void Audio::Open() {
   if (mixer_->open) return;
+  HushAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
     mixer_->open = Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0;
     if (!mixer_->open) SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -125,5 +125,28 @@ TEST_F(RendererTest, AScreenshotWaitsForALargePicture) {
   EXPECT_FALSE(isBlurred(638) || isBlurred(641));
 }
 
+TEST_F(RendererTest, APictureSentInBandsLooksLikeOneSentWhole) {
+  engine.SetWindowSize({720, 1280});
+  const std::string stripes = "<path d='M0 0 40 40M0 20 20 40M20 0 40 20' stroke='#f00' stroke-width='5'/>";
+  Show(engine.canvas(), Place::Center(0, 0.4f, 1100, 1100), stripes).node().SetRotation(7);
+  DrawFrames(1);
+  const Screenshot banded = renderer.Capture();
+  ASSERT_GT(renderer.stats().drawCalls, 2);
+
+  const Screenshot whole = Renderer(engine).Capture();
+  const auto red = [](std::uint32_t pixel) { return static_cast<int>(pixel >> 16 & 0xff); };
+  for (std::size_t i = 0; i < whole.pixels.size(); ++i) {
+    ASSERT_NEAR(red(banded.pixels[i]), red(whole.pixels[i]), 8) << i;
+  }
+}
+
+TEST_F(RendererTest, ACrowdedPageFillsInCompletely) {
+  constexpr int kLabels = 200;
+  for (int i = 0; i < kLabels; ++i) Label(Place::Center(0, 0, 600, 100), "Label " + std::to_string(i), 60);
+  DrawFrames(kLabels);
+  EXPECT_EQ(renderer.stats().triangles, 2 * kLabels);
+  EXPECT_EQ(renderer.stats().textsRasterised, kLabels);
+}
+
 }  // namespace
 }  // namespace gorvik

@@ -60,7 +60,7 @@ App& Driver::app() const {
 }
 
 void Driver::Step(int frames) {
-  for (int frame = 0; frame < frames && !app().hasQuit(); ++frame) app_->Step();
+  for (int frame = 0; frame < frames && !app().hasQuit(); ++frame) runFrame(*app_);
 }
 
 void Driver::Wait(double seconds) {

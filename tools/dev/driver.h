@@ -33,6 +33,8 @@ class Driver {
   // Both are read at every start.
   AppOptions options;
   Vec2 windowSize{540, 960};
+  // Whoever wants to time or draw every frame puts a wrapper here.
+  std::function<void(App&)> runFrame = &App::Step;
 
   // Starts the game and runs its first frame. `edit` changes the stored record before that frame.
   void Start(const RecordEdit& edit = {});

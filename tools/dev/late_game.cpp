@@ -64,6 +64,10 @@ void LateGame(Player& player) {
   player.upgrade_Skill = {0, 50, 50, 12, 31};
 }
 
+void OwnEveryVehicle(Player& player) {
+  UnlockUpTo(player.unlocked_Vehicle, Count(Data().vehicle.listvehicleRow) - 1);
+}
+
 void OwnBuildings(Player& player, int count) {
   const std::vector<Buildings::Building>& rows = Data().building.listbuildingRow;
   for (int index = 0; index < count; ++index) {

@@ -12,6 +12,10 @@ std::size_t Bytes(int width, int height) {
   return static_cast<std::size_t>(width) * height * kBytesPerPixel;
 }
 
+bool IsLarge(int width, int height) {
+  return width > 1536 || height > 640 || width * height > 512 * 512;
+}
+
 // Few different heights, so that a freed place suits the next bitmap.
 int ShelfHeightFor(int height) {
   const int step = height <= 64 ? 8 : height <= 192 ? 16 : 64;
@@ -68,12 +72,8 @@ void Atlas::Page::Release(const SDL_Rect& area) {
   }
 }
 
-bool Atlas::IsLarge(int width, int height) {
-  return width > 1536 || height > 640 || width * height > 512 * 512;
-}
-
 std::optional<Slot> Atlas::Reserve(int width, int height, bool mayGrow) {
-  if (IsLarge(width, height)) return ReserveLarge(width, height);
+  if (IsLarge(width, height)) return ReserveAlone(width, height);
   for (Page& page : pages_) {
     if (auto slot = ReserveOn(page, width, height)) return slot;
   }
@@ -122,11 +122,11 @@ Atlas::Texture Atlas::CreateTexture(int width, int height) const {
   return texture;
 }
 
-std::optional<Slot> Atlas::ReserveLarge(int width, int height) {
+std::optional<Slot> Atlas::ReserveAlone(int width, int height) {
   Texture texture = CreateTexture(width, height);
   if (!texture) return {};
   largeBytes_ += Bytes(width, height);
-  return Slot{large_.emplace_back(std::move(texture)).get(), {{0, 0}, {1, 1}}, {0, 0, width, height}};
+  return Slot{large_.emplace_back(std::move(texture)).get(), {{0, 0}, {1, 1}}, {0, 0, width, height}, true};
 }
 
 std::optional<Slot> Atlas::ReserveOn(Page& page, int width, int height) {

@@ -21,6 +21,11 @@ struct Slot {
   Rect uv;
   // The pixels that it takes, padding included.
   SDL_Rect area{};
+  // It shares its texture with no other.
+  bool isAlone = false;
+  // A big picture lies in several slots, as bands from its top down. This one ends at this share of the
+  // picture's height, and its `uv` reaches beyond the texture, to where the whole picture would.
+  float bandEnd = 1;
 };
 
 // The textures. Small bitmaps share pages, so that pictures and texts are drawn in one batch; a large one
@@ -29,10 +34,9 @@ class Atlas {
  public:
   explicit Atlas(SDL_Renderer& renderer) : renderer_(renderer) {}
 
-  static bool IsLarge(int width, int height);
-
   // Without `mayGrow` it gives none rather than begin a page.
   std::optional<Slot> Reserve(int width, int height, bool mayGrow);
+  std::optional<Slot> ReserveAlone(int width, int height);
   // The pixels wait for Upload, because the driver may have to finish the last frame before it takes them.
   void Fill(const Slot& slot, Bitmap bitmap);
   void Upload();
@@ -61,7 +65,6 @@ class Atlas {
   };
 
   Texture CreateTexture(int width, int height) const;
-  std::optional<Slot> ReserveLarge(int width, int height);
   static std::optional<Slot> ReserveOn(Page& page, int width, int height);
 
   SDL_Renderer& renderer_;

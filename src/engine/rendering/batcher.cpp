@@ -31,14 +31,15 @@ bool IsUpright(const Quad& quad) {
   return edge.x == 0 || edge.y == 0;
 }
 
-// Keeps the part of a polygon where `side * (axis - limit)` is not negative.
-std::vector<Vertex> Cut(const std::vector<Vertex>& polygon, float Vec2::*axis, float limit, float side) {
+// Keeps the part of a polygon where `side * (axis - limit)` is not negative, in the given space.
+std::vector<Vertex> Cut(const std::vector<Vertex>& polygon, Vec2 Vertex::*space, float Vec2::*axis,
+                        float limit, float side) {
   std::vector<Vertex> kept;
   for (std::size_t i = 0; i < polygon.size(); ++i) {
     const Vertex& from = polygon[i];
     const Vertex& to = polygon[(i + 1) % polygon.size()];
-    const float fromDepth = side * (from.position.*axis - limit);
-    const float toDepth = side * (to.position.*axis - limit);
+    const float fromDepth = side * (from.*space.*axis - limit);
+    const float toDepth = side * (to.*space.*axis - limit);
     if (fromDepth >= 0) kept.push_back(from);
     if ((fromDepth >= 0) == (toDepth >= 0)) continue;
     const float t = fromDepth / (fromDepth - toDepth);
@@ -72,11 +73,11 @@ void Batcher::SetClip(const Rect& clip) {
 void Batcher::DrawQuads(const Picture* picture, Vec2 shownSize, std::span<const Quad> quads, Color tint,
                         Blend blend) {
   if (tint.a <= 0 || std::ranges::none_of(quads, [&](const Quad& quad) { return IsVisible(quad); })) return;
-  const Slot* slot = &rasters_.plain();
+  std::span<const Slot> slots(&rasters_.plain(), 1);
   if (picture != nullptr) {
     const Raster* raster = rasters_.Get(*picture, shownSize);
     if (raster == nullptr) return;
-    slot = &*raster->slot;
+    slots = raster->slots;
   }
   // The outline of a plate is crisp and even only on whole pixels.
   const bool snaps = picture != nullptr && picture->borders().Any() && std::ranges::all_of(quads, IsUpright);
@@ -85,7 +86,7 @@ void Batcher::DrawQuads(const Picture* picture, Vec2 shownSize, std::span<const 
     if (snaps) {
       for (Vertex& corner : quad) corner.position = Snapped(corner.position);
     }
-    Add(quad, *slot, color);
+    Add(quad, slots, color);
   }
 }
 
@@ -100,7 +101,7 @@ void Batcher::DrawText(const std::shared_ptr<const TextLayout>& text, const Affi
       (toCanvas.xAxis - Vec2{1, 0}).Length() + (toCanvas.yAxis - Vec2{0, 1}).Length() < 1e-3f;
   if (mapsPixelToPixel) placed.origin = Snapped(placed.origin);
   const auto corner = [&](Vec2 uv) { return Vertex{placed.Apply(raster->textArea.At(uv)), uv}; };
-  Add({corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})}, *raster->slot,
+  Add({corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})}, raster->slots,
       Premultiplied(tint, Blend::Normal));
 }
 
@@ -115,18 +116,26 @@ bool Batcher::IsVisible(const Quad& quad) const {
   return !BoundsOf(quad).Intersection(clip_).IsEmpty();
 }
 
-void Batcher::Add(const Quad& quad, const Slot& slot, SDL_Color color) {
+void Batcher::Add(const Quad& quad, std::span<const Slot> slots, SDL_Color color) {
   const Rect bounds = BoundsOf(quad);
   const Rect shown = bounds.Intersection(clip_);
   if (shown.IsEmpty()) return;
-  if (shown.min == bounds.min && shown.max == bounds.max) return AddPolygon(quad, slot, color);
+  if (slots.size() == 1 && shown.min == bounds.min && shown.max == bounds.max) {
+    return AddPolygon(quad, slots.front(), color);
+  }
 
   std::vector<Vertex> polygon(quad.begin(), quad.end());
   for (float Vec2::*axis : {&Vec2::x, &Vec2::y}) {
-    if (bounds.min.*axis < clip_.min.*axis) polygon = Cut(polygon, axis, clip_.min.*axis, 1);
-    if (bounds.max.*axis > clip_.max.*axis) polygon = Cut(polygon, axis, clip_.max.*axis, -1);
+    if (bounds.min.*axis < clip_.min.*axis)
+      polygon = Cut(polygon, &Vertex::position, axis, clip_.min.*axis, 1);
+    if (bounds.max.*axis > clip_.max.*axis)
+      polygon = Cut(polygon, &Vertex::position, axis, clip_.max.*axis, -1);
   }
-  AddPolygon(polygon, slot, color);
+  for (const Slot& band : slots.first(slots.size() - 1)) {
+    AddPolygon(Cut(polygon, &Vertex::uv, &Vec2::y, 1 - band.bandEnd, 1), band, color);
+    polygon = Cut(polygon, &Vertex::uv, &Vec2::y, 1 - band.bandEnd, -1);
+  }
+  AddPolygon(polygon, slots.back(), color);
 }
 
 void Batcher::AddPolygon(std::span<const Vertex> corners, const Slot& slot, SDL_Color color) {
@@ -135,13 +144,12 @@ void Batcher::AddPolygon(std::span<const Vertex> corners, const Slot& slot, SDL_
     batches_.push_back({slot.texture, static_cast<int>(vertices_.size())});
   }
   const auto onScreen = [&](const Vertex& corner) {
+    const Vec2 uv = slot.uv.At({corner.uv.x, 1 - corner.uv.y});
     // SDL refuses a whole batch for one texture coordinate outside 0 to 1.
-    const Vec2 uv =
-        slot.uv.At({std::clamp(corner.uv.x, 0.0f, 1.0f), std::clamp(1 - corner.uv.y, 0.0f, 1.0f)});
     return SDL_Vertex{
         {corner.position.x * pixelsPerUnit_, (canvasSize_.y - corner.position.y) * pixelsPerUnit_},
         color,
-        {uv.x, uv.y}};
+        {std::clamp(uv.x, 0.0f, 1.0f), std::clamp(uv.y, 0.0f, 1.0f)}};
   };
   const SDL_Vertex first = onScreen(corners[0]);
   SDL_Vertex previous = onScreen(corners[1]);

@@ -38,7 +38,7 @@ class Batcher final : public Painter {
   // The nearest corner of a pixel.
   Vec2 Snapped(Vec2 point) const;
   bool IsVisible(const Quad& quad) const;
-  void Add(const Quad& quad, const Slot& slot, SDL_Color color);
+  void Add(const Quad& quad, std::span<const Slot> slots, SDL_Color color);
   void AddPolygon(std::span<const Vertex> corners, const Slot& slot, SDL_Color color);
 
   SDL_Renderer& renderer_;

@@ -3,8 +3,8 @@
 #include <malloc.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <limits>
 #include <stdexcept>
 
@@ -21,12 +21,18 @@ constexpr float kMaxSide = 4096;
 constexpr float kMaxPixels = 5e6f;
 // In square canvas units: about five screens, so a background that is zoomed far in is a little soft.
 constexpr float kMaxArea = 4.5e6f;
-// What stands in for a large picture until the other thread is done.
-constexpr float kCoarsePixels = 1e5f;
+// A picture with more pixels than this is big: a bin of this size already takes 10 ms.
+constexpr int kMostPixelsAtOnce = 250 * 250;
+// What stands in for a big picture until the other thread is done.
+constexpr float kCoarsePixels = 4e4f;
+constexpr std::size_t kMostJobs = 3;
+// A frame begins no new raster once it has spent this long on others.
+constexpr double kSecondsPerFrame = 0.01;
 // A borrowed raster must have at least this share of the resolution that is wanted.
 constexpr float kLeastBorrowedShare = 0.6f;
 constexpr std::size_t kLargeBudgetBytes = std::size_t{32} << 20;
-constexpr int kOwnMappingBytes = 2 << 20;
+constexpr int kOwnMappingBytes = 1 << 20;
+constexpr int kSpareHeapBytes = 16 << 20;
 
 // These count drawn frames.
 constexpr int kSettleFrames = 10;
@@ -67,11 +73,20 @@ float Share(const Raster& raster, const Raster& wanted) {
                   static_cast<float>(raster.height) / static_cast<float>(wanted.height));
 }
 
+// Only this thread's own work counts, or a busy machine would make running counters flicker.
+double ThreadSeconds() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
+
 }  // namespace
 
 RasterCache::RasterCache(SDL_Renderer& renderer) : atlas_(renderer) {
   // Left to adapt this threshold, the allocator keeps the memory of freed bitmaps and textures for good.
   mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+  // A software GL frees megabytes after every frame, which it should not have to get from the system again.
+  mallopt(M_TRIM_THRESHOLD, kSpareHeapBytes);
   Bitmap white(2, 2);
   std::ranges::fill(white.pixels, 0xffffffff);
   const std::optional<Slot> slot = atlas_.Reserve(white.width, white.height, true);
@@ -86,14 +101,49 @@ void RasterCache::BeginFrame(float pixelsPerUnit, bool exact) {
   pixelsPerUnit_ = pixelsPerUnit;
   exact_ = exact;
   if (++frame_ % kTidyInterval == 0 || exact) Tidy();
-  if (job_.valid() && (exact || job_.wait_for(std::chrono::seconds(0)) == std::future_status::ready))
-    FinishJob();
+  secondsSpent_ = 0;
+  AdvanceJobs();
 }
 
-void RasterCache::FinishJob() {
-  Bitmap bitmap = job_.get();
-  Raster& raster = Want(sources_[jobPicture_], bitmap.width, bitmap.height);
-  Store(raster, std::move(bitmap));
+void RasterCache::StartJob(const Picture& picture, const Raster& wanted) {
+  auto pixels = static_cast<float>(wanted.width * wanted.height);
+  for (const PictureJob& job : jobs_) {
+    pixels += static_cast<float>(job.width * job.height);
+    // This bounds the memory that the jobs take together.
+    if (&job.picture == &picture || pixels > kMaxPixels) return;
+  }
+  if (jobs_.size() >= kMostJobs) return;
+  ++picturesRasterised_;
+  jobs_.emplace_back(picture, wanted.width, wanted.height);
+}
+
+// One band a frame, and the small pictures first: they are done in one.
+void RasterCache::AdvanceJobs() {
+  jobs_.sort(
+      [](const PictureJob& a, const PictureJob& b) { return a.width * a.height < b.width * b.height; });
+  while (!jobs_.empty()) {
+    const auto job = exact_ ? jobs_.begin() : std::ranges::find_if(jobs_, &PictureJob::IsDrawn);
+    if (job == jobs_.end()) return;
+    job->SendBand(atlas_);
+    if (job->IsDone()) {
+      Want(sources_[&job->picture], job->width, job->height).slots = job->bands;
+      jobs_.erase(job);
+    }
+    if (!exact_) return;
+  }
+}
+
+template <class Draw>
+const Raster* RasterCache::DrawIfTimeIsLeft(Source& source, Raster& wanted, int& count, Draw draw) {
+  if (!exact_ && secondsSpent_ >= kSecondsPerFrame) {
+    Raster* closest = Closest(source, wanted);
+    return closest != nullptr ? Use(*closest) : nullptr;
+  }
+  ++count;
+  const double start = ThreadSeconds();
+  const Raster* raster = Store(wanted, draw());
+  secondsSpent_ += ThreadSeconds() - start;
+  return raster;
 }
 
 const Raster* RasterCache::Get(const Picture& picture, Vec2 shownSize) {
@@ -101,31 +151,27 @@ const Raster* RasterCache::Get(const Picture& picture, Vec2 shownSize) {
   Source& source = sources_[&picture];
   const SDL_Point size = RasterSize(picture.size(), shownSize, pixelsPerUnit_);
   Raster& wanted = Want(source, size.x, size.y);
-  if (wanted.slot) return &wanted;
-  if (Atlas::IsLarge(size.x, size.y) && !exact_) return GetLarge(picture, source, wanted);
+  if (wanted.IsReady()) return &wanted;
+  if (size.x * size.y > kMostPixelsAtOnce && !exact_) return GetBig(picture, source, wanted);
 
   Raster* closest = Closest(source, wanted);
   if (closest != nullptr && !HasSettled(wanted) && Share(*closest, wanted) >= kLeastBorrowedShare) {
     return Use(*closest);
   }
-  ++picturesRasterised_;
-  return Store(wanted, picture.Rasterise(size.x, size.y));
+  return DrawIfTimeIsLeft(source, wanted, picturesRasterised_,
+                          [&] { return picture.Rasterise(size.x, size.y); });
 }
 
-const Raster* RasterCache::GetLarge(const Picture& picture, Source& source, Raster& wanted) {
+const Raster* RasterCache::GetBig(const Picture& picture, Source& source, Raster& wanted) {
   Raster* closest = Closest(source, wanted);
   const bool urgent = closest == nullptr || Share(*closest, wanted) < kLeastBorrowedShare;
-  if (!job_.valid() && (urgent || HasSettled(wanted))) {
-    ++picturesRasterised_;
-    jobPicture_ = &picture;
-    job_ = std::async(std::launch::async, &Picture::Rasterise, &picture, wanted.width, wanted.height);
-  }
+  if (urgent || HasSettled(wanted)) StartJob(picture, wanted);
   if (closest != nullptr) return Use(*closest);
 
   const SDL_Point size =
       WholePixels({static_cast<float>(wanted.width), static_cast<float>(wanted.height)}, kCoarsePixels);
-  ++picturesRasterised_;
-  return Store(Want(source, size.x, size.y), picture.Rasterise(size.x, size.y));
+  return DrawIfTimeIsLeft(source, Want(source, size.x, size.y), picturesRasterised_,
+                          [&] { return picture.Rasterise(size.x, size.y); });
 }
 
 const Raster* RasterCache::Get(const std::shared_ptr<const TextLayout>& text, float scale) {
@@ -133,17 +179,17 @@ const Raster* RasterCache::Get(const std::shared_ptr<const TextLayout>& text, fl
   Source& source = sources_[text.get()];
   if (!source.text) source.text = text;
   Raster* wanted = &WantText(source, scale);
-  if (wanted->slot) return wanted;
+  if (wanted->IsReady()) return wanted;
 
   if (!HasSettled(*wanted)) {
     Raster* closest = Closest(source, *wanted);
     if (closest != nullptr && Share(*closest, *wanted) >= kLeastBorrowedShare) return Use(*closest);
     // A text that pops up is on its way to its own size.
     if (scale * kLeastBorrowedShare < 1) wanted = &WantText(source, 1);
-    if (wanted->slot) return wanted;
+    if (wanted->IsReady()) return wanted;
   }
-  ++textsRasterised_;
-  return Store(*wanted, text->Rasterise(wanted->textArea, wanted->width, wanted->height));
+  return DrawIfTimeIsLeft(source, *wanted, textsRasterised_,
+                          [&] { return text->Rasterise(wanted->textArea, wanted->width, wanted->height); });
 }
 
 // The area is a whole number of pixels from the centre of the box, with one to spare on each side.
@@ -154,7 +200,7 @@ Raster& RasterCache::WantText(Source& source, float scale) {
   const Rect pixels{{std::floor(ink.min.x * density) - 1, std::floor(ink.min.y * density) - 1},
                     {std::ceil(ink.max.x * density) + 1, std::ceil(ink.max.y * density) + 1}};
   Raster& raster = Want(source, ToInt(pixels.Size().x), ToInt(pixels.Size().y));
-  if (!raster.slot) raster.textArea = {pixels.min / density, pixels.max / density};
+  if (!raster.IsReady()) raster.textArea = {pixels.min / density, pixels.max / density};
   return raster;
 }
 
@@ -174,7 +220,7 @@ Raster* RasterCache::Closest(Source& source, const Raster& wanted) const {
   Raster* closest = nullptr;
   float leastDistance = std::numeric_limits<float>::max();
   for (Raster& raster : source.rasters) {
-    if (!raster.slot) continue;
+    if (!raster.IsReady()) continue;
     const float doublings = std::log2(Share(raster, wanted));
     const float distance = doublings < 0 ? -4 * doublings : doublings;
     if (distance >= leastDistance) continue;
@@ -200,7 +246,7 @@ void RasterCache::Evict(Predicate shouldGo) {
     source.rasters.remove_if([&](const Raster& raster) {
       // What the last frame showed is about to be shown again.
       if (raster.lastUsed >= frame_ - 1 || !shouldGo(source, raster)) return false;
-      if (raster.slot) atlas_.Remove(*raster.slot);
+      for (const Slot& slot : raster.slots) atlas_.Remove(slot);
       return true;
     });
   }
@@ -210,21 +256,22 @@ void RasterCache::Evict(Predicate shouldGo) {
 // A full page is cleared of what is not on screen before another is begun, because one page is one batch.
 const Raster* RasterCache::Store(Raster& raster, Bitmap bitmap) {
   Use(raster);
-  raster.slot = atlas_.Reserve(bitmap.width, bitmap.height, false);
+  std::optional<Slot> slot = atlas_.Reserve(bitmap.width, bitmap.height, false);
   for (const int idleFrames : {kIdleFrames, 0}) {
-    if (raster.slot) break;
+    if (slot) break;
     Evict([&](const Source&, const Raster& other) { return frame_ - other.lastUsed > idleFrames; });
-    raster.slot = atlas_.Reserve(bitmap.width, bitmap.height, idleFrames == 0);
+    slot = atlas_.Reserve(bitmap.width, bitmap.height, idleFrames == 0);
   }
-  if (!raster.slot) return nullptr;
-  atlas_.Fill(*raster.slot, std::move(bitmap));
+  if (!slot) return nullptr;
+  raster.slots = {*slot};
+  atlas_.Fill(*slot, std::move(bitmap));
   return &raster;
 }
 
 void RasterCache::Tidy() {
   Evict([&](const Source& source, const Raster& raster) {
-    if (!raster.slot || source.text.use_count() == 1) return true;
-    return Atlas::IsLarge(raster.width, raster.height) && atlas_.largeBytes() > kLargeBudgetBytes;
+    if (!raster.IsReady() || source.text.use_count() == 1) return true;
+    return raster.slots.front().isAlone && atlas_.largeBytes() > kLargeBudgetBytes;
   });
 }
 

@@ -1,14 +1,14 @@
 #pragma once
 
 #include <cstdint>
-#include <future>
 #include <list>
 #include <memory>
-#include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/drawing/bitmap.h"
 #include "engine/rendering/atlas.h"
+#include "engine/rendering/picture_job.h"
 
 namespace gorvik {
 
@@ -21,22 +21,26 @@ struct Raster {
   int height = 0;
   // The part of a text that it shows, in the text's own units.
   Rect textArea;
-  // None while it is only wanted.
-  std::optional<Slot> slot;
+  // None while it is only wanted, and several for a picture in bands.
+  std::vector<Slot> slots;
   std::int64_t wantedSince = 0;
   std::int64_t lastUsed = 0;
+
+  bool IsReady() const { return !slots.empty(); }
 };
 
 // Keeps pictures and texts rasterised at the sizes at which they are shown. Sizes are rounded up to steps,
 // and something that is growing or shrinking borrows a raster that is at hand until it comes to rest.
+// So that no frame is late, big pictures are drawn on other threads, and a page that brings more small ones
+// and texts than one frame has time for fills in over the next few.
 class RasterCache {
  public:
   explicit RasterCache(SDL_Renderer& renderer);
 
-  // With `exact`, nothing is borrowed and nothing is left to another thread.
+  // With `exact`, nothing is borrowed and nothing is left to another thread or frame.
   void BeginFrame(float pixelsPerUnit, bool exact);
 
-  // What these give stays valid until the next frame begins; none when there is nothing to draw.
+  // What these give stays valid until the next frame begins; none when there is nothing to draw yet.
   const Raster* Get(const Picture& picture, Vec2 shownSize);
   const Raster* Get(const std::shared_ptr<const TextLayout>& text, float scale);
   // Sends the new rasters to the graphics card.
@@ -58,8 +62,11 @@ class RasterCache {
   Raster& Want(Source& source, int width, int height);
   Raster* Closest(Source& source, const Raster& wanted) const;
   bool HasSettled(const Raster& raster) const;
-  const Raster* GetLarge(const Picture& picture, Source& source, Raster& wanted);
-  void FinishJob();
+  const Raster* GetBig(const Picture& picture, Source& source, Raster& wanted);
+  void StartJob(const Picture& picture, const Raster& wanted);
+  void AdvanceJobs();
+  template <class Draw>
+  const Raster* DrawIfTimeIsLeft(Source& source, Raster& wanted, int& count, Draw draw);
   Raster& WantText(Source& source, float scale);
   const Raster* Store(Raster& raster, Bitmap bitmap);
   const Raster* Use(Raster& raster) const;
@@ -70,9 +77,8 @@ class RasterCache {
   Atlas atlas_;
   Slot plain_;
   std::unordered_map<const void*, Source> sources_;
-  // The large picture that another thread is drawing. One at a time bounds the memory that this takes.
-  std::future<Bitmap> job_;
-  const Picture* jobPicture_ = nullptr;
+  std::list<PictureJob> jobs_;
+  double secondsSpent_ = 0;
   std::int64_t frame_ = 0;
   float pixelsPerUnit_ = 1;
   bool exact_ = false;

@@ -41,7 +41,8 @@ class Renderer {
   Renderer(const Engine& engine, SDL_Window& window);
   ~Renderer();
 
-  // All of a frame's work before the GL driver. Large pictures that are not ready yet are drawn coarsely.
+  // All of a frame's work before the GL driver. What cannot be rasterised in time is drawn coarsely,
+  // or left to the next frames.
   void Prepare();
   // Hands the prepared frame to the driver and shows it.
   void Present();

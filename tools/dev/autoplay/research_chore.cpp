@@ -43,8 +43,7 @@ void StartResearch(Bot& bot) {
   if (!bot.habits.research || next == rows.end()) return;
   const TechTreeManager& lab = *Hub().techTreeManager;
   bot.OpenFromTechHub(*Menu().researchBtn);
-  if (lab.nowSelectedID != next->id)
-    bot.Tap(*lab.IconOf(next->id)->myBtn);
+  if (lab.nowSelectedID != next->id) bot.Tap(*lab.IconOf(next->id)->myBtn);
   bot.Tap(*lab.upgradeBtn);
   if (bot.habits.videos && lab.timer >= kWaitWorthAVideo && Record().otherData.dailyMinuteJump > 0) {
     bot.TapAndWatchVideo(*lab.minuteJumpBtn);

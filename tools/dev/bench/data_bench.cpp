@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "data/data_manager.h"
 #include "data/text.h"
+#include "dev/bench/figures.h"
 #include "dev/temp_folder.h"
 #include "platform/platform.h"
 
@@ -16,14 +17,14 @@ struct NewGame {
   DataManager data{{.assetsFolder = FindAssetFolder()}};
 };
 
-// The budget is 100 ms.
 void LoadTables(benchmark::State& state) {
   const std::string folder = FindAssetFolder();
   for (auto _ : state) benchmark::DoNotOptimize(LoadJsonData(folder));
+  AtMost(state, kWallTime, 100);
 }
 BENCHMARK(LoadTables);
 
-// The budget is 3 ms, waiting for the disk included.
+// Waiting for the disk is included.
 void SaveRecord(benchmark::State& state) {
   NewGame game;
   for (auto _ : state) {
@@ -31,6 +32,7 @@ void SaveRecord(benchmark::State& state) {
     game.data.player.money += 1;
     game.data.SaveData();
   }
+  AtMost(state, kWallTime, 3);
 }
 BENCHMARK(SaveRecord)->UseRealTime();
 

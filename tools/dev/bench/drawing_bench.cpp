@@ -1,5 +1,4 @@
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -7,6 +6,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "dev/bench/figures.h"
 #include "engine/engine.h"
 #include "engine/rendering/renderer.h"
 #include "scenes/kit/kit.h"
@@ -18,7 +18,6 @@ constexpr int kItems = 300;
 constexpr int kItemKinds = 40;
 constexpr int kFirstTrash = 1001;
 constexpr int kFirstTheme = 3001;
-constexpr int kThemes = 12;
 constexpr int kFrames = 360;
 constexpr int kWarmUpFrames = 30;
 constexpr int kMostDrawCalls = 60;
@@ -37,10 +36,10 @@ void AddList(Node& parent, const Place& place) {
 // A busy frame made of the game's own art and kit: a theme, a heap of tumbling items, counters and a list.
 class BusyScreen {
  public:
-  explicit BusyScreen(Vec2 window = {540, 960}) {
-    engine.SetWindowSize(window);
+  BusyScreen() {
+    engine.SetWindowSize({540, 960});
     Node& canvas = engine.canvas();
-    theme = &kit::Icon(canvas, Place::Sized(1000, 2100), std::to_string(kFirstTheme));
+    kit::Icon(canvas, Place::Sized(1000, 2100), std::to_string(kFirstTheme));
     for (int i = 0; i < kItems; ++i) {
       const float side = engine.random.Range(40.0f, 80.0f);
       const Place place = Place::Center(engine.random.Range(-300.0f, 300.0f),
@@ -70,28 +69,20 @@ class BusyScreen {
     for (int i = 0; i < kWarmUpFrames; ++i) Frame();
     const RenderStats before = renderer.stats();
     const int layoutsBefore = engine.fonts().layoutCount();
-    std::vector<double> times;
     int drawCalls = 0;
-    while (state.KeepRunning()) {
-      change(static_cast<int>(times.size()));
-      state.SetIterationTime(times.emplace_back(Frame()));
+    for (int frame = 0; state.KeepRunning(); ++frame) {
+      change(frame);
+      state.SetIterationTime(Frame());
       drawCalls = std::max(drawCalls, renderer.stats().drawCalls);
     }
-    std::ranges::sort(times);
-    const RenderStats after = renderer.stats();
-    state.counters["p99Ms"] = times[times.size() * 99 / 100] * 1000;
-    state.counters["worstMs"] = times.back() * 1000;
-    state.counters["drawCalls"] = drawCalls;
-    state.counters["layouts"] = engine.fonts().layoutCount() - layoutsBefore;
-    state.counters["textRasters"] = after.textsRasterised - before.textsRasterised;
-    state.counters["pictureRasters"] = after.picturesRasterised - before.picturesRasterised;
-    state.counters["textureMB"] = static_cast<double>(after.textureBytes >> 20);
-    if (drawCalls > kMostDrawCalls) state.SkipWithError("the sprites are not batched");
+    state.counters["draw calls"] = drawCalls;
+    state.counters["texts laid out"] = engine.fonts().layoutCount() - layoutsBefore;
+    state.counters["texts rasterised"] = renderer.stats().textsRasterised - before.textsRasterised;
+    AtMost(state, "draw calls", kMostDrawCalls);
   }
 
   Engine engine{FindAssetFolder({}), 1};
   Renderer renderer{engine};
-  Image* theme = nullptr;
   Text* coins = nullptr;
 
  private:
@@ -107,9 +98,7 @@ void SteadyFrame(benchmark::State& state) {
   screen.Measure(state, [&](int) { screen.coins->SetText("12.48M"); });
   state.counters["nodes"] = screen.engine.CountNodes();
   // The one is the counter's first and only value.
-  if (state.counters["layouts"] > 1 || state.counters["textRasters"] > 1) {
-    state.SkipWithError("unchanged text was laid out or rasterised again");
-  }
+  for (const char* count : {"texts laid out", "texts rasterised"}) AtMost(state, count, 1);
 }
 BENCHMARK(SteadyFrame)->ArgName("hiddenPages")->Arg(0)->Arg(100)->Iterations(kFrames)->UseManualTime();
 
@@ -118,21 +107,6 @@ void RunningCounter(benchmark::State& state) {
   screen.Measure(state, [&](int frame) { screen.coins->SetText(std::to_string(frame * 137)); });
 }
 BENCHMARK(RunningCounter)->Iterations(kFrames)->UseManualTime();
-
-// Every theme in turn, each zooming out from twice its size.
-void ThemeTour(benchmark::State& state) {
-  constexpr int kFramesPerTheme = kFrames / kThemes;
-  const auto height = static_cast<float>(state.range(0));
-  BusyScreen screen({height * 9 / 16, height});
-  screen.Measure(state, [&](int frame) {
-    screen.theme->SetPicture(std::to_string(kFirstTheme + frame / kFramesPerTheme));
-    screen.theme->node().SetScale(std::max(1.0f, 2 - static_cast<float>(frame % kFramesPerTheme) / 15));
-  });
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  state.counters["peakResidentMB"] = static_cast<double>(usage.ru_maxrss >> 10);
-}
-BENCHMARK(ThemeTour)->ArgName("height")->Arg(960)->Arg(1920)->Iterations(kFrames)->UseManualTime();
 
 }  // namespace
 }  // namespace gorvik

@@ -4,6 +4,7 @@
 
 #include "app/frame_pacer.h"
 #include "data/data_manager.h"
+#include "dev/bench/figures.h"
 #include "dev/driver.h"
 #include "dev/late_game.h"
 #include "engine/engine.h"
@@ -48,6 +49,7 @@ void UpdateAllContent(benchmark::State& state) {
   if (!Hub().gachaManager->isLoad) return state.SkipWithError("the gacha page is not built");
   Hub().nowCount = static_cast<int>(state.range());
   for ([[maybe_unused]] auto round : state) Menu().UpdateAllContent(false);
+  AtMost(state, kCpuTime, 1);
 }
 BENCHMARK(UpdateAllContent)->ArgName("mode")->Arg(kBuyOne)->Arg(kBuyMaximum)->Unit(benchmark::kMillisecond);
 
@@ -62,7 +64,8 @@ void ScrollVehicleList(benchmark::State& state) {
     for (int row = 0; row < list.dataListCount(); ++row) list.ScrollToRow(row);
     for (int row = list.dataListCount() - 1; row >= 0; --row) list.ScrollToRow(row);
   }
-  state.counters["nodesMade"] = game.engine().CountNodes() - nodes;
+  state.counters["nodes made"] = game.engine().CountNodes() - nodes;
+  AtMost(state, "nodes made", 0);
 }
 BENCHMARK(ScrollVehicleList)->Unit(benchmark::kMillisecond);
 
@@ -79,8 +82,7 @@ double CpuSecondsOfPlay(Driver& game, int stepsPerPicture) {
   return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
 }
 
-// "minimised" and "saver" are shares of what normal play costs, drawn as often as the window draws them. Both
-// should stay below 0.2.
+// "minimised" and "saver" are shares of what normal play costs, drawn as often as the window draws them.
 void RestingCpu(benchmark::State& state) {
   Driver game;
   game.BootToMainScreen(LateGame);
@@ -92,6 +94,7 @@ void RestingCpu(benchmark::State& state) {
     state.counters["saver"] =
         CpuSecondsOfPlay(game, ToInt(kRestingDrawInterval * kFramesPerSecond)) / playing;
   }
+  for (const char* share : {"minimised", "saver"}) AtMost(state, share, 0.2);
 }
 BENCHMARK(RestingCpu)->Iterations(1);
 

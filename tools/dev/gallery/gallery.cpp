@@ -15,16 +15,6 @@ namespace {
 
 using Flaws = std::vector<std::string>;
 
-void Reach(const GalleryPage& page, Driver& driver) {
-  if (page.fromLaunch) {
-    driver.Start(page.prepare);
-  } else {
-    driver.BootToMainScreen(page.prepare);
-  }
-  if (page.reach) page.reach(driver);
-  driver.Wait(page.settle);
-}
-
 void NoteFlaws(const Driver& driver, Flaws& flaws) {
   for (int id : Data().MissingTexts()) flaws.push_back("missing text " + std::to_string(id));
   for (const std::string& key : driver.engine().pictures().missing())
@@ -55,6 +45,16 @@ Flaws Photograph(const GalleryPage& page, const CommandLine& line) {
 }
 
 }  // namespace
+
+void Reach(const GalleryPage& page, Driver& driver) {
+  if (page.fromLaunch) {
+    driver.Start(page.prepare);
+  } else {
+    driver.BootToMainScreen(page.prepare);
+  }
+  if (page.reach) page.reach(driver);
+  driver.Wait(page.settle);
+}
 
 int RunGallery(const Arguments& arguments) {
   const CommandLine line(arguments, {"--out", "--assets", "--language", "--size", "--only"});

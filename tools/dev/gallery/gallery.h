@@ -28,6 +28,9 @@ struct GalleryPage {
 // Each feature's file in this folder defines one constant of this type.
 using GalleryPages = Registry<GalleryPage>;
 
+// Starts the game and plays up to the moment of the picture. The page's settings are the caller's to apply.
+void Reach(const GalleryPage& page, Driver& driver);
+
 // Fails if a page cannot be reached, lacks a text, picture or glyph, or clips a label.
 int RunGallery(const Arguments& arguments);
 

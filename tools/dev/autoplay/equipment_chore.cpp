@@ -37,7 +37,8 @@ void UseSparePieces(Bot& bot) {
   for (int row = 0; row < Count(order); ++row) {
     const int index = order[row];
     for (int spare = Record().count_Artifact[index] - 1; spare > 0; --spare) {
-      const bool grows = CanEnhance(Data().artifact.listartifactRow[index], Record().upgrade_Artifact[index]);
+      const bool grows =
+          ReturnLevelCheck(Data().artifact.listartifactRow[index], Record().upgrade_Artifact[index]);
       if (!grows && SparePieceReceivers(index).empty()) break;
       const ContentsBar& bar = OpenRow(bot, BottomMenuManager::kArtifactPage, row);
       bot.Tap(grows ? *bar.upgradeBtn : *bar.unlockBtn);

@@ -34,7 +34,7 @@ Chain AllTiles() {
 void Extend(Chain& chain, const Chain& tiles, Chain& longest, int& looks) {
   if (chain.size() > longest.size()) longest = chain;
   for (const SlotCollect* tile : tiles) {
-    const bool fits = tile->type == chain.back()->type && tile->Touches(*chain.back());
+    const bool fits = tile->type == chain.back()->type && tile->OneBlockCheck(*chain.back());
     if (!fits || std::ranges::count(chain, tile) > 0 || --looks < 0) continue;
     chain.push_back(tile);
     Extend(chain, tiles, longest, looks);

@@ -1,8 +1,5 @@
 #include "dev/bench/frame_log.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "core/game_manager.h"
 #include "dev/driver.h"
 #include "engine/engine.h"
@@ -24,8 +21,6 @@ void FrameLog::Watch(Driver& game, Shown shown, const std::string& place) {
     const std::size_t texturesBefore = renderer.stats().textureBytes;
     const Timing start = Timing::Now();
     app.Step();
-    const Timing step = Timing::Now() - start;  // TRACE
-    const auto s0 = renderer.stats();           // TRACE
     renderer.Prepare();
     const Timing work = Timing::Now() - start;
     if (shown == Shown::EveryFrame || app.engine().frame() <= kFirstFrames || work.cpu > kBusyMs ||
@@ -33,13 +28,6 @@ void FrameLog::Watch(Driver& game, Shown shown, const std::string& place) {
       renderer.Present();
     }
     const Timing whole = Timing::Now() - start;
-    if (getenv("TRACE") && whole.cpu > atof(getenv("TRACE")))
-      printf("%s f%ld play%d step %.1f prep %.1f gl %.1f wall %.1f pics %d texts %d tex %zu rss %.0f\n",
-             place.c_str(), app.engine().frame(), GameManager::instance && Hub().onPlay, step.cpu,
-             work.cpu - step.cpu, whole.cpu - work.cpu, whole.wall,
-             renderer.stats().picturesRasterised - s0.picturesRasterised,
-             renderer.stats().textsRasterised - s0.textsRasterised, renderer.stats().textureBytes >> 20,
-             ResidentMegabytes());  // TRACE
 
     if (!GameManager::instance || !Hub().onPlay) return;
     work_.push_back(work);

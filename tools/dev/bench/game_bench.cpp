@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include <string>
 
 #include "core/game_manager.h"
@@ -38,9 +37,6 @@ void EveryPage(benchmark::State& state, const char* language) {
   FrameLog log;
   for ([[maybe_unused]] auto once : state) {
     for (const GalleryPage& page : GalleryPages::All()) {
-      if (getenv("ONLY") && std::hash<std::string>()(page.name) % 4 != (size_t)atoi(getenv("ONLY")))
-        continue;                                                              // TRACE
-      if (getenv("PAGE") && !page.name.starts_with(getenv("PAGE"))) continue;  // TRACE
       Driver game;
       game.options.settings = page.settings;
       game.options.language = language;

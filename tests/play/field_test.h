@@ -5,6 +5,7 @@
 #include "core/trash_object.h"
 #include "core/trash_object_selling_manager.h"
 #include "data/tables/row_search.h"
+#include "dev/late_game.h"
 #include "play/menu_test.h"
 
 namespace gorvik {
@@ -28,11 +29,6 @@ class FieldTest : public MenuTest {
     record.upgrade_Bin[index] = Data().bin.listbinRow[index].u_max_level;
     record.nowUsedBin = binId;
     record.nowUsedTheme = Data().theme.ReturnIdToBinID(binId);
-  }
-
-  static void OwnEveryVehicle(Player& record) {
-    for (int row = 0; row < Count(Data().vehicle.listvehicleRow); ++row)
-      AddOnce(record.unlocked_Vehicle, row);
   }
 
   // Stops the drop and leaves exactly these items lying in the bin.

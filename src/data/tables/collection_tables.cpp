@@ -8,8 +8,16 @@
 namespace gorvik {
 namespace {
 
-int CountEntries(const std::array<int, 5>& ids) {
-  return static_cast<int>(std::ranges::count_if(ids, [](int id) { return id != kNone; }));
+// Files each row under its set once `gather` has put its numbered columns into arrays; `gather` returns the
+// entries' ids, which give the count.
+template <class Row, class Gather>
+void FileBySet(std::vector<Row>& rows, std::map<int, std::vector<Row>>& sets, Gather gather) {
+  sets.clear();
+  for (Row& row : rows) {
+    const std::array<int, 5> ids = gather(row);
+    row.count = static_cast<int>(std::ranges::count_if(ids, [](int id) { return id != kNone; }));
+    sets[row.set_group].push_back(row);
+  }
 }
 
 template <class Row>
@@ -21,15 +29,13 @@ const Row& RowAtLevel(const std::map<int, std::vector<Row>>& sets, const std::ve
 }  // namespace
 
 void Collectiontrashes::MergeData() {
-  collectionSet.clear();
-  for (Collectiontrash& row : listcollectiontrashRow) {
+  FileBySet(listcollectiontrashRow, collectionSet, [](Collectiontrash& row) {
     row.trash_id = {row.trash_id_1, row.trash_id_2, row.trash_id_3, row.trash_id_4, row.trash_id_5};
     row.w_level = {row.w_level_1, row.w_level_2, row.w_level_3, row.w_level_4, row.w_level_5};
     row.t_level = {row.t_level_1, row.t_level_2, row.t_level_3, row.t_level_4, row.t_level_5};
     row.desc = {row.desc_1, row.desc_2, row.desc_3, row.desc_4, row.desc_5};
-    row.count = CountEntries(row.trash_id);
-    collectionSet[row.set_group].push_back(row);
-  }
+    return row.trash_id;
+  });
 }
 
 const Collectiontrashes::Collectiontrash& Collectiontrashes::ReturnCollect(int group) const {
@@ -41,14 +47,12 @@ const Collectiontrashes::Collectiontrash& Collectiontrashes::ReturnCollectNextLe
 }
 
 void Collectionbins::MergeData() {
-  collectionSet.clear();
-  for (Collectionbin& row : listcollectionbinRow) {
+  FileBySet(listcollectionbinRow, collectionSet, [](Collectionbin& row) {
     row.bin_id = {row.bin_id_1, row.bin_id_2, row.bin_id_3, row.bin_id_4, row.bin_id_5};
     row.level = {row.level_1, row.level_2, row.level_3, row.level_4, row.level_5};
     row.desc = {row.desc_1, row.desc_2, row.desc_3, row.desc_4, row.desc_5};
-    row.count = CountEntries(row.bin_id);
-    collectionSet[row.set_group].push_back(row);
-  }
+    return row.bin_id;
+  });
 }
 
 const Collectionbins::Collectionbin& Collectionbins::ReturnCollect(int group) const {

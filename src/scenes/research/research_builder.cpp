@@ -42,6 +42,22 @@ Node& BuildButtonCover(Node& parent, const Place& place, Tone tone = Tone::Gray)
   return plate;
 }
 
+struct PricedButton {
+  Button& button;
+  Text& price;
+  Node& cover;
+  Text& coverPrice;
+};
+
+// A button with its price, and a gray cover with the same price for when it cannot be paid.
+PricedButton BuildPricedButton(Node& parent, const Place& place, Tone tone, int caption,
+                               const std::string& picture) {
+  const kit::ButtonView view = kit::BlankButton(parent, place, tone);
+  Text& price = BuildPriceFace(kit::Group(view.face, Place::Fill(-4, -4, -4, -10)), caption, picture).value;
+  Node& cover = BuildButtonCover(parent, place);
+  return {view.button, price, cover, BuildPriceFace(cover, caption, picture).value};
+}
+
 void BuildStartButton(TechTreeManager& lab, Node& body) {
   BIND(lab, upgradeBtn, kit::BlankButton(body, kStartPlace, Tone::Green).button);
   BIND(lab, unableBtn, kit::BlankButton(body, kStartPlace, Tone::Gray).button);
@@ -88,21 +104,19 @@ void BuildRunningPanel(TechTreeManager& lab, Node& body) {
   BIND(lab, progress, gauge.fill);
   BIND(lab, leftTime, gauge.label);
 
-  const Place jumpPlace = Place::BottomLeft(20, 20, 322, 100);
-  const kit::ButtonView jump = kit::BlankButton(panel, jumpPlace, Tone::Blue);
+  const PricedButton jump =
+      BuildPricedButton(panel, Place::BottomLeft(20, 20, 322, 100), Tone::Blue, kJumpText, "video");
   BIND(lab, minuteJumpBtn, jump.button);
-  BIND(lab, munitejumpText,
-       BuildPriceFace(kit::Group(jump.face, Place::Fill(-4, -4, -4, -10)), kJumpText, "video").value);
-  Node& noJump = BIND(lab, unableJumpBtn, BuildButtonCover(panel, jumpPlace));
-  BIND(lab, munitejumpUnableText, BuildPriceFace(noJump, kJumpText, "video").value);
+  BIND(lab, munitejumpText, jump.price);
+  BIND(lab, unableJumpBtn, jump.cover);
+  BIND(lab, munitejumpUnableText, jump.coverPrice);
 
-  const Place finishPlace = Place::BottomRight(20, 20, 322, 100);
-  const kit::ButtonView finish = kit::BlankButton(panel, finishPlace, Tone::Green);
+  const PricedButton finish =
+      BuildPricedButton(panel, Place::BottomRight(20, 20, 322, 100), Tone::Green, kFinishText, "gem");
   BIND(lab, nowEndedBtn, finish.button);
-  BIND(lab, nowEndedCountText,
-       BuildPriceFace(kit::Group(finish.face, Place::Fill(-4, -4, -4, -10)), kFinishText, "gem").value);
-  Node& tooDear = BIND(lab, unableNowEndedBtn, BuildButtonCover(panel, finishPlace));
-  BIND(lab, nowEndedCountText_Unable, BuildPriceFace(tooDear, kFinishText, "gem").value);
+  BIND(lab, nowEndedCountText, finish.price);
+  BIND(lab, unableNowEndedBtn, finish.cover);
+  BIND(lab, nowEndedCountText_Unable, finish.coverPrice);
 }
 
 void BuildCompletion(TechTreeManager& lab, Node& popups) {

@@ -109,10 +109,7 @@ Sequence TutorialManager::Tutorial_10() {
 
   enableBtnCloser = false;
   ContentsBar& row = *Menu().ReturnRow(BottomMenuManager::kVehiclePage, kSecondVehicleRow);
-  OfferFree({&row});
-  CallHighLight(row.node());
-  co_await TapOn(row.unlockBtn->node());
-  OfferFree({});
+  co_await TapFreeRow(row, row.node(), row.unlockBtn->node());
   Menu().NoticeCheck();
   AddOnce(Record().unlocked_Vehicle, kSecondVehicleRow);
   Data().SetPlayerStatus();

@@ -60,6 +60,13 @@ Sequence TutorialManager::OpenTab(int page, int from) {
   PlayClick();
 }
 
+Sequence TutorialManager::TapFreeRow(ContentsBar& row, Node& lit, Node& button) {
+  OfferFree({&row});
+  CallHighLight(lit);
+  co_await TapOn(button);
+  OfferFree({});
+}
+
 // Each kind of row has only some of these.
 void TutorialManager::DrawFreeRows() const {
   for (const ContentsBar* row : freeRows_) {
@@ -82,10 +89,7 @@ Sequence TutorialManager::Tutorial_05() {
 
   enableBtnCloser = false;
   ContentsBar& row = *Menu().ReturnRow(BottomMenuManager::kTrashPage, 1);
-  OfferFree({&row});
-  CallHighLight(row.node());
-  co_await TapOn(row.unlockBtn->node());
-  OfferFree({});
+  co_await TapFreeRow(row, row.node(), row.unlockBtn->node());
   CloseHighlight();
   const int trashId = Data().theme.listthemeRow.front().using_trash.at(1);
   AddOnce(Record().unlocked_Trash, Data().trash.ReturnThisIndex(trashId));

@@ -222,10 +222,7 @@ Sequence TutorialManager::Tutorial_03() {
   co_await Wait(0.5);
 
   ContentsBar& row = *Menu().ReturnRow(BottomMenuManager::kBinPage, 0);
-  OfferFree({&row});
-  CallHighLight(row.upgradeBtn->node());
-  co_await TapOn(row.upgradeBtn->node());
-  OfferFree({});
+  co_await TapFreeRow(row, row.upgradeBtn->node(), row.upgradeBtn->node());
   CloseHighlight();
   enableBtnCloser = false;
   const int maximum = Data().bin.listbinRow.front().u_max_level;

@@ -182,6 +182,8 @@ class TutorialManager : public Component {
   // Makes the rows' buy buttons read "Free", however often their list is redrawn. None ends the offer.
   void OfferFree(std::vector<ContentsBar*> rows) { freeRows_ = std::move(rows); }
   void DrawFreeRows() const;
+  // Offers the row free while the light is on `lit`, until the player taps its button.
+  Sequence TapFreeRow(ContentsBar& row, Node& lit, Node& button);
 
   Sequence Tutorial_09();
   Sequence ClaimChallenge();

@@ -40,6 +40,16 @@ class ChallengeTest : public MenuTest {
     ASSERT_TRUE(IsVisible(Own("clearParticle")));
   }
 
+  // The next bin, the first of the second theme, is easily won.
+  void BootAtTheLastBinOfTheFirstTheme() {
+    BootToMainScreen([](Player& record) {
+      record.unlocked_Bin = {0, 1, 2};
+      record.nowUsedBin = 2003;
+      record.level = 9;
+    });
+    Data().bin.listbinRow[3].open_weight = 40;
+  }
+
   void UseNewBin() {
     TapWhenReady(Own("equipBtn"));
     WaitUntil([] { return !Hub().trashCanChanger->onNow; });
@@ -244,12 +254,7 @@ TEST_F(ChallengeTest, ASaleUnderWayIsPaidAndAutoModeWaitsForTheEnd) {
 
 TEST_F(ChallengeTest, InKoreanTheNewspaperComesBetweenAWinAndANewThemeButOnlyOnce) {
   options.language = "ko_KR";
-  BootToMainScreen([](Player& record) {
-    record.unlocked_Bin = {0, 1, 2};
-    record.nowUsedBin = 2003;
-    record.level = 9;
-  });
-  Data().bin.listbinRow[3].open_weight = 40;
+  BootAtTheLastBinOfTheFirstTheme();
   Win();
   TapWhenReady(Own("rewardButton"));
   TapWhenReady(Own("equipBtn"));
@@ -275,12 +280,7 @@ TEST_F(ChallengeTest, InKoreanTheNewspaperComesBetweenAWinAndANewThemeButOnlyOnc
 }
 
 TEST_F(ChallengeTest, WinningTheFirstBinOfAThemeFromItsRowOpensTheThemeAndAnOldBinLeadsBack) {
-  BootToMainScreen([](Player& record) {
-    record.unlocked_Bin = {0, 1, 2};
-    record.nowUsedBin = 2003;
-    record.level = 9;
-  });
-  Data().bin.listbinRow[3].open_weight = 40;
+  BootAtTheLastBinOfTheFirstTheme();
   Open(kBins);
   Tap("canMenuRightBtn");
   Tap(Row(kBins, 0, "unlockBtn"));

@@ -6,16 +6,14 @@
 namespace gorvik {
 namespace {
 
-constexpr int kThemeIndex = 9;
-
 void UnlockUpTo(std::vector<int>& unlocked, int lastIndex) {
   for (int index = 0; index <= lastIndex; ++index) AddOnce(unlocked, index);
 }
 
-void ReachTheme(Player& player) {
+void ReachTheme(Player& player, int themeIndex) {
   const DataManager& data = Data();
-  const Themes::Theme& theme = data.theme.listthemeRow[kThemeIndex];
-  for (int index = 0; index <= kThemeIndex; ++index)
+  const Themes::Theme& theme = data.theme.listthemeRow[themeIndex];
+  for (int index = 0; index <= themeIndex; ++index)
     AddOnce(player.unlocked_Theme, data.theme.listthemeRow[index].theme_id);
   player.nowUsedTheme = theme.theme_id;
   player.nowUsedBin = theme.using_bin[1];
@@ -32,7 +30,7 @@ void ReachTheme(Player& player) {
   player.upgrade_Trash[trash + 1] = 108;
   player.upgrade_Trash[trash + 2] = 24;
   player.money = data.trash.listtrashRow[trash + 3].trash_open_price * 3;
-  UnlockUpTo(player.unlocked_Vehicle, kThemeIndex * 3);
+  UnlockUpTo(player.unlocked_Vehicle, themeIndex * 3);
 }
 
 void CollectEquipment(Player& player) {
@@ -58,7 +56,11 @@ void CollectEquipment(Player& player) {
 }  // namespace
 
 void LateGame(Player& player) {
-  ReachTheme(player);
+  LateGameIn(player, 9);
+}
+
+void LateGameIn(Player& player, int themeIndex) {
+  ReachTheme(player, themeIndex);
   CollectEquipment(player);
   player.gem = 2400;
   player.upgrade_Skill = {0, 50, 50, 12, 31};

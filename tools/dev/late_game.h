@@ -6,6 +6,8 @@ struct Player;
 
 // Edits a new record into one that is two bins into the tenth theme, with some of everything.
 void LateGame(Player& player);
+// The same, two bins into the theme at this index.
+void LateGameIn(Player& player, int themeIndex);
 
 void OwnEveryVehicle(Player& player);
 

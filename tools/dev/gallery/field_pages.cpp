@@ -2,6 +2,7 @@
 #include "core/trash_can_changer.h"
 #include "data/data_manager.h"
 #include "dev/gallery/gallery.h"
+#include "dev/late_game.h"
 #include "progression/fever_manager.h"
 
 namespace gorvik {
@@ -30,6 +31,16 @@ void HeavyLoad(Player& record) {
   record.upgrade_Trash[0] = 150;
   record.unlocked_Trash = {0, 4};
 }
+
+// Each world with its bin filling, to compare the backgrounds, bins and trash side by side.
+GalleryPage World(int themeIndex) {
+  return {.name = "field-world-" + std::to_string(3001 + themeIndex),
+          .prepare = [themeIndex](Player& record) { LateGameIn(record, themeIndex); },
+          .reach = Fill};
+}
+
+const GalleryPages kWorlds{World(0), World(1), World(2), World(3), World(4),  World(5),
+                           World(6), World(7), World(8), World(9), World(10), World(11)};
 
 const GalleryPages kPages{
     {.name = "field-filling", .prepare = ThreeKinds, .reach = Fill},

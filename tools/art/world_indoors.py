@@ -157,14 +157,17 @@ def school():
 
 
 def factory():
-    bricks = flat(*(rect(x, y // 40 * 40, 76, 30, "#b9a6c4", 5, opacity=.5) for x, y, _ in scatter(7, 70, 0, 1440)))
+    bricks = flat(*(rect(x, y // 40 * 40, 76, 30, "#b29ec2", 5, opacity=.6) for x, y, _ in scatter(7, 70, 0, 1170)))
     windows = "".join(path(f"M{x} 960V720a100 100 0 0 1 200 0V960Z", gradient("#ffd9a0", "#fff6dc"), stroke_width=9)
                       + flat(path(f"M{x + 5} 955v-60l40-26v26l40-26v26h34v-96h26v96h50v60Z", "#e8bfa8"))
                       + line(f"M{x + 66} 628V960M{x + 134} 628V960M{x} 730h200M{x} 846h200", width=5)
                       for x in (110, 400, 690))
     beams = flat(*(path(f"M{x} 960h200l-130 520h-260Z", CREAM, opacity=.13) for x in (110, 400, 690)))
-    girder = (line("M-20 520" + "l45-70l45 70" * 12, ORANGE, 11) + band(432, 454, soft(ORANGE))
-              + band(516, 538, soft(ORANGE)))
+    girders = "".join(line(f"M-20 {y + 88}" + "l45-70l45 70" * 12, ORANGE, 11) + band(y, y + 22, soft(ORANGE))
+                      + band(y + 84, y + 106, soft(ORANGE)) for y in (432, 968))
+    # A darker lower wall, with its panels, sets the floor and the machines off from the bright hall above.
+    wainscot = (band(1190, HORIZON, gradient("#8e88b8", "#77739f")) + band(1176, 1196, soft("#b3a9cf"))
+                + line("".join(f"M{x} 1196V{HORIZON}" for x in range(60, WIDTH, 176)), "#6a668f", 4))
     hoist = (rect(610, 530, 90, 40, soft(YELLOW), 10) + line("M655 570V690l-44 46M655 690l44 46", width=5)
              + crate(655, 836, 104))
     pipes = (tube("M-20 1010H250q40 0 40 40V1330", "#74c9cf", 30, 3)
@@ -187,7 +190,7 @@ def factory():
                + path("M876 1200c0-60 48-60 48 0Z", soft(RED)))
     stripes = (band(1690, 1726, YELLOW)
                + flat(*(path(f"M{x} 1726l30-36h36l-30 36Z", SLATE) for x in range(-30, WIDTH, 72))))
-    return (sky("#a9a4cc", "#dccbd6"), bricks, windows, beams, ground("#8c93ad"),
-            floor_lines("#7c84a0", 150, (1560, 1860)), girder, hoist,
+    return (sky("#a09ac6", "#d4c2d2"), bricks, windows, beams, wainscot, ground("#8c93ad"),
+            floor_lines("#7c84a0", 150, (1560, 1860)), girders, hoist,
             pendant(220, 570, TEAL, .7), gears, pipes, conveyor, boiler, console, stripes,
             drum(70, 1630, 1, LIME), drum(930, 1630, 1, RED), drum(280, 1540, .7, BLUE), crate(730, 1540, 66))

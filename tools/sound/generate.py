@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """Renders every clip into assets/audio, and measures what the encoded files really hold.
 
-Needs the Debian packages python3-numpy and vorbis-tools. Fails if a clip comes near clipping or a
-song clicks where it loops.
+Needs the Debian packages python3-numpy and vorbis-tools. Fails if a clip comes near clipping, or a
+song clicks or falls silent where it loops. `gorvik-dev check-assets` holds the files to the same rules.
 """
 
 import subprocess
@@ -23,6 +23,8 @@ AUDIO_DIR = Path(__file__).resolve().parents[2] / "assets" / "audio"
 # Leaves room for an effect on top of the music.
 HIGHEST_PEAK = gain(-4)
 EFFECT_WINDOW = .2
+# The seam of a loop may hold a quieter moment, but not a silence.
+LARGEST_DROP_AT_SEAM = 12
 
 
 def encode(name, signal):
@@ -48,6 +50,15 @@ def loops_cleanly(clip):
     return seam <= usual
 
 
+def keeps_sounding(clip):
+    """Whether the quietest tenth of a second within half a second of the seam is near the song's usual level."""
+    window = RATE // 10
+    powers = np.mean(clip[:, :clip.shape[1] // window * window].reshape(len(clip), -1, window) ** 2, axis=(0, 2))
+    drop = 10 * np.log10(np.median(powers) / min(powers[:5].min(), powers[-5:].min()))
+    print(f"{'':18} {drop:.1f} dB quieter at the seam than usual")
+    return drop <= LARGEST_DROP_AT_SEAM
+
+
 def publish(name, signal, target, window=None):
     clip = encode(name, signal * gain(target - loudness(signal, window)))
     peak = np.abs(clip).max()
@@ -63,8 +74,11 @@ def main():
     for name, (signal, target) in effects().items():
         publish(name, without_silent_tail(signal), target, EFFECT_WINDOW)
     for name, (song, target) in SONGS.items():
-        if not loops_cleanly(publish(name, render(song()), target)):
+        clip = publish(name, render(song()), target)
+        if not loops_cleanly(clip):
             sys.exit(f"{name} clicks where it loops")
+        if not keeps_sounding(clip):
+            sys.exit(f"{name} falls silent where it loops")
 
 
 if __name__ == "__main__":

@@ -13,7 +13,7 @@ def first_stage():
     bridge = ("D5 - - F5 Bb5 - A5 - | G5 - - E5 C5 - - . | C5 - - E5 A5 - G5 - | F5 - - E5 D5 - - . |"
               "Bb4 - D5 - F5 - - D5 | E5 - G5 - - - F5 G5 | A5 - - - G5 - F5 - | Eb5 - - - C5 - - .")
     lull = (". . A5 - F5 - D5 - | E5 - - - - - . . | . . F5 - D5 - Bb4 - | C5 - - - - - . . |"
-            ". . D5 - F5 - A5 - | G5 - E5 - F5 - - . | D5 - - - Bb4 - D5 - | C5 - - - . . . .")
+            ". . D5 - F5 - A5 - | G5 - E5 - F5 - - . | D5 - - - Bb4 - D5 - | C5 - - - . . G4 Bb4")
     strum = Voice(ukulele, ". . x - . x x .", .2, -.4)
     walk = Voice(bass, "R - - . F - . . | R - - . R - F .", .42, echo=0)
     shake = Voice(shaker, "x x x x x x x x", .09, .45)
@@ -40,6 +40,8 @@ def stage():
               "D5 - E5 - G5 - - F#5 | E5 - - C#5 - - A4 - | F#5 - - E5 - - D5 - | C5 - - - A4 - - .")
     lull = (". . . . B4 - D5 - | D5 - - - Bb4 - - - | A4 - - - - - . . | . . . . F#4 - A4 - |"
             "B4 - - - G#4 - - - | . . . . E4 - G#4 - | B4 - - - D5 - - - | C#5 - - - - - . .")
+    # The last time round, the tune and the bass lead back into the start, so the loop does not fall silent.
+    homeward = answer.removesuffix(". .") + "A4 C#5"
     tune_chords = "Dmaj7 | Bm7 | Em7 | A7 | F#m7 | Bm7 | Em7 | A7"
     answer_chords = "Dmaj7 | Bm7 | Em7 | A7 | F#m7 | B7 | Em7 A7 | D"
     comp = Voice(electric_piano, "x - . x - . x . | . x - . x - . .", .085, -.35)
@@ -58,7 +60,8 @@ def stage():
         Section("Gmaj7 | Gm | F#m7 | Bm7 | E7 | E7 | Em7 | A7",
                 [Voice(music_box, lull, .32, -.1, .6), strings, picking,
                  Voice(bass, "R - - - - - F .", .36, echo=0)], [shake]),
-        Section(answer_chords, [Voice(marimba, answer, .42, -.1), Voice(flute, answer, .16, .3), comp, sway], lively),
+        Section(answer_chords, [Voice(marimba, homeward, .42, -.1), Voice(flute, homeward, .16, .3), comp,
+                                Voice(bass, "R - - F F - - . |" * 7 + "R - - F F - F O", .4, echo=0)], lively),
     ])
 
 

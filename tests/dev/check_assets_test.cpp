@@ -17,6 +17,10 @@ TEST(AssetCheck, NamesEachFaultAndWhereItStands) {
   const TempFolder project;
   std::filesystem::create_directories(project.path / "assets/art");
   std::filesystem::create_directories(project.path / "src");
+  std::filesystem::create_directories(project.path / "assets/audio");
+  // An effect, which dies away, in the place of a piece of music, which loops.
+  std::filesystem::copy_file(std::filesystem::path(GORVIK_SOURCE_ASSETS) / "audio/success.ogg",
+                             project.path / "assets/audio/music_stage.ogg");
   std::ofstream(project.path / "assets/settings.json") << R"({"prices": {"bargain": 10}})";
   std::ofstream(project.path / "src/page.cpp")
       << "constexpr int kTitleText = 7;\nconstexpr std::array kHintTexts = {7,\n 8};";
@@ -42,7 +46,8 @@ TEST(AssetCheck, NamesEachFaultAndWhereItStands) {
                    "theme.json, row 2, using_trash = [1004]: there is no trash 1004",
                    "techtree.json, row 1, joint_5 = [2]: slot 2 of the row above holds no research",
                    "common.json, selling_exponent = 0: must be one of [120]",
-                   "page.cpp, kHintTexts = 8: there is no such text", "audio/click.ogg: is missing"}));
+                   "page.cpp, kHintTexts = 8: there is no such text", "audio/click.ogg: is missing",
+                   "audio/music_stage.ogg: falls silent where it loops"}));
   EXPECT_THAT(problems, testing::Contains(HasSubstr(R"("bargain": returns more diamonds than it costs)")));
   EXPECT_THAT(problems, Not(testing::Contains(HasSubstr("kTitleText"))));
   EXPECT_THAT(problems, Not(testing::Contains(HasSubstr("a copy of its cell"))));

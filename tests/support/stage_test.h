@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "engine/engine.h"
 #include "engine/ui.h"
@@ -17,7 +18,7 @@ class StageTest : public testing::Test {
   }
 
   auto Note(std::string word) {
-    return [this, word] { log += word + " "; };
+    return [this, word = std::move(word)] { log += word + " "; };
   }
 
   std::string TakeLog() { return std::exchange(log, {}); }

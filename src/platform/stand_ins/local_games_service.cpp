@@ -26,7 +26,9 @@ void LocalGamesService::SignInInteractively(Completion done) {
 }
 
 void LocalGamesService::Request(std::function<bool()> work, Completion done) {
-  Later([=, this](bool up) { done(up && IsAuthenticated() && work()); });
+  Later([work = std::move(work), done = std::move(done), this](bool up) {
+    done(up && IsAuthenticated() && work());
+  });
 }
 
 void LocalGamesService::OpenSlot(const std::string& /*slot*/, Completion done) {

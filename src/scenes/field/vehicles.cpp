@@ -82,6 +82,7 @@ void Toss(const TrashObject& item, Image& likeness, float delay) {
 
 void BuildLoading(TrashObjectSellingManager& seller, Node& road) {
   std::vector<Image*> likenesses;
+  likenesses.reserve(kMostItemsShownFlying);
   for (int i = 0; i < kMostItemsShownFlying; ++i) {
     likenesses.push_back(&kit::Hidden(road.AddChild()).Add<Image>());
   }

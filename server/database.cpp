@@ -69,7 +69,7 @@ Transaction::Transaction(Database& database) : database_(database) {
 Transaction::~Transaction() {
   try {
     if (!committed_) database_.Run("ROLLBACK");
-  } catch (const std::runtime_error& error) {
+  } catch (const std::exception& error) {
     LogError(error.what());
   }
 }

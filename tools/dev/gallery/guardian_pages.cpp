@@ -24,8 +24,9 @@ void ShowEveryGuardian(Driver& driver) {
 
   int index = 0;
   for (const auto& guardian : Data().guardian.listguardianRow) {
-    const Vec2 corner =
-        kCell * Vec2{static_cast<float>(index % kColumns), static_cast<float>(index / kColumns)};
+    const int column = index % kColumns;
+    const int row = index / kColumns;
+    const Vec2 corner = kCell * Vec2{static_cast<float>(column), static_cast<float>(row)};
     Rig& rig = kit::Guardian(sheet, Place::TopLeft(10 + corner.x, 20 + corner.y, kCell.x, kCell.y));
     if (index > 0) rig.SetSkin(std::to_string(guardian.id));
     rig.Play(kAnimations[index % kAnimations.size()]);

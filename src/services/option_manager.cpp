@@ -133,7 +133,7 @@ void OptionManager::GDPRButtonCheck() {
 }
 
 void OptionManager::ShowGDPRLine(bool shown) {
-  _GDPRLine->SetActive(shown);
+  GDPRLine->SetActive(shown);
   _nullLine->SetActive(!shown);
 }
 

@@ -51,7 +51,7 @@ class OptionManager : public Component {
   Button* copyBtn = nullptr;
   Button* _privacyButton = nullptr;
   // The row of the privacy button, and what is shown in its place where nobody has to consent.
-  Node* _GDPRLine = nullptr;
+  Node* GDPRLine = nullptr;
   Node* _nullLine = nullptr;
 
   Node* dataBackupPopup = nullptr;

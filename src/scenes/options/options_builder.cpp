@@ -58,7 +58,7 @@ void BuildFoot(Node& body, OptionManager& options) {
   BIND(options, copyBtn, kit::IconButton(well, Place::Right(10, 0, 88, 88), "option_copy").button);
 
   const Place line = Place::TopBar(750, kit::kTouchSize);
-  Node& privacy = BIND(options, _GDPRLine, kit::Group(body, line));
+  Node& privacy = BIND(options, GDPRLine, kit::Group(body, line));
   BIND(options, _privacyButton,
        kit::PriceButton(privacy, Place::Sized(440, 80), "option_consent", Tr(kPrivacyOptionsText), Tone::Teal)
            .button);

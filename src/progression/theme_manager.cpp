@@ -130,6 +130,7 @@ ThemeObject* ThemeManager::ReturnThemeObject(int id) const {
 
 ThemeObject& ThemeManager::HolderOf(int themeId) const {
   std::vector<int> numbers;
+  numbers.reserve(themes.size());
   for (const ThemeObject* holder : themes) numbers.push_back(holder->id);
   return *themes.at(Data().theme.ReturnImageNumberToId(themeId, numbers));
 }

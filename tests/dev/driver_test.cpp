@@ -128,6 +128,7 @@ TEST_F(DriverTest, AnswersEveryLineAndOutlivesBadOnes) {
   std::vector<bool> expected(10, false);
   expected.resize(21, true);
   std::vector<bool> oks;
+  oks.reserve(answers.size());
   for (const json& answer : answers) oks.push_back(answer["ok"]);
   ASSERT_EQ(oks, expected);
   EXPECT_EQ(answers[17]["record"]["level"], 1);

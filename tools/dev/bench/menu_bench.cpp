@@ -23,7 +23,7 @@ namespace {
 // Some pages are built only when they are first opened.
 void VisitEveryPage(Driver& game) {
   for (const char* entry : {"gachaBtn", "DailyQuestManager.openBtn", "techBottomBtn.myBtn"}) {
-    if (Hub().uiStack.size() > 0) game.PressKey(Key::Back);
+    if (!Hub().uiStack.empty()) game.PressKey(Key::Back);
     game.TapWhenReady(entry);
     game.Wait(1);
   }

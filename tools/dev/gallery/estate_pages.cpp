@@ -24,7 +24,7 @@ void WithRecordSale(Player& player) {
 }
 
 std::function<void(Driver&)> Tapping(std::vector<std::string> names) {
-  return [names](Driver& game) {
+  return [names = std::move(names)](Driver& game) {
     for (const std::string& name : names) game.TapWhenReady(name);
   };
 }

@@ -34,7 +34,7 @@ void HouseAds::Load(AdKind kind, const std::string& /*unit*/, Loaded done) {
   Later([=, this](bool up) { done(up ? std::make_shared<HouseAd>(*this, kind) : nullptr); });
 }
 
-void HouseAds::ShowCard(AdKind kind, AdEvents events) {
+void HouseAds::ShowCard(AdKind kind, const AdEvents& events) {
   card_ = Card{kind, events, platform_.clock->UtcNow()};
   presenter->ShowCard(kind);
   if (events.opened) events.opened();

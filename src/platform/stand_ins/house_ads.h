@@ -47,7 +47,7 @@ class HouseAds : public StandIn, public AdsService {
     DateTime shownAt;
   };
 
-  void ShowCard(AdKind kind, AdEvents events);
+  void ShowCard(AdKind kind, const AdEvents& events);
   void SetBannerVisible(bool visible);
 
   std::optional<Card> card_;

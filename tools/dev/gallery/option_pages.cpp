@@ -11,7 +11,7 @@ const std::map<std::string, std::string> kInEurope = {{"ads.testMode", "true"}, 
 
 // Opens an entry of the side menu, then taps these in turn.
 Reach Through(std::string entry, std::vector<std::string> buttons = {}) {
-  return [=](Driver& game) {
+  return [entry = std::move(entry), buttons = std::move(buttons)](Driver& game) {
     OpenFromSideMenu(game, entry);
     for (const std::string& button : buttons) game.TapWhenReady(button);
   };

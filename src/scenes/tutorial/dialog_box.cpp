@@ -36,7 +36,7 @@ void AddSpeaker(DialogPopup& dialog, Node& panel) {
       kit::Plate(parts, Place::BottomLeft(16, 22, kPortraitSize, 164), Finish::Flat, Tone::Blue, 24).node();
   const Place bust = Place::Bottom(0, kit::kOutlineWidth, 208, 208).WithPivot({0.5f, 0});
   dialog.speakerAnim = &kit::Punch(BIND(dialog, picture, kit::Icon(frame, bust)).node(), "show", 0.07f);
-  BIND(dialog, name, kit::Badge(parts, Place::TopLeft(kPortraitSize + 34, -26, 230, 52), "", Tone::Orange));
+  BIND(dialog, name, kit::Badge(parts, Place::TopLeft(kPortraitSize + 34, -26, 252, 52), "", Tone::Orange));
 }
 
 }  // namespace

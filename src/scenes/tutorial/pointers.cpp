@@ -93,8 +93,9 @@ void BuildPointers(Node& layer, TutorialManager& tutorial) {
   BIND(tutorial, swipeEffect_Collect, SwipeHint(layer));
   BIND(tutorial, touchEffectParent, layer.AddChild());
   PoolManager::inst->Register(TutorialManager::kTouchHintKey, BuildTouchHint);
+  // Beside the exit, over the dimmed title: below it lie the counters and the guardian's bubble.
   Node& caption = BIND(tutorial, highLightText, kit::Hidden(layer.AddChild()));
-  Remark(caption, Place::Center(-190, -130, 440, 116), Tr(kLeaveHereText));
+  Remark(caption, Place::Center(-352, 0, 580, 88), Tr(kLeaveHereText));
 }
 
 }  // namespace gorvik

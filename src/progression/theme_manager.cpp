@@ -9,6 +9,7 @@
 #include "engine/camera.h"
 #include "engine/drawing/graphic.h"
 #include "engine/engine.h"
+#include "events/event_page.h"
 #include "research/building_game_manager.h"
 #include "services/database_manager.h"
 #include "services/leader_board_manager.h"
@@ -46,6 +47,7 @@ void ThemeManager::Unlock(int id) {
   Hub().ThemeClearCheck(id);
   LeaderBoardManager::SetAchievementsTheme(Player::ReturnThemeIndex(id) + 1);
   Record().unlocked_Theme.push_back(id);
+  Hub().eventPage->NoticeCheck();
 }
 
 void ThemeManager::Update() {

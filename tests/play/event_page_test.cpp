@@ -3,6 +3,7 @@
 #include "events/event_goods.h"
 #include "play/event_test.h"
 #include "progression/offline_reward_manager.h"
+#include "progression/theme_manager.h"
 
 namespace gorvik {
 namespace {
@@ -78,9 +79,14 @@ TEST_F(EventPageTest, AnEndThatIsNoDateMeansNoEvent) {
 
 TEST_F(EventPageTest, TheDefaultScheduleRunsAnEventThatWaitsForTheThirdTheme) {
   BootToMainScreen();
+  EXPECT_FALSE(IsVisible("notice_Main"));
   TapWhenReady("joinBtn");
   EXPECT_TRUE(ShowsText(Tr(310008)));
   EXPECT_FALSE(IsVisible("EventPage.popup"));
+
+  // The dot comes with the theme that opens the page.
+  for (int row = 1; row < 3; ++row) ThemeManager::Unlock(Data().theme.listthemeRow[row].theme_id);
+  EXPECT_TRUE(IsVisible("notice_Main"));
 }
 
 TEST_F(EventPageTest, TheEndClosesThePageAndLeavesTheHoliday) {

@@ -2,6 +2,7 @@
 
 #include "core/bonus_record_checker.h"
 #include "core/game_manager.h"
+#include "core/object_drop_controller.h"
 #include "core/trash_object_selling_manager.h"
 #include "data/currency.h"
 #include "data/data_manager.h"
@@ -132,7 +133,7 @@ void GameManager::SetPriceText(double cnt) {
   const double shown = std::ceil(ReturnBonusCoin() * cnt * buffManager->ReturnBuff(slot::kCoins));
   sellBtnPriceText->SetText(ToCurrencyString(shown));
   double& best = Record().maximumSellPrice;
-  if (shown > best) {
+  if (shown > best && !objectDrop->IntroRunning()) {
     best = shown;
     bonusRecord->myAnim->SetBool("show", true);
   }

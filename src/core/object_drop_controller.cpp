@@ -105,6 +105,7 @@ void ObjectDropController::SetNowTimerToFever() {
 }
 
 void ObjectDropController::RandomDropSetting() {
+  introStarted_ = true;
   StartSequence(IntroDrop());
 }
 

@@ -37,6 +37,8 @@ class ObjectDropController : public Component {
   // The trickle behind the title page.
   void RandomDropSetting();
   void RandomDropStopper() { stopper_ = true; }
+  // The trickle is a show: what it heaps up is no load of the player's, and sets no record.
+  bool IntroRunning() const { return introStarted_ && !stopper_; }
   // The head start that research gives in a challenge.
   void ChallengeRandomDrop();
 
@@ -67,6 +69,7 @@ class ObjectDropController : public Component {
   Sequence IntroDrop();
 
   bool stopper_ = false;
+  bool introStarted_ = false;
 };
 
 }  // namespace gorvik

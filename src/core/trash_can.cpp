@@ -79,7 +79,7 @@ void TrashCan::AddNewTrash(TrashObject& item) {
   totalWeight += item.myWeight;
   ScreenSetter();
   const double weight = EffectiveWeight();
-  if (weight < Record().maximizeWeight) return;
+  if (weight < Record().maximizeWeight || Hub().objectDrop->IntroRunning()) return;
   Record().maximizeWeight = weight;
   Hub().bottomMenuManager->WeightCheck();
 }

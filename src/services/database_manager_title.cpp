@@ -24,10 +24,11 @@ Sequence BuildBottomPages() {
   }
 }
 
+// The items go first: while they leave one by one, what is left would count as a load of the player's.
 void ClearIntroDrop() {
   ObjectDropController& drop = *Hub().objectDrop;
-  drop.RandomDropStopper();
   drop.ResetEnableTrashs();
+  drop.RandomDropStopper();
 }
 
 }  // namespace

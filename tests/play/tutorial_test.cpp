@@ -91,6 +91,15 @@ TEST_F(TutorialTest, TheOpeningIsShownUntilItHasBeenSeenToItsEnd) {
   EXPECT_TRUE(ShowsText(Tr(kNextMorningText)));
 }
 
+TEST_F(TutorialTest, TheTrickleBehindTheTitleSetsNoRecord) {
+  Start();
+  WaitUntilVisible("DatabaseManager.mainPage");
+  Wait(8);
+  player.EnterGame();
+  EXPECT_EQ(Record().maximizeWeight, 0);
+  EXPECT_EQ(Record().maximumSellPrice, 0);
+}
+
 TEST_F(TutorialTest, AHeldLineOutlastsAHastyTapAndTheFirstLinesAreReported) {
   Begin(TutorialPlayer::AtMission(1));
   Tap(windowSize / 2);

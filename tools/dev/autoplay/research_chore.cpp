@@ -38,10 +38,16 @@ double ChewWantedByLab(const Bot& bot) {
 
 // The tree is worked through in reading order, since each line waits for the one above.
 void StartResearch(Bot& bot) {
+  if (!bot.habits.research) return;
+  const TechTreeManager& lab = *Hub().techTreeManager;
+  // A research saved as running counts down only once the lab has been opened since the start.
+  if (Record().otherData.NowUsedUpgradeCheck == 1 && !lab.nowUpgradeCheck) {
+    bot.OpenFromTechHub(*Menu().researchBtn);
+    return;
+  }
   const auto& rows = Data().research.listresearchRow;
   const auto next = std::ranges::find_if(rows, research::CanStart);
-  if (!bot.habits.research || next == rows.end()) return;
-  const TechTreeManager& lab = *Hub().techTreeManager;
+  if (next == rows.end()) return;
   bot.OpenFromTechHub(*Menu().researchBtn);
   if (lab.nowSelectedID != next->id) bot.Tap(*lab.IconOf(next->id)->myBtn);
   bot.Tap(*lab.upgradeBtn);

@@ -21,6 +21,8 @@ namespace {
 // Luck with the pile is worth a few percent, so hope returns by this share for each second since a loss.
 constexpr double kHopePerSecond = 0.0001;
 constexpr double kMostHope = 0.05;
+constexpr int kMostTapsToOpen = 3;
+constexpr double kSecondsToRespond = 1;
 
 double ExpectedLoad(const Bot& bot) {
   return Outlook(Holdings::FromRecord(), bot.habits).challengeLoad;
@@ -42,6 +44,15 @@ void MoveIntoNewBin(Bot& bot) {
               [&] { return Record().nowUsedBin == challenge.missionBinID && !Hub().trashCanChanger->onNow; });
 }
 
+// A popup that comes up under the finger takes the tap, and then a player taps again.
+void OpenChallenge(Bot& bot) {
+  const ChallengeModeManager& challenge = *Hub().challengeMode;
+  for (int taps = 0; taps < kMostTapsToOpen && !challenge.backUI->activeSelf(); ++taps) {
+    bot.Tap(*Menu().challengeBtn->myBtn);
+    bot.game.Wait(kSecondsToRespond);
+  }
+}
+
 }  // namespace
 
 const Bins::Bin* NextBin() {
@@ -58,7 +69,7 @@ bool Challenger::IsKeen(const Bot& bot) const {
 
 bool Challenger::Play(Bot& bot, const std::function<void()>& afterEachBeat) {
   const ChallengeModeManager& challenge = *Hub().challengeMode;
-  bot.Tap(*Menu().challengeBtn->myBtn);
+  OpenChallenge(bot);
   AnswerUntil(bot, [&] { return challenge.onTimer; });
   double bestLoad = 0;
   while (challenge.onTimer) {

@@ -19,7 +19,7 @@ constexpr double kSecondsToSettle = 3;
 
 bool IsWanted(const Bot& bot, const RewardVideoManager::Offer& offer) {
   const bool comesWithPack = Data().ads.listadsRow[offer.row].cooltime == kNone;
-  if (comesWithPack || Hub().buffManager->isBuffActive[offer.slot]) return false;
+  if (comesWithPack || !HasViewsLeft(offer) || Hub().buffManager->isBuffActive[offer.slot]) return false;
   // Auto mode presses too.
   return bot.habits.pressing || offer.slot == slot::kCoins;
 }
@@ -34,6 +34,11 @@ void WatchOffers(Bot& bot, const RewardVideoManager& page, const Button& entry) 
 }
 
 }  // namespace
+
+bool HasViewsLeft(const RewardVideoManager::Offer& offer) {
+  const int views = Data().ads.listadsRow[offer.row].daily_ads_count;
+  return views == kNone || Record().otherData.RVCount[offer.row] < views;
+}
 
 void KeepBoostsRunning(Bot& bot) {
   if (!bot.habits.videos) return;

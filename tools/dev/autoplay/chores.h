@@ -1,5 +1,7 @@
 #pragma once
 
+#include "services/reward_video_manager.h"
+
 // What the bot does between its looks at the field. A chore starts on the main screen, does nothing unless
 // there is something to gain, and may leave its page open.
 namespace gorvik::autoplay {
@@ -15,6 +17,8 @@ void SpendCoins(Bot& bot);
 // Some level, kind or vehicle costs no more than the player has.
 bool CanAffordAnything(const Bot& bot);
 
+// Today's videos of the offer are not all watched.
+bool HasViewsLeft(const RewardVideoManager::Offer& offer);
 void KeepBoostsRunning(Bot& bot);
 void TakeOfflineIncome(Bot& bot);
 

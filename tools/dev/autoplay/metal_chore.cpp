@@ -88,9 +88,7 @@ void WatchOffers(Bot& bot) {
   const RewardVideoManager& page = *Hub().metalCollectVideoManager;
   for (size_t index = 0; index < page.rvBtns.size(); ++index) {
     const RewardVideoManager::Offer& offer = page.Offers()[index];
-    const bool usedUp =
-        Record().otherData.RVCount[offer.row] >= Data().ads.listadsRow[offer.row].daily_ads_count;
-    if (usedUp || Hub().buffManager->isBuffActive[offer.slot]) continue;
+    if (!HasViewsLeft(offer) || Hub().buffManager->isBuffActive[offer.slot]) continue;
     bot.Tap(*Hub().metalCollectManager->buyPageOpenBtn);
     bot.TapAndWatchVideo(*page.rvBtns[index]->myBtn);
     bot.ReturnToField();

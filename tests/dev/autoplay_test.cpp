@@ -1,6 +1,9 @@
+#include "core/game_manager.h"
 #include "data/tables/row_search.h"
 #include "dev/autoplay/autoplayer.h"
+#include "dev/autoplay/chores.h"
 #include "play/play_test.h"
+#include "research/tech_tree_manager.h"
 
 namespace gorvik::autoplay {
 namespace {
@@ -21,6 +24,26 @@ TEST_F(AutoplayTest, ANewPlayerGetsThroughTheTutorialAndIntoTheSecondThemeInGood
   EXPECT_GT(log.tutorialSeconds, 0);
   EXPECT_LE(log.tutorialSeconds, 15 * kMinute);
   EXPECT_LT(log.longestLull, 2 * kMinute);
+}
+
+TEST_F(AutoplayTest, TheBotCarriesOnWithAResearchThatASavedGameLeftRunning) {
+  BootToMainScreen([](Player& player) { player.junk = 1000; });
+  Bot bot(*this, {});
+  StartResearch(bot);
+  bot.ReturnToField();
+  ASSERT_EQ(Record().otherData.NowUsedUpgradeCheck, 1);
+
+  Restart(1);
+  EnterMainScreen();
+  StartResearch(bot);
+  bot.ReturnToField();
+  EXPECT_TRUE(Hub().techTreeManager->nowUpgradeCheck);
+
+  Wait(Hub().techTreeManager->timer + 1);
+  StartResearch(bot);
+  bot.ReturnToField();
+  EXPECT_EQ(Record().upgrade_Techtree[0], 1);
+  EXPECT_EQ(Record().otherData.NowUsedUpgradeCheck, 0);
 }
 
 }  // namespace

@@ -9,12 +9,14 @@ a thirteenth for the end of the game, and the bins in between are interpolated.
 
 # Minutes of the reference player's income that the purchases of one bin cost, by theme. The bot, which
 # buys more shrewdly and has fevers and offline income too, needs all of them at first and under half later.
-MINUTES_PER_BIN = [2, 4, 6.5, 9, 12, 16, 20, 23, 26, 29, 32, 35]
+MINUTES_PER_BIN = [2, 4, 6.5, 9, 12, 16, 22, 26, 31, 35, 39, 43]
 # A challenge asks for this share of the best load that the reference player can pile up, by the
 # place of the bin in its theme. A shrewd player beats the reference by about this much, so
 # that the load decides a challenge about as often as the required level does. Late in a theme there
-# is no new kind to open, and a tenth more makes a bin take half as long again.
-CHALLENGE_SHARE = [1.55, 1.5, 1.45, 1.45, 1.7, 1.65, 1.7, 1.8, 1.7, 1.65]
+# is no new kind to open, and a tenth more makes a bin take half as long again. Played in the two bins
+# that sieve out the lightest kind, or in the bin before them, a challenge asks less: that is where a
+# player who lags behind was held up longest.
+CHALLENGE_SHARE = [1.55, 1.5, 1.45, 1.45, 1.7, 1.65, 1.7, 1.6, 1.45, 1.4]
 # The tutorial's challenge asks for this many unimproved items, so that it cannot be failed.
 TUTORIAL_CHALLENGE_ITEMS = 12
 PLAYER_LEVELS_PER_BIN = 3
@@ -23,8 +25,9 @@ REQUIRED_LEVEL_SLACK = 1
 
 # What the reference player has gathered, at each theme. `gorvik-dev autoplay` lists the bot's figures.
 
-# Guardian, artifact, talisman, research and collections together.
-WEIGHT_BONUS = [1, 1.5, 6.5, 13, 24, 42, 62, 92, 135, 180, 240, 290, 330]
+# Guardian, artifact, talisman, research and collections together. The tree is all researched in the
+# tenth theme, and from there on the bonus grows slowly.
+WEIGHT_BONUS = [1, 1.5, 6.5, 13, 24, 42, 62, 92, 135, 165, 180, 195, 210]
 # The coin artifact and talisman, and the coin boost while it runs.
 COIN_BONUS = [1.5, 2.2, 2.8, 3, 3.4, 4.6, 5.3, 5.8, 6.2, 6.6, 7, 7.6, 8]
 PRESS_DAMAGE = [10, 25, 310, 640, 1200, 2700, 4700, 7000, 11000, 18000, 28000, 45000, 65000]

@@ -1,9 +1,16 @@
 #include "app/command_line.h"
 
+#include <malloc.h>
+
 #include <iostream>
 #include <stdexcept>
 
 namespace gorvik {
+namespace {
+
+constexpr int kMostHeaps = 2;
+
+}  // namespace
 
 CommandLine::CommandLine(const Arguments& arguments, const std::set<std::string>& withValue,
                          const std::set<std::string>& switches) {
@@ -30,6 +37,9 @@ std::vector<std::string> CommandLine::Values(const std::string& name) const {
 }
 
 int RunProgram(const std::string& name, const std::function<int()>& body) {
+  // Otherwise each thread that draws pictures or frames takes a heap of its own, and a long game leaves
+  // megabytes free in every one. It must come before the first of those threads.
+  mallopt(M_ARENA_MAX, kMostHeaps);
   try {
     return body();
   } catch (const std::exception& error) {

@@ -48,6 +48,32 @@ TEST_F(PicturesTest, FindsFilesEmojiAndAliasesAndListsWhatIsMissing) {
   EXPECT_THAT(pictures.missing(), testing::ElementsAre("#", "hen", "pear"));
 }
 
+// Big pictures are drawn by bands, and a seam would show where they meet.
+TEST_F(PicturesTest, RowsAreThoseOfTheWholePicture) {
+  Write("emoji.txt", "apple 🍎\n");
+  const Picture& drawing = pictures.Define(
+      "drawing", Svg("<linearGradient id='g' x2='0' y2='1'><stop offset='0' stop-color='#3f8cf2'/>"
+                     "<stop offset='1' stop-color='#2f3774'/></linearGradient><rect width='200' height='100' "
+                     "fill='url(#g)'/><g opacity='0.6'><circle cx='90' cy='52' r='37' fill='#fff' "
+                     "stroke='#232850' stroke-width='4'/></g>"));
+  for (const Picture* picture : {&drawing, pictures.Find("apple")}) {
+    const Bitmap whole = picture->Rasterise(300, 151);
+    for (const auto& [top, rows] : {std::pair{0, 40}, {39, 42}, {80, 71}}) {
+      const Bitmap band = picture->RasteriseRows(300, 151, top, rows);
+      ASSERT_EQ(band.height, rows);
+      // Gradients may round the other way by a step.
+      const auto nearly = [](std::uint32_t a, std::uint32_t b) {
+        for (int shift = 0; shift < 32; shift += 8) {
+          if (std::abs(static_cast<int>(a >> shift & 0xff) - static_cast<int>(b >> shift & 0xff)) > 2)
+            return false;
+        }
+        return true;
+      };
+      EXPECT_TRUE(std::equal(band.pixels.begin(), band.pixels.end(), whole.Row(top), nearly)) << top;
+    }
+  }
+}
+
 TEST_F(PicturesTest, EveryHullSuitsPhysics) {
   for (const std::string body :
        {"<circle cx='100' cy='50' r='45'/>", "<rect width='200' height='100'/>",

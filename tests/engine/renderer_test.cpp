@@ -140,6 +140,19 @@ TEST_F(RendererTest, APictureSentInBandsLooksLikeOneSentWhole) {
   }
 }
 
+// At rest it takes nearly as many pixels as a picture may have, so a zoom brings it to the limit.
+TEST_F(RendererTest, AZoomPastTheLimitsKeepsTheRasterOfThePictureAtRest) {
+  engine.SetWindowSize({720, 1280});
+  Image& background = engine.canvas().AddChild(Place::Center(0, 0, 1810, 2353)).Add<Image>();
+  background.SetPicture(&engine.pictures().Define(
+      "tall",
+      "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 40 52'><rect width='40' height='52'/></svg>"));
+  renderer.Capture();
+  background.node().SetScale(1.2f);
+  renderer.Capture();
+  EXPECT_EQ(renderer.stats().picturesRasterised, 1);
+}
+
 TEST_F(RendererTest, ACrowdedPageFillsInCompletely) {
   constexpr int kLabels = 200;
   for (int i = 0; i < kLabels; ++i) Label(Place::Center(0, 0, 600, 100), "Label " + std::to_string(i), 60);

@@ -64,12 +64,13 @@ class LibraryPicture : public Picture {
   }
 
  protected:
-  Bitmap RasteriseSvg(const std::string& svg, int width, int height) const {
-    Bitmap bitmap(width, height);
+  Bitmap RasteriseSvg(const std::string& svg, int width, int height, int top, int rows) const {
+    Bitmap bitmap(width, rows);
     const GObjectPtr<RsvgHandle> handle(
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.c_str()), svg.size(), nullptr));
     const Vec2 box = SizeOfSvg(svg);
     const Pen pen = PenOn(bitmap);
+    cairo_translate(pen.get(), 0, -top);
     cairo_scale(pen.get(), width / double{box.x}, height / double{box.y});
     const RsvgRectangle viewport{0, 0, box.x, box.y};
     if (!handle || rsvg_handle_render_document(handle.get(), pen.get(), &viewport, nullptr) == FALSE) {
@@ -97,10 +98,11 @@ class FilePicture final : public LibraryPicture {
     return *size_;
   }
 
-  Bitmap Rasterise(int width, int height) const override {
+  Bitmap Rasterise(int width, int height) const override { return RasteriseRows(width, height, 0, height); }
+  Bitmap RasteriseRows(int width, int height, int top, int rows) const override {
     std::ostringstream svg;
     svg << std::ifstream(file_).rdbuf();
-    return RasteriseSvg(svg.str(), width, height);
+    return RasteriseSvg(svg.str(), width, height, top, rows);
   }
 
  private:
@@ -114,7 +116,10 @@ class DefinedPicture final : public LibraryPicture {
       : LibraryPicture(std::move(key), borders), svg_(std::move(svg)), size_(SizeOfSvg(svg_)) {}
 
   Vec2 size() const override { return size_; }
-  Bitmap Rasterise(int width, int height) const override { return RasteriseSvg(svg_, width, height); }
+  Bitmap Rasterise(int width, int height) const override { return RasteriseRows(width, height, 0, height); }
+  Bitmap RasteriseRows(int width, int height, int top, int rows) const override {
+    return RasteriseSvg(svg_, width, height, top, rows);
+  }
 
  private:
   std::string svg_;
@@ -134,6 +139,13 @@ class EmojiPicture final : public LibraryPicture {
 };
 
 }  // namespace
+
+Bitmap Picture::RasteriseRows(int width, int height, int top, int rows) const {
+  const Bitmap whole = Rasterise(width, height);
+  Bitmap part(width, rows);
+  std::copy_n(whole.Row(top), part.pixels.size(), part.pixels.begin());
+  return part;
+}
 
 struct Pictures::Library {
   const Picture* Find(const std::string& key) {

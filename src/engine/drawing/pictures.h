@@ -36,6 +36,8 @@ class Picture {
   virtual const std::vector<Vec2>& Hull() const = 0;
   // The drawing stretched over this many pixels. It may be called on any thread.
   virtual Bitmap Rasterise(int width, int height) const = 0;
+  // The rows from `top` of what Rasterise gives, likewise.
+  virtual Bitmap RasteriseRows(int width, int height, int top, int rows) const;
 };
 
 // Every picture by key: the stem of an SVG file below the assets' art folder, or a line of an emoji.txt

@@ -19,6 +19,8 @@ namespace {
 constexpr float kStepsPerDoubling = 2;
 constexpr float kMaxSide = 4096;
 constexpr float kMaxPixels = 5e6f;
+// A step below the limit serves in its place if it has at least this share of its resolution.
+constexpr float kLeastStepShare = 0.9f;
 // In square canvas units: about five screens, so a background that is zoomed far in is a little soft.
 constexpr float kMaxArea = 4.5e6f;
 // A picture with more pixels than this is big: a bin of this size already takes 10 ms.
@@ -58,13 +60,25 @@ SDL_Point WholePixels(Vec2 pixels, float maxPixels) {
   return {std::max(2, ToInt(std::round(pixels.x))), std::max(2, ToInt(std::round(pixels.y)))};
 }
 
+// A picture that is shown larger than the limits allow gets the largest raster within them, or the step
+// below that where it is hardly coarser: that step is most likely the raster of the picture at rest, and a
+// second one of nearly the same size would double the biggest rasters there are.
+float LimitedScale(float reduction) {
+  constexpr float kTolerance = 1e-3f;
+  if (reduction >= 1) return 1;
+  const float step =
+      std::exp2(std::floor(std::log2(reduction) * kStepsPerDoubling + kTolerance) / kStepsPerDoubling);
+  return step >= reduction * kLeastStepShare ? step : reduction;
+}
+
 SDL_Point RasterSize(Vec2 ownSize, Vec2 shownSize, float pixelsPerUnit) {
   Vec2 scale{std::abs(shownSize.x) / ownSize.x, std::abs(shownSize.y) / ownSize.y};
   // Only a strong stretch earns a raster of its own shape.
   const float larger = std::max(scale.x, scale.y);
   if (std::min(scale.x, scale.y) * 2 > larger) scale = {larger, larger};
-  return WholePixels(ownSize * Vec2{Stepped(scale.x), Stepped(scale.y)} * pixelsPerUnit,
-                     std::min(kMaxPixels, kMaxArea * pixelsPerUnit * pixelsPerUnit));
+  const Vec2 pixels = ownSize * Vec2{Stepped(scale.x), Stepped(scale.y)} * pixelsPerUnit;
+  const float maxPixels = std::min(kMaxPixels, kMaxArea * pixelsPerUnit * pixelsPerUnit);
+  return WholePixels(pixels * LimitedScale(Reduction(pixels, maxPixels)), maxPixels);
 }
 
 // The share of the wanted resolution that a raster has, along its poorer axis.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,12 +24,15 @@ class FrameLog {
   // The game's step and the renderer's preparation.
   const std::vector<Timing>& workBeforeDriver() const { return work_; }
   void ReportWorstFrame(benchmark::State& state) const;
+  // The worst frame of each place: the median of them, and the `count` places with the worst.
+  void ReportPlaces(benchmark::State& state, int count) const;
 
  private:
   std::vector<Timing> work_;
   std::vector<Timing> whole_;
   double worstCpu_ = 0;
   std::string worstPlace_;
+  std::map<std::string, Timing> worstByPlace_;
 };
 
 }  // namespace gorvik

@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <string>
 
 #include "core/game_manager.h"
@@ -11,12 +12,14 @@
 #include "dev/late_game.h"
 #include "engine/engine.h"
 #include "engine/rendering/renderer.h"
+#include "engine/window.h"
 #include "ui/battery_save_mode_manager.h"
 
 namespace gorvik {
 namespace {
 
 constexpr int kSecondsPerHour = 3600;
+constexpr int kWorstPagesShown = 5;
 
 // It counts from the start of the process, so it must be the first to run there.
 void FirstFrame(benchmark::State& state, const char* language) {
@@ -32,6 +35,26 @@ void FirstFrame(benchmark::State& state, const char* language) {
 BENCHMARK_CAPTURE(FirstFrame, en, "en")->Iterations(1);
 BENCHMARK_CAPTURE(FirstFrame, ko, "ko")->Iterations(1);
 
+// As the game opens on a desktop, with the window's own GL and a fresh data folder. It measures only where
+// there is a display, such as that of xvfb-run.
+void FirstFrameInWindow(benchmark::State& state) {
+  const char* display = std::getenv("DISPLAY");
+  if (display == nullptr || *display == '\0') {
+    for ([[maybe_unused]] auto once : state) state.SetLabel("(not measured: there is no display)");
+    return;
+  }
+  TempFolder data;
+  for ([[maybe_unused]] auto once : state) {
+    App app({.dataFolder = data.path, .language = "en"});
+    Window window(app.engine(), "Gorvik");
+    window.PumpEvents();
+    app.Step();
+    window.Draw();
+    Report(state, "from the start of the process", Timing::SinceProcessStart(), 500);
+  }
+}
+BENCHMARK(FirstFrameInWindow)->Iterations(1);
+
 // Each page of the gallery is opened in a game of its own, so none finds its pictures or texts ready.
 void EveryPage(benchmark::State& state, const char* language) {
   FrameLog log;
@@ -44,8 +67,8 @@ void EveryPage(benchmark::State& state, const char* language) {
       Reach(page, game);
     }
   }
-  state.counters["pages"] = static_cast<double>(GalleryPages::All().size());
   log.ReportWorstFrame(state);
+  log.ReportPlaces(state, kWorstPagesShown);
 }
 BENCHMARK_CAPTURE(EveryPage, en, "en")->Iterations(1);
 BENCHMARK_CAPTURE(EveryPage, ko, "ko")->Iterations(1);
@@ -79,6 +102,7 @@ void EveryTheme(benchmark::State& state) {
     }
   }
   log.ReportWorstFrame(state);
+  log.ReportPlaces(state, kWorstPagesShown);
   ReportPeakMemory(state);
 }
 BENCHMARK(EveryTheme)->ArgName("height")->Arg(960)->Arg(1920)->Iterations(1);

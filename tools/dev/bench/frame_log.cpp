@@ -53,6 +53,7 @@ void FrameLog::ReportPlaces(benchmark::State& state, int count) const {
   std::vector<std::pair<std::string, Timing>> places(worstByPlace_.begin(), worstByPlace_.end());
   if (places.empty()) return;
   std::vector<Timing> worst;
+  worst.reserve(places.size());
   for (const auto& [place, timing] : places) worst.push_back(timing);
   const Timing median = Percentile(worst, 0.5);
   state.counters["places"] = static_cast<double>(places.size());

@@ -22,6 +22,8 @@ struct Candidate {
   std::size_t place;
   // The lowest is tried first.
   double turn = 0;
+  // Where to touch it, on the canvas.
+  Vec2 point;
 };
 
 void Collect(const Node& node, std::size_t place, std::vector<Candidate>& candidates) {
@@ -34,6 +36,33 @@ void Collect(const Node& node, std::size_t place, std::vector<Candidate>& candid
 bool IsWithin(const Node* node, const Node& ancestor) {
   while (node && node != &ancestor) node = node->parent();
   return node != nullptr;
+}
+
+std::vector<Candidate> Candidates(ControlPicker::Kind kind) {
+  std::vector<Candidate> candidates;
+  Collect(Engine::current().canvas(), 0, candidates);
+  if (kind == ControlPicker::Kind::Draggable)
+    std::erase_if(candidates, [](const Candidate& c) { return !c.node->trigger->onDrag.HasListeners(); });
+  return candidates;
+}
+
+// The candidate of the lowest turn that a touch would reach, with the point to touch.
+std::optional<Candidate> First(ControlPicker::Kind kind, std::vector<Candidate>& candidates, Random& random) {
+  const Engine& engine = Engine::current();
+  while (!candidates.empty()) {
+    const auto first = std::ranges::min_element(candidates, {}, &Candidate::turn);
+    Candidate candidate = *first;
+    candidates.erase(first);
+    const Rect area = candidate.node->WorldRect().Intersection({{}, engine.canvasSize()});
+    if (area.IsEmpty()) continue;
+    candidate.point =
+        area.min + Vec2{area.Size().x * random.Range(0.1f, 0.9f), area.Size().y * random.Range(0.1f, 0.9f)};
+    const Hit hit = HitTest(engine.canvas(), candidate.point);
+    const bool reached = kind == ControlPicker::Kind::Any ? hit.trigger == candidate.node->trigger
+                                                          : IsWithin(hit.node, *candidate.node);
+    if (reached) return candidate;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -58,32 +87,27 @@ void ControlPicker::NotePicked(Control& control, const Node& node) {
 }
 
 std::optional<Vec2> ControlPicker::Pick(Kind kind) {
-  const Engine& engine = Engine::current();
-  std::vector<Candidate> candidates;
-  Collect(engine.canvas(), 0, candidates);
-  if (kind == Kind::Draggable)
-    std::erase_if(candidates, [](const Candidate& c) { return !c.node->trigger->onDrag.HasListeners(); });
+  std::vector<Candidate> candidates = Candidates(kind);
   for (Candidate& candidate : candidates) {
     const Control& control = ControlAt(candidate.place, *candidate.node);
     candidate.turn =
         -std::log(1 - random_.Value()) * control.staleness * (control.leadsOut ? kReluctanceToLeave : 1);
   }
+  const std::optional<Candidate> chosen = First(kind, candidates, random_);
+  if (!chosen) return std::nullopt;
+  NotePicked(controls_.at(chosen->place), *chosen->node);
+  return CanvasToPixels(chosen->point);
+}
 
-  while (!candidates.empty()) {
-    const auto first = std::ranges::min_element(candidates, {}, &Candidate::turn);
-    const Candidate candidate = *first;
-    candidates.erase(first);
-    const Rect area = candidate.node->WorldRect().Intersection({{}, engine.canvasSize()});
-    if (area.IsEmpty()) continue;
-    const Vec2 point =
-        area.min + Vec2{area.Size().x * random_.Range(0.1f, 0.9f), area.Size().y * random_.Range(0.1f, 0.9f)};
-    const Hit hit = HitTest(engine.canvas(), point);
-    if (kind == Kind::Any ? hit.trigger != candidate.node->trigger : !IsWithin(hit.node, *candidate.node))
-      continue;
-    NotePicked(controls_.at(candidate.place), *candidate.node);
-    return CanvasToPixels(point);
+std::optional<Vec2> ControlPicker::PickWayOut() {
+  std::vector<Candidate> candidates = Candidates(Kind::Any);
+  for (Candidate& candidate : candidates) {
+    candidate.turn = -std::log(1 - random_.Value()) /
+                     (ControlAt(candidate.place, *candidate.node).leadsOut ? kReluctanceToLeave : 1);
   }
-  return std::nullopt;
+  const std::optional<Candidate> chosen = First(Kind::Any, candidates, random_);
+  if (!chosen) return std::nullopt;
+  return CanvasToPixels(chosen->point);
 }
 
 }  // namespace gorvik

@@ -24,6 +24,8 @@ class ControlPicker {
 
   // A point on the control, in window pixels.
   std::optional<Vec2> Pick(Kind kind = Kind::Any);
+  // As a lost player chooses: any control alike, ways out first. It leaves the counts alone.
+  std::optional<Vec2> PickWayOut();
   const std::set<std::string>& namesPicked() const { return namesPicked_; }
 
  private:

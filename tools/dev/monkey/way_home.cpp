@@ -61,8 +61,8 @@ bool Sell(RecordedGame& game) {
 void TryAnything(RecordedGame& game, ControlPicker& picker, Random& random) {
   const Vec2 size = game.driver().windowSize;
   const auto anywhere = [&] { return Vec2{random.Range(0.0f, size.x), random.Range(0.0f, size.y)}; };
-  if (random.Value() < 0.8) return game.Tap(picker.Pick().value_or(anywhere()));
-  const Vec2 from = picker.Pick().value_or(anywhere());
+  if (random.Value() < 0.8) return game.Tap(picker.PickWayOut().value_or(anywhere()));
+  const Vec2 from = picker.PickWayOut().value_or(anywhere());
   game.Slide(0, from, anywhere(), kSlideFrames);
 }
 

@@ -6,6 +6,7 @@
 #include "core/trash_object_selling_manager.h"
 #include "dev/monkey/control_picker.h"
 #include "dev/monkey/recorded_game.h"
+#include "dev/widgets.h"
 #include "engine/random.h"
 
 namespace gorvik {
@@ -15,6 +16,7 @@ constexpr int kMostTries = 500;
 constexpr int kMostSaleTries = 40;
 constexpr double kPause = 0.3;
 constexpr int kSlideFrames = 6;
+constexpr int kTraceFrames = 18;
 
 bool TapIfReachable(RecordedGame& game, const std::string& name) {
   if (!game.driver().IsReachable(name)) return false;
@@ -58,7 +60,19 @@ bool Sell(RecordedGame& game) {
   return false;
 }
 
+// The tutorial's first chain of metal can only be drawn where its hint lies.
+bool TraceSwipeHint(RecordedGame& game) {
+  for (const Widget& widget : game.driver().Screen()) {
+    if (!widget.AnswersTo("TutorialManager.swipeEffect_Collect")) continue;
+    const Rect area = widget.Pixels();
+    game.Slide(0, area.At({0, 0.5f}), area.At({1, 0.5f}), kTraceFrames);
+    return true;
+  }
+  return false;
+}
+
 void TryAnything(RecordedGame& game, ControlPicker& picker, Random& random) {
+  if (random.Value() < 0.5 && TraceSwipeHint(game)) return;
   const Vec2 size = game.driver().windowSize;
   const auto anywhere = [&] { return Vec2{random.Range(0.0f, size.x), random.Range(0.0f, size.y)}; };
   if (random.Value() < 0.8) return game.Tap(picker.PickWayOut().value_or(anywhere()));

@@ -6,6 +6,9 @@
 namespace gorvik {
 namespace {
 
+// The tenth theme.
+constexpr int kLateThemeIndex = 9;
+
 void UnlockUpTo(std::vector<int>& unlocked, int lastIndex) {
   for (int index = 0; index <= lastIndex; ++index) AddOnce(unlocked, index);
 }
@@ -56,7 +59,7 @@ void CollectEquipment(Player& player) {
 }  // namespace
 
 void LateGame(Player& player) {
-  LateGameIn(player, 9);
+  LateGameIn(player, kLateThemeIndex);
 }
 
 void LateGameIn(Player& player, int themeIndex) {

@@ -12,6 +12,10 @@ namespace gorvik::field {
 namespace {
 
 constexpr Vec2 kGravity{0, -16};
+// Box2D keeps a margin of a tenth of a metre around every shape, and pairs within it cost nearly as much
+// as pairs that touch. At three metres to a unit an item is a metre or more wide, so a full pile has few of
+// them, and the fastest fall stays under Box2D's limit of two metres a step.
+constexpr float kUnitsPerMetre = 1.0f / 3;
 // Trash appears behind the top bar and is taken back behind the tab bar, even on a tall screen.
 constexpr float kSpawnY = 7.4f;
 constexpr float kSpawnRange = 1.15f;
@@ -28,7 +32,7 @@ Place At(float worldY) {
 // seen.
 Node& BuildSpace(Node& world) {
   Node& node = world.AddChild(Place::Center(0, kGroundY, 0, 0));
-  auto& space = node.Add<PhysicsSpace>(1.0f, kGravity);
+  auto& space = node.Add<PhysicsSpace>(kUnitsPerMetre, kGravity / kUnitsPerMetre);
   // The floor is far thicker than anything falls in one step.
   space.SetContinuous(false);
   for (int layer : {kBinLayer, TrashObject::kAcceptedLayer, TrashObject::kIgnoredLayer}) {

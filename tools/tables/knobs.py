@@ -11,12 +11,14 @@ a thirteenth for the end of the game, and the bins in between are interpolated.
 # buys more shrewdly and has fevers and offline income too, needs all of them at first and under half later.
 MINUTES_PER_BIN = [2, 4, 6.5, 9, 12, 16, 22, 26, 31, 35, 39, 43]
 # A challenge asks for this share of the best load that the reference player can pile up, by the
-# place of the bin in its theme. A shrewd player beats the reference by about this much, so
-# that the load decides a challenge about as often as the required level does. Late in a theme there
-# is no new kind to open, and a tenth more makes a bin take half as long again. Played in the two bins
-# that sieve out the lightest kind, or in the bin before them, a challenge asks less: that is where a
-# player who lags behind was held up longest.
-CHALLENGE_SHARE = [1.55, 1.5, 1.45, 1.45, 1.7, 1.65, 1.7, 1.6, 1.45, 1.4]
+# place of the bin in its theme. A shrewd player who watches videos beats it easily and waits for the
+# required level instead; one who never watches lacks the doubled press and tries two or three times.
+# These shares make that player take two and a half times as long to reach the sixth theme, and a
+# quarter more nearly three times. Late in a theme there is no new kind to open, and a tenth more
+# makes a bin take half as long again. Played in the two bins that sieve out the lightest kind, or in
+# the bin before them, a challenge asks less: that is where a player who lags behind was held up
+# longest.
+CHALLENGE_SHARE = [1.24, 1.2, 1.16, 1.16, 1.36, 1.32, 1.36, 1.28, 1.16, 1.12]
 # The tutorial's challenge asks for this many unimproved items, so that it cannot be failed.
 TUTORIAL_CHALLENGE_ITEMS = 12
 PLAYER_LEVELS_PER_BIN = 3

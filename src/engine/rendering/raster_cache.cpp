@@ -25,8 +25,10 @@ constexpr float kLeastStepShare = 0.9f;
 constexpr float kMaxArea = 4.5e6f;
 // A picture with more pixels than this is big: a bin of this size already takes 10 ms.
 constexpr int kMostPixelsAtOnce = 250 * 250;
-// What stands in for a big picture until the other thread is done.
-constexpr float kCoarsePixels = 4e4f;
+// What stands in for a big picture until the other thread is done. It is drawn in the frame that first
+// shows the picture, where a world's background takes up to 12 ms even at this size, and 22 ms at four
+// times the pixels.
+constexpr float kCoarsePixels = 1e4f;
 constexpr std::size_t kMostJobs = 3;
 // A frame begins no new raster once it has spent this long on others.
 constexpr double kSecondsPerFrame = 0.01;

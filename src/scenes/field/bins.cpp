@@ -13,7 +13,7 @@ namespace {
 
 constexpr Vec2 kGravity{0, -16};
 // Box2D keeps a margin of a tenth of a metre around every shape, and pairs within it cost nearly as much
-// as pairs that touch. At three metres to a unit an item is a metre or more wide, so a full pile has few of
+// as pairs that touch. At three metres to a unit an item is nearly a metre wide, so a full pile has few of
 // them, and the fastest fall stays under Box2D's limit of two metres a step.
 constexpr float kUnitsPerMetre = 1.0f / 3;
 // Trash appears behind the top bar and is taken back behind the tab bar, even on a tall screen.

@@ -63,8 +63,20 @@ class LibraryPicture : public Picture {
     return hull_;
   }
 
- protected:
-  Bitmap RasteriseSvg(const std::string& svg, int width, int height, int top, int rows) const {
+ private:
+  std::string key_;
+  Borders borders_;
+  mutable std::vector<Vec2> hull_;
+};
+
+// A picture drawn from the text of an SVG document.
+class SvgPicture : public LibraryPicture {
+ public:
+  using LibraryPicture::LibraryPicture;
+
+  Bitmap Rasterise(int width, int height) const final { return RasteriseRows(width, height, 0, height); }
+  Bitmap RasteriseRows(int width, int height, int top, int rows) const final {
+    const std::string svg = Svg();
     Bitmap bitmap(width, rows);
     const GObjectPtr<RsvgHandle> handle(
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.c_str()), svg.size(), nullptr));
@@ -74,20 +86,18 @@ class LibraryPicture : public Picture {
     cairo_scale(pen.get(), width / double{box.x}, height / double{box.y});
     const RsvgRectangle viewport{0, 0, box.x, box.y};
     if (!handle || rsvg_handle_render_document(handle.get(), pen.get(), &viewport, nullptr) == FALSE) {
-      LogWarning("The picture " + key_ + " cannot be drawn.");
+      LogWarning("The picture " + key() + " cannot be drawn.");
     }
     return bitmap;
   }
 
- private:
-  std::string key_;
-  Borders borders_;
-  mutable std::vector<Vec2> hull_;
+ protected:
+  virtual std::string Svg() const = 0;
 };
 
-class FilePicture final : public LibraryPicture {
+class FilePicture final : public SvgPicture {
  public:
-  FilePicture(std::string key, std::string file) : LibraryPicture(std::move(key)), file_(std::move(file)) {}
+  FilePicture(std::string key, std::string file) : SvgPicture(std::move(key)), file_(std::move(file)) {}
 
   Vec2 size() const override {
     if (!size_) {
@@ -98,11 +108,11 @@ class FilePicture final : public LibraryPicture {
     return *size_;
   }
 
-  Bitmap Rasterise(int width, int height) const override { return RasteriseRows(width, height, 0, height); }
-  Bitmap RasteriseRows(int width, int height, int top, int rows) const override {
+ protected:
+  std::string Svg() const override {
     std::ostringstream svg;
     svg << std::ifstream(file_).rdbuf();
-    return RasteriseSvg(svg.str(), width, height, top, rows);
+    return svg.str();
   }
 
  private:
@@ -110,16 +120,15 @@ class FilePicture final : public LibraryPicture {
   mutable std::optional<Vec2> size_;
 };
 
-class DefinedPicture final : public LibraryPicture {
+class DefinedPicture final : public SvgPicture {
  public:
   DefinedPicture(std::string key, std::string svg, const Borders& borders)
-      : LibraryPicture(std::move(key), borders), svg_(std::move(svg)), size_(SizeOfSvg(svg_)) {}
+      : SvgPicture(std::move(key), borders), svg_(std::move(svg)), size_(SizeOfSvg(svg_)) {}
 
   Vec2 size() const override { return size_; }
-  Bitmap Rasterise(int width, int height) const override { return RasteriseRows(width, height, 0, height); }
-  Bitmap RasteriseRows(int width, int height, int top, int rows) const override {
-    return RasteriseSvg(svg_, width, height, top, rows);
-  }
+
+ protected:
+  std::string Svg() const override { return svg_; }
 
  private:
   std::string svg_;

@@ -90,6 +90,10 @@ float Engine::FixedStepProgress() const {
   return static_cast<float>(frame_ * kFixedStepsPerSecond % kFramesPerSecond) / kFramesPerSecond;
 }
 
+bool Engine::StepsNextFrame() const {
+  return (frame_ + 1) * kFixedStepsPerSecond / kFramesPerSecond > fixedSteps_;
+}
+
 void Engine::SetWindowSize(Vec2 pixels) {
   if (pixels.x < 1 || pixels.y < 1) return;
   pixelsPerUnit_ = std::min(pixels.x / kReferenceCanvas.x, pixels.y / kReferenceCanvas.y);

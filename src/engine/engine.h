@@ -65,6 +65,7 @@ class Engine {
   double time() const { return static_cast<double>(frame_) / kFramesPerSecond; }
   // How far the frame lies between the last fixed step and the next, from 0 to 1.
   float FixedStepProgress() const;
+  bool StepsNextFrame() const;
 
   void SetWindowSize(Vec2 pixels);
   Vec2 canvasSize() const { return canvasSize_; }

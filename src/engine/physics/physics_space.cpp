@@ -21,7 +21,10 @@ void PhysicsSpace::FixedUpdate() {
 }
 
 void PhysicsSpace::LateUpdate() {
-  simulation_->ShowPoses(Engine::current().FixedStepProgress());
+  const Engine& engine = Engine::current();
+  simulation_->ShowPoses(engine.FixedStepProgress());
+  // So the step is taken while this frame is drawn.
+  if (engine.StepsNextFrame()) simulation_->StepAhead();
 }
 
 int CountBodies(const Node& root) {

@@ -37,7 +37,7 @@ class Simulation::ContactRecorder : public b2ContactListener {
   void Note(b2Contact& contact, bool began) {
     auto* first = reinterpret_cast<Shape*>(contact.GetFixtureA()->GetUserData().pointer);
     auto* second = reinterpret_cast<Shape*>(contact.GetFixtureB()->GetUserData().pointer);
-    if (Listens(*first->collider) || Listens(*second->collider)) {
+    if (first->listens || second->listens) {
       contacts_.push_back({first->shared_from_this(), second->shared_from_this(), began});
     }
   }
@@ -69,10 +69,28 @@ void Simulation::SetLayersCollide(int first, int second, bool collide) {
 }
 
 void Simulation::SetContinuous(bool continuous) {
+  thread_.Wait();
   world_->SetContinuousPhysics(continuous);
 }
 
 void Simulation::Step() {
+  if (std::exchange(ahead_, false)) {
+    thread_.Wait();
+  } else {
+    Prepare();
+    world_->Step(kFixedTime, kVelocityIterations, kPositionIterations);
+  }
+  DeliverContacts();
+}
+
+void Simulation::StepAhead() {
+  if (ahead_) return;
+  Prepare();
+  ahead_ = true;
+  thread_.Start([this] { world_->Step(kFixedTime, kVelocityIterations, kPositionIterations); });
+}
+
+void Simulation::Prepare() {
   frame_ = {};
   for (const Ref<Collider>& collider : std::exchange(invited_, {})) {
     if (collider) Admit(*collider);
@@ -80,14 +98,13 @@ void Simulation::Step() {
   for (const auto& body : bodies_) {
     FollowNode(*body);
     for (const auto& shape : body->shapes) {
+      shape->listens = Listens(*shape->collider);
       FitShape(*shape);
       ApplyLayer(*shape);
     }
     if (body->rigidbody) ObeyRigidbody(*body);
     body->beforeStep = PoseOf(*body->physical);
   }
-  world_->Step(kFixedTime, kVelocityIterations, kPositionIterations);
-  DeliverContacts();
 }
 
 void Simulation::Admit(Collider& collider) {
@@ -127,6 +144,7 @@ Simulation::Body* Simulation::FindBody(const Rigidbody& rigidbody) const {
 }
 
 void Simulation::Remove(Collider& collider) {
+  thread_.Wait();
   for (const auto& body : bodies_) {
     const auto found =
         std::ranges::find(body->shapes, &collider, [](const auto& shape) { return shape->collider; });
@@ -139,6 +157,7 @@ void Simulation::Remove(Collider& collider) {
 }
 
 void Simulation::Remove(Rigidbody& rigidbody) {
+  thread_.Wait();
   Body& body = *FindBody(rigidbody);
   const auto shapes = body.shapes;
   for (const auto& shape : shapes) Detach(*shape);
@@ -192,12 +211,14 @@ void Simulation::ReportAllExits(Shape& shape) const {
   while (!shape.heard.empty()) ReportExit(shape, *shape.heard.back());
 }
 
-Vec2 Simulation::VelocityOf(const Rigidbody& rigidbody) const {
+Vec2 Simulation::VelocityOf(const Rigidbody& rigidbody) {
+  thread_.Wait();
   const b2Vec2 velocity = FindBody(rigidbody)->physical->GetLinearVelocity();
   return Vec2{velocity.x, velocity.y} * unitsPerMetre_;
 }
 
-bool Simulation::IsAwake(const Rigidbody& rigidbody) const {
+bool Simulation::IsAwake(const Rigidbody& rigidbody) {
+  thread_.Wait();
   return FindBody(rigidbody)->physical->IsAwake();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/object.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_space.h"
+#include "engine/physics/step_thread.h"
 
 class b2Body;
 class b2Fixture;
@@ -20,6 +21,9 @@ class Rigidbody;
 
 // The inside of a PhysicsSpace: keeps a Box2D world and the nodes below the space in step. Only the physics
 // components use it.
+//
+// Box2D may take a step on a thread of its own, while the frame before it is drawn. Until that step is done
+// only the thread touches the world, the bodies and the contacts, so every method that does waits for it.
 class Simulation : public std::enable_shared_from_this<Simulation> {
  public:
   Simulation(const PhysicsSpace& space, float unitsPerMetre, Vec2 gravity);
@@ -35,13 +39,16 @@ class Simulation : public std::enable_shared_from_this<Simulation> {
   void SetLayersCollide(int first, int second, bool collide);
   void SetContinuous(bool continuous);
 
+  // Takes a step, or delivers the one taken ahead.
   void Step();
+  // Begins the next step on the thread, with the nodes as they are now.
+  void StepAhead();
   // Puts the nodes `progress` of the way from the pose before the last step to the one after it.
   void ShowPoses(float progress);
 
   int bodyCount() const { return static_cast<int>(bodies_.size()); }
-  Vec2 VelocityOf(const Rigidbody& rigidbody) const;
-  bool IsAwake(const Rigidbody& rigidbody) const;
+  Vec2 VelocityOf(const Rigidbody& rigidbody);
+  bool IsAwake(const Rigidbody& rigidbody);
 
  private:
   class ContactRecorder;
@@ -72,6 +79,8 @@ class Simulation : public std::enable_shared_from_this<Simulation> {
     // What the fixture was last fitted to.
     Affine toBodyNode;
     Vec2 frameScale;
+    // Whether the collider has listeners, as the thread may not look.
+    bool listens = false;
     // The shapes whose enter this one has heard of and whose exit is still owed, and the reverse.
     std::vector<Shape*> heard;
     std::vector<Shape*> heardBy;
@@ -96,6 +105,8 @@ class Simulation : public std::enable_shared_from_this<Simulation> {
     bool began = false;
   };
 
+  // Brings the world up to the nodes and the components before a step.
+  void Prepare();
   void Admit(Collider& collider);
   Body& AddBody(Node& node, Rigidbody* rigidbody);
   Body* FindBody(const Rigidbody& rigidbody) const;
@@ -128,6 +139,10 @@ class Simulation : public std::enable_shared_from_this<Simulation> {
   std::vector<Ref<Collider>> invited_;
   std::vector<Contact> contacts_;
   Frame frame_;
+  // A step has been taken ahead and its contacts are not yet delivered.
+  bool ahead_ = false;
+  // Last, so that it is the first to go.
+  StepThread thread_;
 };
 
 }  // namespace gorvik

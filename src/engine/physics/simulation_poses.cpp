@@ -124,6 +124,7 @@ void Simulation::WakeAround(const Body& body) const {
 }
 
 void Simulation::ShowPoses(float progress) {
+  thread_.Wait();
   frame_ = {};
   for (const auto& body : bodies_) {
     if (body->physical->GetType() != b2_dynamicBody || body->rigidbody->type() != BodyType::Dynamic) continue;

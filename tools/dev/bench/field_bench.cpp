@@ -22,11 +22,12 @@ namespace {
 
 constexpr int kItems = 300;
 
+// The wall clock, since Box2D may step on a thread of its own.
 template <class Work>
-double CpuTimeOf(Work work) {
+double TimeOf(Work work) {
   const Timing start = Timing::Now();
   work();
-  return (Timing::Now() - start).cpu;
+  return (Timing::Now() - start).wall;
 }
 
 void InLargestBin(Player& player) {
@@ -56,18 +57,19 @@ void FrameWith300ItemsAwake(benchmark::State& state) {
   drop.DropStop();
   FillBin(game);
 
-  // Stepped by hand, to time it apart from the rest.
+  // Stepped by hand, to time it apart from the rest: the late update sets the next step up, and the fixed
+  // update finishes it.
   auto& space = *Hub().trashCanParents->FindInParents<PhysicsSpace>();
   space.SetEnabled(false);
   double physics = 0;
   double logic = 0;
   for ([[maybe_unused]] auto frame : state) {
     for (TrashObject* item : drop.nowEnableTrashs) item->node().Get<Rigidbody>().SetAngularVelocity(1);
-    physics += CpuTimeOf([&] { space.FixedUpdate(); });
-    logic += CpuTimeOf([&] {
-      game.Step();
+    physics += TimeOf([&] {
       space.LateUpdate();
+      space.FixedUpdate();
     });
+    logic += TimeOf([&] { game.Step(); });
   }
   state.counters["logic per physics"] = logic / physics;
   AtMost(state, "logic per physics", 0.5);

@@ -107,6 +107,18 @@ void Atlas::Remove(const Slot& slot) {
   if (page->shelves.size() == 1) pages_.erase(page);
 }
 
+// llvmpipe compiles a shader, in up to 50 ms, for each mix of sides that are and are not powers of two. The
+// pages are square powers of two, and most textures of their own have neither side one, but a band of a
+// picture may have one. So the first frame, under the title page, meets every mix.
+void Atlas::WarmUpDriver() {
+  for (const auto& [width, height] : {std::pair{2, 3}, std::pair{3, 2}}) {
+    const Texture texture = CreateTexture(width, height);
+    if (!texture) continue;
+    const SDL_Vertex corners[] = {{{0, 0}, {}, {0, 0}}, {{1, 0}, {}, {1, 0}}, {{0, 1}, {}, {0, 1}}};
+    SDL_RenderGeometry(&renderer_, texture.get(), corners, 3, nullptr, 0);
+  }
+}
+
 std::size_t Atlas::TotalBytes() const {
   return largeBytes_ + pages_.size() * Bytes(kPageSide, kPageSide);
 }

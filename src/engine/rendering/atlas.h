@@ -41,6 +41,8 @@ class Atlas {
   void Fill(const Slot& slot, Bitmap bitmap);
   void Upload();
   void Remove(const Slot& slot);
+  // Draws nothing visible with a texture of each kind that a frame may hold, on the present target.
+  void WarmUpDriver();
 
   std::size_t largeBytes() const { return largeBytes_; }
   std::size_t TotalBytes() const;

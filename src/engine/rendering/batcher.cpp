@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/drawing/fonts.h"
 #include "engine/drawing/pictures.h"
@@ -61,6 +62,7 @@ void Batcher::BeginFrame(Vec2 canvasSize, float pixelsPerUnit, bool exact) {
 
 void Batcher::Submit() {
   rasters_.Upload();
+  if (std::exchange(firstSubmit_, false)) rasters_.WarmUpDriver();
   for (const Batch& batch : batches_) {
     SDL_RenderGeometry(&renderer_, batch.texture, vertices_.data() + batch.first, batch.count, nullptr, 0);
   }

@@ -48,6 +48,7 @@ class Batcher final : public Painter {
   Rect clip_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<Batch> batches_;
+  bool firstSubmit_ = true;
 };
 
 }  // namespace gorvik

@@ -45,6 +45,7 @@ class RasterCache {
   const Raster* Get(const std::shared_ptr<const TextLayout>& text, float scale);
   // Sends the new rasters to the graphics card.
   void Upload() { atlas_.Upload(); }
+  void WarmUpDriver() { atlas_.WarmUpDriver(); }
   // Opaque white.
   const Slot& plain() const { return plain_; }
 

@@ -42,9 +42,10 @@ bool WasSavedBefore(const Player& one, const Player& other) {
   return first && second && *first < *second;
 }
 
+// The game saves as it plays, so the copies are written on another thread.
 void WritePreferenceCopy(const std::string& text) {
   Platform::current().preferences.SetString(kPreferenceKey, text);
-  Platform::current().preferences.Flush();
+  Platform::current().preferences.FlushSoon();
 }
 
 }  // namespace
@@ -64,13 +65,13 @@ std::optional<Player> ReadBestCopy() {
 }
 
 void WriteMainCopies(const std::string& text) {
-  Platform::current().files.Write(kMainFile, text);
+  Platform::current().files.WriteSoon(kMainFile, text);
   WritePreferenceCopy(text);
 }
 
 void WriteBackUpCopies(const std::string& text) {
   WritePreferenceCopy(text);
-  Platform::current().files.Write(kBackUpFile, text);
+  Platform::current().files.WriteSoon(kBackUpFile, text);
 }
 
 void SetCopiesAside() {

@@ -30,6 +30,14 @@ Files::Files(fs::path folder, std::shared_ptr<FileSystem> system)
 }
 
 Files::~Files() {
+  if (writer_.joinable()) {
+    {
+      const std::scoped_lock lock(mutex_);
+      stopping_ = true;
+    }
+    changed_.notify_all();
+    writer_.join();
+  }
   close(lock_);
 }
 
@@ -41,15 +49,18 @@ fs::path Files::DefaultFolder() {
 }
 
 bool Files::Exists(const std::string& name) const {
+  WaitFor(name);
   std::error_code error;
   return fs::exists(folder_ / name, error);
 }
 
 std::optional<std::string> Files::Read(const std::string& name) const {
+  WaitFor(name);
   return system_->Read(folder_ / name);
 }
 
 std::vector<std::string> Files::List(const std::string& subfolder) const {
+  WaitFor(subfolder);
   std::vector<std::string> names;
   std::error_code error;
   for (const auto& entry : fs::directory_iterator(folder_ / subfolder, error)) {
@@ -60,6 +71,58 @@ std::vector<std::string> Files::List(const std::string& subfolder) const {
 }
 
 bool Files::Write(const std::string& name, std::string_view content) {
+  WaitFor(name);
+  return WriteNow(name, content);
+}
+
+void Files::WriteSoon(const std::string& name, std::string content) {
+  {
+    const std::scoped_lock lock(mutex_);
+    const auto same = std::ranges::find(waiting_, name, &std::pair<std::string, std::string>::first);
+    if (same != waiting_.end()) {
+      same->second = std::move(content);
+    } else {
+      waiting_.emplace_back(name, std::move(content));
+    }
+  }
+  changed_.notify_all();
+  if (!writer_.joinable()) writer_ = std::thread(&Files::WriteWaiting, this);
+}
+
+void Files::Drain() const {
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [this] { return waiting_.empty() && writing_.empty(); });
+}
+
+void Files::WaitFor(const std::string& name) const {
+  const auto isBelow = [&](const std::string& other) {
+    return name.empty() || other == name || other.starts_with(name + "/");
+  };
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [&] {
+    return (writing_.empty() || !isBelow(writing_)) &&
+           std::ranges::none_of(waiting_, [&](const auto& write) { return isBelow(write.first); });
+  });
+}
+
+void Files::WriteWaiting() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    changed_.wait(lock, [this] { return !waiting_.empty() || stopping_; });
+    if (waiting_.empty()) return;
+    const std::string content = std::move(waiting_.front().second);
+    writing_ = std::move(waiting_.front().first);
+    waiting_.pop_front();
+    const std::string name = writing_;
+    lock.unlock();
+    WriteNow(name, content);
+    lock.lock();
+    writing_.clear();
+    changed_.notify_all();
+  }
+}
+
+bool Files::WriteNow(const std::string& name, std::string_view content) {
   const fs::path draft = folder_ / (name + ".tmp");
   if (system_->Write(draft, content) && system_->Sync(draft) && system_->Rename(draft, folder_ / name))
     return true;
@@ -69,6 +132,7 @@ bool Files::Write(const std::string& name, std::string_view content) {
 }
 
 bool Files::AppendLine(const std::string& name, const std::string& line, size_t maxBytes) {
+  WaitFor(name);
   std::error_code error;
   const auto size = fs::file_size(folder_ / name, error);
   if (!error && size >= maxBytes && !Rename(name, name + ".old")) return false;
@@ -76,9 +140,12 @@ bool Files::AppendLine(const std::string& name, const std::string& line, size_t 
 }
 
 bool Files::Rename(const std::string& from, const std::string& to) {
+  WaitFor(from);
+  WaitFor(to);
   return system_->Rename(folder_ / from, folder_ / to);
 }
 bool Files::Remove(const std::string& name) {
+  WaitFor(name);
   return system_->Remove(folder_ / name);
 }
 

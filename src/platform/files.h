@@ -1,10 +1,15 @@
 #pragma once
 
+#include <condition_variable>
+#include <deque>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace gorvik {
@@ -12,6 +17,9 @@ namespace gorvik {
 class FileSystem;
 
 // The player's data folder. Files are named relative to it, and a change returns whether it worked.
+//
+// A disk that is busy can take a second over a sync, so what the game saves as it plays is written by a
+// thread of its own. Whatever else touches a file first waits until that thread is done with it.
 class Files {
  public:
   // Creates and locks the folder. Throws std::runtime_error, with a line for the player, if it cannot be
@@ -32,15 +40,34 @@ class Files {
 
   // Atomic: whenever the machine stops, the file holds all of its old content or all of the new.
   bool Write(const std::string& name, std::string_view content);
+  // As Write, on the thread. Of the contents that wait for one name, only the last is written; a failure is
+  // logged.
+  void WriteSoon(const std::string& name, std::string content);
+  // Until all that WriteSoon was given has been written.
+  void Drain() const;
   // Adds to a journal. One that has outgrown `maxBytes` first becomes "<name>.old", replacing the last.
   bool AppendLine(const std::string& name, const std::string& line, size_t maxBytes);
   bool Rename(const std::string& from, const std::string& to);
   bool Remove(const std::string& name);
 
  private:
+  // Until nothing is left for the thread to write under that name, or in that folder.
+  void WaitFor(const std::string& name) const;
+  bool WriteNow(const std::string& name, std::string_view content);
+  void WriteWaiting();
+
   std::filesystem::path folder_;
   std::shared_ptr<FileSystem> system_;
   int lock_ = -1;
+
+  mutable std::mutex mutex_;
+  mutable std::condition_variable changed_;
+  // Names and contents, oldest first.
+  std::deque<std::pair<std::string, std::string>> waiting_;
+  // Empty while the thread waits.
+  std::string writing_;
+  bool stopping_ = false;
+  std::thread writer_;
 };
 
 }  // namespace gorvik

@@ -57,12 +57,20 @@ void Preferences::DeleteAll() {
 
 bool Preferences::Flush() {
   if (!changed_) return true;
+  changed_ = !files_.Write(kFileName, Text());
+  return !changed_;
+}
+
+void Preferences::FlushSoon() {
+  files_.WriteSoon(kFileName, Text());
+}
+
+std::string Preferences::Text() const {
   auto stored = nlohmann::json::object();
   for (const auto& entry : values_) {
     std::visit([&](const auto& value) { stored[entry.first] = value; }, entry.second);
   }
-  changed_ = !files_.Write(kFileName, ToJsonText(stored));
-  return !changed_;
+  return ToJsonText(stored);
 }
 
 }  // namespace gorvik

@@ -29,6 +29,8 @@ class Preferences {
 
   // Writes the file atomically if anything has changed, and returns whether the disk is up to date.
   bool Flush();
+  // Writes the file on the thread of Files::WriteSoon. Flush still writes it again.
+  void FlushSoon();
 
  private:
   using Value = std::variant<int, float, std::string>;
@@ -36,6 +38,7 @@ class Preferences {
   template <typename T>
   T Get(const std::string& key, const T& fallback) const;
   void Set(const std::string& key, Value value);
+  std::string Text() const;
 
   Files& files_;
   std::map<std::string, Value> values_;

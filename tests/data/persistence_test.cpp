@@ -103,10 +103,12 @@ TEST_F(Persistence, ACrashAtAnyStepOfASaveLeavesTheLastRecordOrTheOneBefore) {
   for (bool crashed = true; crashed; ++steps) {
     Record().gem = 1;
     Data().SaveData();
+    platform->files.Drain();
     Record().gem = 2;
     platform.disk->StopAfter(steps);
     Data().SaveData();
     Data().SaveEmaData();
+    platform->files.Drain();
     crashed = platform.disk->HasStopped();
 
     Start();
@@ -119,6 +121,7 @@ TEST_F(Persistence, ACrashAtAnyStepOfASaveLeavesTheLastRecordOrTheOneBefore) {
 
 TEST_F(Persistence, AFullDiskKeepsTheOldRecordUntilASaveSucceeds) {
   Start();
+  platform->files.Drain();
   Record().gem = 2;
   platform.disk->StopAfter(0);
   Data().SaveData();

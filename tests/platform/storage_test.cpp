@@ -17,6 +17,17 @@ TEST(Files, AWriteStoppedAtAnyStepLeavesTheOldContentOrTheNew) {
   }
 }
 
+TEST(Files, WhatIsWrittenSoonIsReadBackAtOnceAndTheLastOfItReachesTheDisk) {
+  TestPlatform platform;
+  for (const char* content : {"one", "two", "three"}) platform->files.WriteSoon("a.txt", content);
+  EXPECT_EQ(platform->files.Read("a.txt"), "three");
+  platform->files.WriteSoon("a.txt", "four");
+  platform->files.WriteSoon("b.txt", "five");
+  platform.Restart();
+  EXPECT_EQ(platform->files.Read("a.txt"), "four");
+  EXPECT_EQ(platform->files.Read("b.txt"), "five");
+}
+
 TEST(Files, RefusesAFolderThatIsInUseOrCannotBeMade) {
   TestPlatform platform;
   platform->files.Write("plain", "");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <optional>
 
 #include "dev/temp_folder.h"
@@ -12,24 +13,46 @@ namespace gorvik {
 class FaultyFileSystem : public FileSystem {
  public:
   // Lets this many more changes through. The next one fails, a write halfway, and so do all after it.
-  void StopAfter(int changes) { changesLeft_ = changes; }
-  void Recover() { changesLeft_.reset(); }
-  bool HasStopped() const { return changesLeft_ && *changesLeft_ < 0; }
+  void StopAfter(int changes) {
+    const std::scoped_lock lock(mutex_);
+    changesLeft_ = changes;
+  }
+  void Recover() {
+    const std::scoped_lock lock(mutex_);
+    changesLeft_.reset();
+  }
+  bool HasStopped() {
+    const std::scoped_lock lock(mutex_);
+    return changesLeft_ && *changesLeft_ < 0;
+  }
 
   bool Write(const Path& path, std::string_view content) override {
+    const std::scoped_lock lock(mutex_);
     if (changesLeft_ == 0) FileSystem::Write(path, content.substr(0, content.size() / 2));
     return Allows() && FileSystem::Write(path, content);
   }
   bool Append(const Path& path, std::string_view content) override {
+    const std::scoped_lock lock(mutex_);
     return Allows() && FileSystem::Append(path, content);
   }
-  bool Sync(const Path& /*path*/) override { return Allows(); }
-  bool Rename(const Path& from, const Path& to) override { return Allows() && FileSystem::Rename(from, to); }
-  bool Remove(const Path& path) override { return Allows() && FileSystem::Remove(path); }
+  bool Sync(const Path& /*path*/) override {
+    const std::scoped_lock lock(mutex_);
+    return Allows();
+  }
+  bool Rename(const Path& from, const Path& to) override {
+    const std::scoped_lock lock(mutex_);
+    return Allows() && FileSystem::Rename(from, to);
+  }
+  bool Remove(const Path& path) override {
+    const std::scoped_lock lock(mutex_);
+    return Allows() && FileSystem::Remove(path);
+  }
 
  private:
   bool Allows() { return !changesLeft_ || --*changesLeft_ >= 0; }
 
+  // The game writes its saves on a thread of its own.
+  std::mutex mutex_;
   std::optional<int> changesLeft_;
 };
 

@@ -29,7 +29,8 @@ class Preferences {
 
   // Writes the file atomically if anything has changed, and returns whether the disk is up to date.
   bool Flush();
-  // Writes the file on the thread of Files::WriteSoon. Flush still writes it again.
+  // Writes the file on the thread of Files::WriteSoon. The values still count as changed, so Flush writes
+  // them again.
   void FlushSoon();
 
  private:

@@ -27,31 +27,32 @@ class FaultyFileSystem : public FileSystem {
   }
 
   bool Write(const Path& path, std::string_view content) override {
-    const std::scoped_lock lock(mutex_);
-    if (changesLeft_ == 0) FileSystem::Write(path, content.substr(0, content.size() / 2));
-    return Allows() && FileSystem::Write(path, content);
+    const Change change = Next();
+    if (change == Change::Fails) FileSystem::Write(path, content.substr(0, content.size() / 2));
+    return change == Change::Allowed && FileSystem::Write(path, content);
   }
   bool Append(const Path& path, std::string_view content) override {
-    const std::scoped_lock lock(mutex_);
-    return Allows() && FileSystem::Append(path, content);
+    return Next() == Change::Allowed && FileSystem::Append(path, content);
   }
-  bool Sync(const Path& /*path*/) override {
-    const std::scoped_lock lock(mutex_);
-    return Allows();
-  }
+  bool Sync(const Path& /*path*/) override { return Next() == Change::Allowed; }
   bool Rename(const Path& from, const Path& to) override {
-    const std::scoped_lock lock(mutex_);
-    return Allows() && FileSystem::Rename(from, to);
+    return Next() == Change::Allowed && FileSystem::Rename(from, to);
   }
-  bool Remove(const Path& path) override {
-    const std::scoped_lock lock(mutex_);
-    return Allows() && FileSystem::Remove(path);
-  }
+  bool Remove(const Path& path) override { return Next() == Change::Allowed && FileSystem::Remove(path); }
 
  private:
-  bool Allows() { return !changesLeft_ || --*changesLeft_ >= 0; }
+  // `Fails` is the first change refused, where a write gets halfway.
+  enum class Change { Allowed, Fails, Refused };
 
-  // The game writes its saves on a thread of its own.
+  // The game writes its saves on a thread of its own, so the count is kept under a lock.
+  Change Next() {
+    const std::scoped_lock lock(mutex_);
+    if (!changesLeft_) return Change::Allowed;
+    const int left = (*changesLeft_)--;
+    if (left > 0) return Change::Allowed;
+    return left == 0 ? Change::Fails : Change::Refused;
+  }
+
   std::mutex mutex_;
   std::optional<int> changesLeft_;
 };

@@ -101,6 +101,9 @@ void TrashCanChanger::SetTrashCan() {
 
 void TrashCanChanger::TrashCanChange(int id) {
   if (IsNewspaperDue(id)) {
+    // The bin's row marks the new bin as in use beforehand. Until the story has been read the record keeps
+    // the bin on the field, so that a restart finds the change, and the story, still to come.
+    Record().nowUsedBin = Hub().nowUsedTrashCan->id;
     Hub().newsPage->NewsPageSequence(*Data().theme.ReturnToID(Record().unlocked_Theme.back()), id);
   } else {
     OnStartChangeSquence(id);

@@ -121,5 +121,53 @@ TEST_F(BinChangeTest, ANewThemeIsUnlockedOnceAndCanBeLeftAndEnteredAgain) {
   }
 }
 
+// The story before a new theme is read at the player's pace; whoever closes the game meanwhile finds it
+// again.
+class StoryInterruptedTest : public BinChangeTest, public testing::WithParamInterface<bool> {
+ protected:
+  static constexpr bool kCrash = true;
+
+  void UseTheFirstBinOfTheSecondTheme() {
+    Open(kBins);
+    Tap("canMenuRightBtn");
+    Tap(Row(kBins, 0, "setEquipBtn"));
+    WaitUntilVisible("NewsPage.headline");
+  }
+};
+
+TEST_P(StoryInterruptedTest, LeavesTheOldThemeWithTheChangeStillToMake) {
+  options.language = "ko";
+  BootToMainScreen([](Player& record) {
+    UseBin(record, 2003);
+    record.unlocked_Bin.push_back(3);
+    OwnEveryVehicle(record);
+  });
+  UseTheFirstBinOfTheSecondTheme();
+  // Long enough for the autosave to have kept the record more than once.
+  Wait(15);
+  if (GetParam() != kCrash) Quit();
+  Kill();
+  Start();
+  EnterMainScreen();
+  EXPECT_EQ(Can().id, 2003);
+  EXPECT_EQ(Record().nowUsedTheme, 3001);
+  EXPECT_THAT(Record().unlocked_Theme, testing::ElementsAre(3001));
+
+  double gems = Record().gem;
+  for (const int entry : Data().theme.listthemeRow[0].ending_news)
+    gems += Data().ending.ReturnEnding(entry)->dia;
+  UseTheFirstBinOfTheSecondTheme();
+  for (int tap = 0; tap < 20 && IsReachable("NewsPage.touchPanel"); ++tap) {
+    Tap("NewsPage.touchPanel");
+    Wait(1.1);
+  }
+  ExpectToEndUpWith(2004);
+  EXPECT_THAT(Record().unlocked_Theme, testing::ElementsAre(3001, 3002));
+  EXPECT_EQ(Record().gem, gems);
+}
+
+INSTANTIATE_TEST_SUITE_P(ClosedOrCrashed, StoryInterruptedTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Crash" : "Quit"; });
+
 }  // namespace
 }  // namespace gorvik

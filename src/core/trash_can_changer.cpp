@@ -89,6 +89,11 @@ int TrashCanChanger::ReturnMyThemeID(int binId) {
   return Data().theme.ReturnIdToBinID(binId);
 }
 
+int TrashCanChanger::ReturnBinOnField() {
+  const TrashCan* can = Hub().nowUsedTrashCan;
+  return can != nullptr ? can->id : Record().nowUsedBin;
+}
+
 int TrashCanChanger::ReturnMyThemeIDTrash(int trashId) {
   return Data().theme.ReturnIdToTrashID(trashId);
 }

@@ -1,8 +1,11 @@
 #include "core/trash_can_changer.h"
 #include "engine/camera.h"
+#include "engine/drawing/pictures.h"
 #include "engine/engine.h"
+#include "engine/ui.h"
 #include "play/field_test.h"
 #include "progression/theme_manager.h"
+#include "ui/challenge_button.h"
 
 namespace gorvik {
 namespace {
@@ -121,28 +124,60 @@ TEST_F(BinChangeTest, ANewThemeIsUnlockedOnceAndCanBeLeftAndEnteredAgain) {
   }
 }
 
-// The story before a new theme is read at the player's pace; whoever closes the game meanwhile finds it
-// again.
-class StoryInterruptedTest : public BinChangeTest, public testing::WithParamInterface<bool> {
+// Before the first bin of a new theme, the Korean game tells how the old one ended.
+class NewThemeTest : public BinChangeTest {
  protected:
-  static constexpr bool kCrash = true;
+  void BootAtTheLastBinOfTheFirstTheme(const char* language) {
+    options.language = language;
+    BootToMainScreen([](Player& record) {
+      UseBin(record, 2003);
+      record.unlocked_Bin.push_back(3);
+      OwnEveryVehicle(record);
+    });
+  }
 
   void UseTheFirstBinOfTheSecondTheme() {
     Open(kBins);
     Tap("canMenuRightBtn");
     Tap(Row(kBins, 0, "setEquipBtn"));
-    WaitUntilVisible("NewsPage.headline");
+  }
+
+  const Picture* IconOf(int binId) const {
+    return engine().pictures().Find(Data().bin.ReturnToId(binId)->img_name + "_icon");
   }
 };
 
-TEST_P(StoryInterruptedTest, LeavesTheOldThemeWithTheChangeStillToMake) {
-  options.language = "ko";
-  BootToMainScreen([](Player& record) {
-    UseBin(record, 2003);
-    record.unlocked_Bin.push_back(3);
-    OwnEveryVehicle(record);
-  });
+class FieldDuringTheChangeTest : public NewThemeTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(FieldDuringTheChangeTest, NamesTheOldBinUntilTheNewOneTakesItsPlace) {
+  BootAtTheLastBinOfTheFirstTheme(GetParam());
+  const Image& challengeIcon = *Menu().challengeBtn->myImg;
   UseTheFirstBinOfTheSecondTheme();
+  while (Can().id == 2003) {
+    ASSERT_TRUE(ShowsText("1-3"));
+    ASSERT_FALSE(ShowsText("2-1"));
+    ASSERT_EQ(challengeIcon.picture(), IconOf(2003));
+    if (IsReachable("NewsPage.touchPanel")) Tap("NewsPage.touchPanel");
+    Wait(0.1);
+  }
+  ExpectToEndUpWith(2004);
+  EXPECT_TRUE(ShowsText("2-1"));
+  EXPECT_EQ(challengeIcon.picture(), IconOf(2004));
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutTheStory, FieldDuringTheChangeTest, testing::Values("en", "ko"),
+                         [](const auto& info) { return std::string(info.param); });
+
+// Whoever closes the game during the story finds it again, and the change still to make.
+class StoryInterruptedTest : public NewThemeTest, public testing::WithParamInterface<bool> {
+ protected:
+  static constexpr bool kCrash = true;
+};
+
+TEST_P(StoryInterruptedTest, LeavesTheOldThemeWithTheChangeStillToMake) {
+  BootAtTheLastBinOfTheFirstTheme("ko");
+  UseTheFirstBinOfTheSecondTheme();
+  WaitUntilVisible("NewsPage.headline");
   // Long enough for the autosave to have kept the record more than once.
   Wait(15);
   if (GetParam() != kCrash) Quit();
@@ -157,6 +192,7 @@ TEST_P(StoryInterruptedTest, LeavesTheOldThemeWithTheChangeStillToMake) {
   for (const int entry : Data().theme.listthemeRow[0].ending_news)
     gems += Data().ending.ReturnEnding(entry)->dia;
   UseTheFirstBinOfTheSecondTheme();
+  WaitUntilVisible("NewsPage.headline");
   for (int tap = 0; tap < 20 && IsReachable("NewsPage.touchPanel"); ++tap) {
     Tap("NewsPage.touchPanel");
     Wait(1.1);

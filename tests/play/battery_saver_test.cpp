@@ -1,9 +1,11 @@
 #include "core/game_manager.h"
+#include "core/trash_can_changer.h"
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/ui.h"
 #include "platform/device.h"
 #include "play/play_test.h"
+#include "tutorial/start_cut_scene.h"
 #include "ui/battery_save_mode_manager.h"
 #include "ui/battery_save_mode_popup.h"
 #include "ui/sound_players.h"
@@ -69,6 +71,38 @@ TEST_F(BatterySaverTest, TimeOnTheTitlePageDoesNotCount) {
   WaitUntilVisible("DatabaseManager.mainPage");
   Wait(2);
   EXPECT_EQ(Saver().timer, BatterySaveModeManager::kSecondsToSaver);
+}
+
+TEST_F(BatterySaverTest, WaitsUntilTheOpeningAndTheTutorialsLinesAreOver) {
+  Start();
+  EnterMainScreen(false);
+  ASSERT_TRUE(IsVisible("StartCutScene.pages[0]"));
+  Idle(301);
+  EXPECT_FALSE(Hub().onBatterySaveMode);
+  for (const Node* page : Hub().startCutScene->Get<StartCutScene>().pages) {
+    ASSERT_TRUE(page->activeSelf());
+    TapWhenReady("StartCutScene.nextBtn");
+  }
+  WaitUntilHidden("startCutScene");
+  ASSERT_TRUE(IsVisible("dialogPopup.popup"));
+  Idle(301);
+  EXPECT_FALSE(Hub().onBatterySaveMode);
+}
+
+TEST_F(BatterySaverTest, WaitsUntilTheNewspaperHasBeenRead) {
+  options.language = "ko";
+  BootToMainScreen([](Player& record) { record.unlocked_Bin = {0, 1, 2, 3}; });
+  Hub().trashCanChanger->TrashCanChange(2004);
+  WaitUntilVisible("NewsPage.headline");
+  Idle(301);
+  EXPECT_FALSE(Hub().onBatterySaveMode);
+  for (int tap = 0; tap < 20 && IsReachable("NewsPage.touchPanel"); ++tap) {
+    Tap("NewsPage.touchPanel");
+    Wait(1.1);
+  }
+  WaitUntil([] { return !Hub().trashCanChanger->onNow; });
+  Idle(301);
+  EXPECT_TRUE(Hub().onBatterySaveMode);
 }
 
 TEST_F(BatterySaverTest, ShowsEachStateOfTheBattery) {

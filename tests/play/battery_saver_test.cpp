@@ -1,3 +1,5 @@
+#include <array>
+
 #include "core/game_manager.h"
 #include "core/trash_can_changer.h"
 #include "engine/audio.h"
@@ -103,6 +105,28 @@ TEST_F(BatterySaverTest, WaitsUntilTheNewspaperHasBeenRead) {
   WaitUntil([] { return !Hub().trashCanChanger->onNow; });
   Idle(301);
   EXPECT_TRUE(Hub().onBatterySaveMode);
+}
+
+// Auto mode that is off earns nothing while the game rests, which is no good news.
+TEST_F(BatterySaverTest, ColoursTheStatusBySwitchedOnOrOff) {
+  BootToMainScreen();
+  Idle(301);
+  const Text& status = *Saver().popup->status;
+  const struct {
+    bool sells;
+    bool presses;
+    int text;
+  } cases[] = {{false, false, 900011}, {true, false, 900010}, {false, true, 900011}, {true, true, 900009}};
+  std::array<Color, 2> colors;
+  for (const auto& [sells, presses, text] : cases) {
+    Hub().onAutoMode = sells;
+    Hub().onAutoPressMode = presses;
+    Wait(0.5);
+    EXPECT_TRUE(status.text().starts_with(Tr(text))) << text;
+    if (!presses) colors[sells] = status.style().color;
+    EXPECT_EQ(status.style().color, colors[sells]) << text;
+  }
+  EXPECT_NE(colors[false], colors[true]);
 }
 
 TEST_F(BatterySaverTest, ShowsEachStateOfTheBattery) {

@@ -89,6 +89,11 @@ int TrashCanChanger::ReturnMyThemeID(int binId) {
   return Data().theme.ReturnIdToBinID(binId);
 }
 
+int TrashCanChanger::ReturnBinOnField() {
+  const TrashCan* can = Hub().nowUsedTrashCan;
+  return can != nullptr ? can->id : Record().nowUsedBin;
+}
+
 int TrashCanChanger::ReturnMyThemeIDTrash(int trashId) {
   return Data().theme.ReturnIdToTrashID(trashId);
 }
@@ -101,6 +106,9 @@ void TrashCanChanger::SetTrashCan() {
 
 void TrashCanChanger::TrashCanChange(int id) {
   if (IsNewspaperDue(id)) {
+    // The bin's row marks the new bin as in use beforehand. Until the story has been read the record keeps
+    // the bin on the field, so that a restart finds the change, and the story, still to come.
+    Record().nowUsedBin = Hub().nowUsedTrashCan->id;
     Hub().newsPage->NewsPageSequence(*Data().theme.ReturnToID(Record().unlocked_Theme.back()), id);
   } else {
     OnStartChangeSquence(id);

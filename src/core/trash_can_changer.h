@@ -25,6 +25,8 @@ class TrashCanChanger : public Component {
   void CancelHeldChange();
 
   static int ReturnMyThemeID(int binId);
+  // The bin that the player sees. From the tap on a bin's row to the swap, the record names the bin to come.
+  static int ReturnBinOnField();
   static int ReturnMyThemeIDTrash(int trashId);
 
   // A change is running or held.

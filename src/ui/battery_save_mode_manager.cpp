@@ -5,7 +5,10 @@
 
 #include "core/game_manager.h"
 #include "engine/engine.h"
+#include "progression/news_page.h"
 #include "services/database_manager.h"
+#include "tutorial/dialog_popup.h"
+#include "tutorial/tutorial_manager.h"
 #include "ui/battery_save_mode_popup.h"
 
 namespace gorvik {
@@ -21,11 +24,23 @@ bool IsPlayerActive() {
          std::ranges::any_of(kSteeringKeys, [&](Key key) { return input.KeyDown(key); });
 }
 
+// The opening, the newspaper and the tutorial's lines are read at the player's own pace.
+bool IsStoryShowing() {
+  const GameManager& hub = Hub();
+  return hub.startCutScene->activeInHierarchy() || hub.newsPage->canvas->activeInHierarchy() ||
+         hub.tutorialManager->dialogPopup->popup->activeInHierarchy();
+}
+
 }  // namespace
 
+// The five idle minutes begin once the title page and any story are over.
 void BatterySaveModeManager::Update() {
   if (!Hub().onPlay || !DatabaseManager::inst->closeTitleCheck) return;
   const bool saving = Hub().onBatterySaveMode;
+  if (!saving && IsStoryShowing()) {
+    timer = kSecondsToSaver;
+    return;
+  }
   timer -= kFrameTime;
   if (IsPlayerActive()) timer = saving ? kSecondsToSleep : kSecondsToSaver;
   popup->sleepMode->SetActive(saving && timer < 0);

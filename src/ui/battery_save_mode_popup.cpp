@@ -58,6 +58,7 @@ Sequence BatterySaveModePopup::BatterySaveModeCycler() {
     coin->SetText(Currency::ToCurrencyString(payStack));
     ShowBattery(Platform::current().device.ReadBattery());
     status->SetText(StatusText(cnt));
+    status->SetTextColor(Hub().onAutoMode ? autoOn : autoOff);
     cnt = cnt % kMostDots + 1;
     const int seconds = ToInt(timer);
     nowTime->SetText(Format("{0:D2}:{1:D2}", seconds / 60 % 60, seconds % 60));

@@ -33,6 +33,9 @@ class BatterySaveModePopup : public Component {
   Node* sleepMode = nullptr;
   Color batteryFull;
   Color batteryLow;
+  // The status while auto mode earns, and while it is off and nothing comes in.
+  Color autoOn;
+  Color autoOff;
 
  private:
   Sequence BatterySaveModeCycler();

@@ -36,7 +36,7 @@ void BottomMenuManager::SetChallengeBtn() {
   challengeBtn->locked->SetActive(!ready);
   challengeBtn->notice->SetActive(ready && !nowChallengeCooldown);
   challengeBtn->myText->SetText(Tr(next != nullptr ? kChallengeText : kAllWonText));
-  if (const Bins::Bin* inUse = Data().bin.ReturnToId(Record().nowUsedBin)) {
+  if (const Bins::Bin* inUse = Data().bin.ReturnToId(TrashCanChanger::ReturnBinOnField())) {
     DataManager::LoadSpriteAsync(inUse->img_name + "_icon", *challengeBtn->myImg);
   }
 }

@@ -1,9 +1,13 @@
+#include <array>
+
 #include "core/game_manager.h"
+#include "core/trash_can_changer.h"
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/ui.h"
 #include "platform/device.h"
 #include "play/play_test.h"
+#include "tutorial/start_cut_scene.h"
 #include "ui/battery_save_mode_manager.h"
 #include "ui/battery_save_mode_popup.h"
 #include "ui/sound_players.h"
@@ -69,6 +73,60 @@ TEST_F(BatterySaverTest, TimeOnTheTitlePageDoesNotCount) {
   WaitUntilVisible("DatabaseManager.mainPage");
   Wait(2);
   EXPECT_EQ(Saver().timer, BatterySaveModeManager::kSecondsToSaver);
+}
+
+TEST_F(BatterySaverTest, WaitsUntilTheOpeningAndTheTutorialsLinesAreOver) {
+  Start();
+  EnterMainScreen(false);
+  ASSERT_TRUE(IsVisible("StartCutScene.pages[0]"));
+  Idle(301);
+  EXPECT_FALSE(Hub().onBatterySaveMode);
+  for (const Node* page : Hub().startCutScene->Get<StartCutScene>().pages) {
+    ASSERT_TRUE(page->activeSelf());
+    TapWhenReady("StartCutScene.nextBtn");
+  }
+  WaitUntilHidden("startCutScene");
+  ASSERT_TRUE(IsVisible("dialogPopup.popup"));
+  Idle(301);
+  EXPECT_FALSE(Hub().onBatterySaveMode);
+}
+
+TEST_F(BatterySaverTest, WaitsUntilTheNewspaperHasBeenRead) {
+  options.language = "ko";
+  BootToMainScreen([](Player& record) { record.unlocked_Bin = {0, 1, 2, 3}; });
+  Hub().trashCanChanger->TrashCanChange(2004);
+  WaitUntilVisible("NewsPage.headline");
+  Idle(301);
+  EXPECT_FALSE(Hub().onBatterySaveMode);
+  for (int tap = 0; tap < 20 && IsReachable("NewsPage.touchPanel"); ++tap) {
+    Tap("NewsPage.touchPanel");
+    Wait(1.1);
+  }
+  WaitUntil([] { return !Hub().trashCanChanger->onNow; });
+  Idle(301);
+  EXPECT_TRUE(Hub().onBatterySaveMode);
+}
+
+// Auto mode that is off earns nothing while the game rests, which is no good news.
+TEST_F(BatterySaverTest, ColoursTheStatusBySwitchedOnOrOff) {
+  BootToMainScreen();
+  Idle(301);
+  const Text& status = *Saver().popup->status;
+  const struct {
+    bool sells;
+    bool presses;
+    int text;
+  } cases[] = {{false, false, 900011}, {true, false, 900010}, {false, true, 900011}, {true, true, 900009}};
+  std::array<Color, 2> colors;
+  for (const auto& [sells, presses, text] : cases) {
+    Hub().onAutoMode = sells;
+    Hub().onAutoPressMode = presses;
+    Wait(0.5);
+    EXPECT_TRUE(status.text().starts_with(Tr(text))) << text;
+    if (!presses) colors[sells] = status.style().color;
+    EXPECT_EQ(status.style().color, colors[sells]) << text;
+  }
+  EXPECT_NE(colors[false], colors[true]);
 }
 
 TEST_F(BatterySaverTest, ShowsEachStateOfTheBattery) {

@@ -1,8 +1,11 @@
 #include "core/trash_can_changer.h"
 #include "engine/camera.h"
+#include "engine/drawing/pictures.h"
 #include "engine/engine.h"
+#include "engine/ui.h"
 #include "play/field_test.h"
 #include "progression/theme_manager.h"
+#include "ui/challenge_button.h"
 
 namespace gorvik {
 namespace {
@@ -120,6 +123,87 @@ TEST_F(BinChangeTest, ANewThemeIsUnlockedOnceAndCanBeLeftAndEnteredAgain) {
     EXPECT_THAT(Drop().dropTable, testing::ElementsAre(kPaper));
   }
 }
+
+// Before the first bin of a new theme, the Korean game tells how the old one ended.
+class NewThemeTest : public BinChangeTest {
+ protected:
+  void BootAtTheLastBinOfTheFirstTheme(const char* language) {
+    options.language = language;
+    BootToMainScreen([](Player& record) {
+      UseBin(record, 2003);
+      record.unlocked_Bin.push_back(3);
+      OwnEveryVehicle(record);
+    });
+  }
+
+  void UseTheFirstBinOfTheSecondTheme() {
+    Open(kBins);
+    Tap("canMenuRightBtn");
+    Tap(Row(kBins, 0, "setEquipBtn"));
+  }
+
+  const Picture* IconOf(int binId) const {
+    return engine().pictures().Find(Data().bin.ReturnToId(binId)->img_name + "_icon");
+  }
+};
+
+class FieldDuringTheChangeTest : public NewThemeTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(FieldDuringTheChangeTest, NamesTheOldBinUntilTheNewOneTakesItsPlace) {
+  BootAtTheLastBinOfTheFirstTheme(GetParam());
+  const Image& challengeIcon = *Menu().challengeBtn->myImg;
+  UseTheFirstBinOfTheSecondTheme();
+  while (Can().id == 2003) {
+    ASSERT_TRUE(ShowsText("1-3"));
+    ASSERT_FALSE(ShowsText("2-1"));
+    ASSERT_EQ(challengeIcon.picture(), IconOf(2003));
+    if (IsReachable("NewsPage.touchPanel")) Tap("NewsPage.touchPanel");
+    Wait(0.1);
+  }
+  ExpectToEndUpWith(2004);
+  EXPECT_TRUE(ShowsText("2-1"));
+  EXPECT_EQ(challengeIcon.picture(), IconOf(2004));
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutTheStory, FieldDuringTheChangeTest, testing::Values("en", "ko"),
+                         [](const auto& info) { return std::string(info.param); });
+
+// Whoever closes the game during the story finds it again, and the change still to make.
+class StoryInterruptedTest : public NewThemeTest, public testing::WithParamInterface<bool> {
+ protected:
+  static constexpr bool kCrash = true;
+};
+
+TEST_P(StoryInterruptedTest, LeavesTheOldThemeWithTheChangeStillToMake) {
+  BootAtTheLastBinOfTheFirstTheme("ko");
+  UseTheFirstBinOfTheSecondTheme();
+  WaitUntilVisible("NewsPage.headline");
+  // Long enough for the autosave to have kept the record more than once.
+  Wait(15);
+  if (GetParam() != kCrash) Quit();
+  Kill();
+  Start();
+  EnterMainScreen();
+  EXPECT_EQ(Can().id, 2003);
+  EXPECT_EQ(Record().nowUsedTheme, 3001);
+  EXPECT_THAT(Record().unlocked_Theme, testing::ElementsAre(3001));
+
+  double gems = Record().gem;
+  for (const int entry : Data().theme.listthemeRow[0].ending_news)
+    gems += Data().ending.ReturnEnding(entry)->dia;
+  UseTheFirstBinOfTheSecondTheme();
+  WaitUntilVisible("NewsPage.headline");
+  for (int tap = 0; tap < 20 && IsReachable("NewsPage.touchPanel"); ++tap) {
+    Tap("NewsPage.touchPanel");
+    Wait(1.1);
+  }
+  ExpectToEndUpWith(2004);
+  EXPECT_THAT(Record().unlocked_Theme, testing::ElementsAre(3001, 3002));
+  EXPECT_EQ(Record().gem, gems);
+}
+
+INSTANTIATE_TEST_SUITE_P(ClosedOrCrashed, StoryInterruptedTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Crash" : "Quit"; });
 
 }  // namespace
 }  // namespace gorvik

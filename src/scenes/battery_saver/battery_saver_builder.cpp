@@ -54,7 +54,9 @@ void BuildBoard(Node& strip, BatterySaveModePopup& popup) {
   const kit::PriceView earned = kit::Counter(card, Place::Top(0, 146, 380, 80), "coin");
   earned.label.SetStyle(kit::kLight.Sized(46).Colored(kit::kYellow));
   BIND(popup, coin, earned.label);
-  BIND(popup, status, kit::Label(card, Place::BottomBar(30, 44, 24), "", kit::kLight.Colored(kit::kMint)));
+  BIND(popup, status, kit::Label(card, Place::BottomBar(30, 44, 24), "", kit::kLight));
+  popup.autoOn = kit::kMint;
+  popup.autoOff = kit::kCoral;
 }
 
 void BuildSlider(Node& strip, BatterySaveModePopup& popup) {

@@ -1,4 +1,5 @@
 #include "core/reward_effects.h"
+#include "core/trash_can_changer.h"
 #include "data/data_manager.h"
 #include "scenes/builders.h"
 #include "scenes/kit/kit.h"
@@ -8,13 +9,13 @@ namespace {
 
 using kit::Tone;
 
-// Names the theme and the bin in use, whatever changes them.
+// Names the theme and the bin on the field, whatever changes them.
 class StageLabel : public Component {
  public:
   StageLabel(Text& number, Text& name) : number_(number), name_(name) {}
 
   void LateUpdate() override {
-    const int bin = Record().nowUsedBin;
+    const int bin = TrashCanChanger::ReturnBinOnField();
     if (bin == shownBin_) return;
     shownBin_ = bin;
     const Themes& themes = Data().theme;

@@ -44,6 +44,14 @@ const GalleryPages kPages{
            Hub().batterySaveModeManager->popup->ShowBattery({.level = 0.62f, .charging = false});
          },
      .settle = 0.1},
+    {.name = "saver-board-auto",
+     .reach =
+         [](Driver& game) {
+           Hub().onAutoMode = Hub().onAutoPressMode = true;
+           Doze(game);
+           game.Wait(1.5);
+         },
+     .settle = 0.1},
     {.name = "saver-asleep",
      .reach =
          [](Driver& game) {

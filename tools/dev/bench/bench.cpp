@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <iostream>
 #include <sstream>
 #include <string_view>
@@ -72,6 +73,14 @@ Arguments WithFilter(const Arguments& arguments, const std::string& filter) {
   return words;
 }
 
+// Those whose figures count from the start of the process: the time to the first frame, or the peak of the
+// memory.
+bool NeedsOwnProcess(const std::string& name) {
+  constexpr std::string_view kNames[] = {"FirstFrame", "FeverWithListOpen/", "EveryTheme/",
+                                         "EightHoursOfAutoMode/"};
+  return std::ranges::any_of(kNames, [&](std::string_view start) { return name.starts_with(start); });
+}
+
 }  // namespace
 
 std::vector<std::string> ProcessesFor(const std::vector<std::string>& names) {
@@ -79,7 +88,7 @@ std::vector<std::string> ProcessesFor(const std::vector<std::string>& names) {
   std::vector<std::string> filters;
   std::string others;
   for (const std::string& name : names) {
-    if (name.starts_with("FirstFrame")) {
+    if (NeedsOwnProcess(name)) {
       filters.push_back("^" + Exactly(name) + "$");
     } else {
       others += (others.empty() ? "" : "|") + Exactly(name);

@@ -12,9 +12,9 @@ namespace gorvik {
 // Benchmark's, and then all that they select share a process, except those that ProcessesFor sets apart.
 int RunBench(const Arguments& arguments);
 
-// The processes in which the benchmarks of these names run, each as the filter that selects its share. One
-// whose name begins with "FirstFrame" counts from the start of its process, so it runs alone unless it is all
-// there is; the rest share one. Empty where one process can run them all.
+// The processes in which the benchmarks of these names run, each as the filter that selects its share. The
+// first frame and the peak of the memory count from the start of the process, so a benchmark that reports
+// either runs alone unless it is all there is; the rest share one. Empty where one process can run them all.
 std::vector<std::string> ProcessesFor(const std::vector<std::string>& names);
 
 }  // namespace gorvik

@@ -88,6 +88,9 @@ class Engine {
   Signal onQuit;
   // While set the window may draw seldom; the game steps as usual.
   bool savesPower = false;
+  // Whether the owner draws the frames it steps. Without a drawing to overlap with, a physics step on a
+  // thread of its own would only add the wait for that thread, so it is taken at once.
+  bool drawsFrames = true;
 
   Assets& assets() const { return *assets_; }
   Pictures& pictures() const { return *pictures_; }

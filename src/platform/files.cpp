@@ -115,7 +115,10 @@ void Files::WriteWaiting() {
     waiting_.pop_front();
     const std::string name = writing_;
     lock.unlock();
-    WriteNow(name, content);
+    {
+      const std::scoped_lock held(writingNow_);
+      WriteNow(name, content);
+    }
     lock.lock();
     writing_.clear();
     changed_.notify_all();

@@ -45,6 +45,9 @@ class Files {
   void WriteSoon(const std::string& name, std::string content);
   // Until all that WriteSoon was given has been written.
   void Drain() const;
+  // While the lock lives the thread writes nothing, so that the folder can be copied as a crash would leave
+  // it.
+  [[nodiscard]] std::unique_lock<std::mutex> HoldWrites() const { return std::unique_lock(writingNow_); }
   // Adds to a journal. One that has outgrown `maxBytes` first becomes "<name>.old", replacing the last.
   bool AppendLine(const std::string& name, const std::string& line, size_t maxBytes);
   bool Rename(const std::string& from, const std::string& to);
@@ -66,6 +69,8 @@ class Files {
   std::deque<std::pair<std::string, std::string>> waiting_;
   // Empty while the thread waits.
   std::string writing_;
+  // Held by the thread for each write.
+  mutable std::mutex writingNow_;
   bool stopping_ = false;
   std::thread writer_;
 };

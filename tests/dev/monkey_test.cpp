@@ -1,9 +1,13 @@
 #include "dev/monkey/monkey.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <thread>
 
+#include "engine/numbers.h"
 #include "play/play_test.h"
+#include "server/database.h"
 
 namespace gorvik {
 namespace {
@@ -49,6 +53,49 @@ TEST(MonkeyTest, ItsScriptReplaysToTheSameRecord) {
       RecordedGame::ScriptIn(folder.path).string() + " >/dev/null";
   ASSERT_EQ(std::system(replay.c_str()), 0);
   EXPECT_EQ(FileSystem().Read(folder.path / "replay/Load.json"), played);
+}
+
+// While the copy is taken, a file comes and goes and a database changes two numbers together, as the game's
+// writer and its server do. A few crashes, since a copy that is not taken whole may still be lucky once.
+TEST(MonkeyTest, ACrashLeavesWholeFilesAndADatabaseAsOfACommit) {
+  const TempFolder folder;
+  RecordedGame game(folder.path, {});
+  const std::string note(100'000, 'n');
+  for (int crash = 0; crash < 5; ++crash) {
+    game.Start(kNow, crash);
+    game.Wait(3);
+    const std::filesystem::path live = game.driver().options.dataFolder;
+    std::atomic<bool> stop = false;
+    std::atomic<int> rounds = 0;
+    std::thread writer([&] {
+      Database pair(live / "Server/pair.db");
+      pair.Run("CREATE TABLE IF NOT EXISTS pair (a INTEGER, b INTEGER)");
+      pair.Run("INSERT INTO pair VALUES (0, 0)");
+      FileSystem files;
+      while (!stop) {
+        Transaction both(pair);
+        pair.Run("UPDATE pair SET a = a + 1");
+        pair.Run("UPDATE pair SET b = b + 1");
+        both.Commit();
+        const std::filesystem::path draft = live / ("note" + ToText(++rounds) + ".tmp");
+        files.Write(draft, note);
+        files.Rename(draft, live / "note.json");
+        files.Remove(live / "note.json");
+      }
+    });
+    while (rounds < 100) std::this_thread::yield();
+    EXPECT_NO_THROW(game.Stop(true));
+    stop = true;
+    writer.join();
+
+    const std::filesystem::path copy = game.nextData();
+    if (const std::optional<std::string> copied = FileSystem().Read(copy / "note.json"))
+      EXPECT_EQ(*copied, note);
+    Database pair(copy / "Server/pair.db");
+    for (const Database::Row& row : pair.Run("SELECT a, b FROM pair")) EXPECT_EQ(row[0], row[1]);
+    EXPECT_EQ(Database(copy / "Server/server.db").Run("PRAGMA integrity_check"),
+              std::vector<Database::Row>{{"ok"}});
+  }
 }
 
 }  // namespace

@@ -30,6 +30,8 @@ void Driver::Start(const RecordEdit& edit) {
   Kill();
   app_ = std::make_unique<App>(options);
   engine().SetWindowSize(windowSize);
+  // Only a shot draws, and whoever draws every frame says so in `runFrame`.
+  engine().drawsFrames = false;
   if (edit) {
     edit(Record());
     Data().OnStart();

@@ -24,7 +24,7 @@ void PhysicsSpace::LateUpdate() {
   const Engine& engine = Engine::current();
   simulation_->ShowPoses(engine.FixedStepProgress());
   // So the step is taken while this frame is drawn.
-  if (engine.StepsNextFrame()) simulation_->StepAhead();
+  if (engine.StepsNextFrame()) simulation_->StepAhead(engine.drawsFrames);
 }
 
 int CountBodies(const Node& root) {

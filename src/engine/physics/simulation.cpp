@@ -83,11 +83,15 @@ void Simulation::Step() {
   DeliverContacts();
 }
 
-void Simulation::StepAhead() {
+void Simulation::StepAhead(bool onThread) {
   if (ahead_) return;
   Prepare();
   ahead_ = true;
-  thread_.Start([this] { world_->Step(kFixedTime, kVelocityIterations, kPositionIterations); });
+  if (onThread) {
+    thread_.Start([this] { world_->Step(kFixedTime, kVelocityIterations, kPositionIterations); });
+  } else {
+    world_->Step(kFixedTime, kVelocityIterations, kPositionIterations);
+  }
 }
 
 void Simulation::Prepare() {

@@ -41,8 +41,8 @@ class Simulation : public std::enable_shared_from_this<Simulation> {
 
   // Takes a step, or delivers the one taken ahead.
   void Step();
-  // Begins the next step on the thread, with the nodes as they are now.
-  void StepAhead();
+  // Begins the next step with the nodes as they are now: on the thread, or else at once.
+  void StepAhead(bool onThread);
   // Puts the nodes `progress` of the way from the pose before the last step to the one after it.
   void ShowPoses(float progress);
 

@@ -4,8 +4,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <iostream>
 #include <sstream>
+#include <string_view>
 
 #include "dev/bench/figures.h"
 
@@ -20,8 +22,9 @@ std::vector<char*> PointersTo(Arguments& words) {
   return pointers;
 }
 
+// A second call here finds the flags of the first, so the list is asked for each time.
 bool RunHere(Arguments words, std::ostream& listing) {
-  words.insert(words.begin(), "gorvik-dev bench");
+  words.insert(words.begin(), {"gorvik-dev bench", "--benchmark_list_tests=false"});
   std::vector<char*> pointers = PointersTo(words);
   int count = static_cast<int>(words.size());
   benchmark::Initialize(&count, pointers.data());
@@ -34,26 +37,82 @@ bool RunHere(Arguments words, std::ostream& listing) {
   return ran > 0 && reporter.allMet();
 }
 
-bool RunInOwnProcess(const std::string& name) {
-  Arguments words{"gorvik-dev", "bench", "--benchmark_filter=^" + name + "$"};
+bool RunInOwnProcess(Arguments words) {
+  words.insert(words.begin(), {"gorvik-dev", "bench"});
   pid_t child = 0;
   int status = 0;
   return posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, PointersTo(words).data(), environ) == 0 &&
          waitpid(child, &status, 0) == child && status == 0;
 }
 
+std::vector<std::string> Selected(Arguments arguments) {
+  arguments.emplace_back("--benchmark_list_tests=true");
+  std::stringstream listing;
+  RunHere(arguments, listing);
+  std::vector<std::string> names;
+  for (std::string name; std::getline(listing, name);) names.push_back(name);
+  return names;
+}
+
+std::string Exactly(const std::string& name) {
+  std::string pattern;
+  for (const char letter : name) {
+    if (std::string_view("\\^$.|?*+()[]{}").find(letter) != std::string_view::npos) pattern += '\\';
+    pattern += letter;
+  }
+  return pattern;
+}
+
+Arguments WithFilter(const Arguments& arguments, const std::string& filter) {
+  constexpr std::string_view kFilter = "--benchmark_filter=";
+  Arguments words;
+  for (const std::string& word : arguments) {
+    if (!word.starts_with(kFilter)) words.push_back(word);
+  }
+  words.push_back(std::string(kFilter) + filter);
+  return words;
+}
+
+// Those whose figures count from the start of the process: the time to the first frame, or the peak of the
+// memory.
+bool NeedsOwnProcess(const std::string& name) {
+  constexpr std::string_view kNames[] = {"FirstFrame", "FeverWithListOpen/", "EveryTheme/",
+                                         "EightHoursOfAutoMode/"};
+  return std::ranges::any_of(kNames, [&](std::string_view start) { return name.starts_with(start); });
+}
+
 }  // namespace
 
-int RunBench(const Arguments& arguments) {
-  if (!arguments.empty()) return RunHere(arguments, std::cout) ? 0 : 1;
-  std::stringstream names;
-  RunHere({"--benchmark_list_tests=true"}, names);
-  std::string missed;
-  for (std::string name; std::getline(names, name);) {
-    if (!RunInOwnProcess(name)) missed += " " + name;
+std::vector<std::string> ProcessesFor(const std::vector<std::string>& names) {
+  if (names.size() < 2) return {};
+  std::vector<std::string> filters;
+  std::string others;
+  for (const std::string& name : names) {
+    if (NeedsOwnProcess(name)) {
+      filters.push_back("^" + Exactly(name) + "$");
+    } else {
+      others += (others.empty() ? "" : "|") + Exactly(name);
+    }
   }
-  std::cout << (missed.empty() ? "Every limit is met." : "Failed or over a limit:" + missed) << '\n';
-  return missed.empty() ? 0 : 1;
+  if (filters.empty()) return {};
+  if (!others.empty()) filters.push_back("^(" + others + ")$");
+  return filters;
+}
+
+int RunBench(const Arguments& arguments) {
+  if (arguments.empty()) {
+    std::string missed;
+    for (const std::string& name : Selected({})) {
+      if (!RunInOwnProcess({"--benchmark_filter=^" + Exactly(name) + "$"})) missed += " " + name;
+    }
+    std::cout << (missed.empty() ? "Every limit is met." : "Failed or over a limit:" + missed) << '\n';
+    return missed.empty() ? 0 : 1;
+  }
+  const std::vector<std::string> processes = ProcessesFor(Selected(arguments));
+  if (processes.empty()) return RunHere(arguments, std::cout) ? 0 : 1;
+  bool met = true;
+  for (const std::string& filter : processes) met = RunInOwnProcess(WithFilter(arguments, filter)) && met;
+  return met ? 0 : 1;
 }
 
 }  // namespace gorvik

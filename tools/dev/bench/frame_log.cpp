@@ -23,6 +23,7 @@ void FrameLog::Watch(Driver& game, Shown shown, const std::string& place) {
     Renderer& renderer = game.renderer();
     const std::size_t texturesBefore = renderer.stats().textureBytes;
     const Timing start = Timing::Now();
+    app.engine().drawsFrames = true;
     app.Step();
     renderer.Prepare();
     const Timing work = Timing::Now() - start;

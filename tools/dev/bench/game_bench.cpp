@@ -21,7 +21,7 @@ namespace {
 constexpr int kSecondsPerHour = 3600;
 constexpr int kWorstPagesShown = 5;
 
-// It counts from the start of the process, so it must be the first to run there.
+// It counts from the start of the process, so `bench` gives it a process of its own.
 void FirstFrame(benchmark::State& state, const char* language) {
   Driver game;
   game.options.language = language;

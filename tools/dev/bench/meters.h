@@ -26,6 +26,7 @@ Timing Percentile(std::vector<Timing> timings, double share);
 void Report(benchmark::State& state, const std::string& figure, Timing timing, double limit);
 
 double ResidentMegabytes();
+// The peak since the start of the process, so `bench` gives a benchmark that reports it a process of its own.
 void ReportPeakMemory(benchmark::State& state);
 
 }  // namespace gorvik

@@ -2,6 +2,7 @@
 
 #include "dev/drive.h"
 #include "dev/driver_options.h"
+#include "dev/monkey/crash_copy.h"
 #include "engine/numbers.h"
 
 namespace gorvik {
@@ -55,7 +56,7 @@ void RecordedGame::BeginScript(const Arguments& options) {
 }
 
 void RecordedGame::Stop(bool crash) {
-  if (crash) ReplaceFolder(next_, live_);
+  if (crash) CopyAsACrashWouldLeave(live_, next_);
   Do("quit");
   driver_.reset();
   if (!crash) ReplaceFolder(next_, live_);

@@ -51,12 +51,45 @@ std::filesystem::path DatabaseIn(const std::filesystem::path& folder) {
   return folder / "server.db";
 }
 
+// Beside itself, under the first name that is free, as the game keeps a damaged save. SQLite finds a
+// database's log under the database's name, so the log goes with it.
+std::string SetAside(const std::filesystem::path& file) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  std::string kept;
+  int number = 0;
+  do {
+    kept = file.string() + ".kept-" + std::to_string(++number);
+  } while (fs::exists(kept, error) || fs::exists(kept + "-wal", error));
+  fs::rename(file.string() + "-wal", kept + "-wal", error);
+  fs::remove(file.string() + "-shm", error);
+  fs::rename(file, kept, error);
+  if (error) return "it cannot be set aside";
+  return "it is kept as " + fs::path(kept).filename().string();
+}
+
+Script OpenScript(const ServerOptions& options) {
+  const std::filesystem::path file = DatabaseIn(options.dataFolder);
+  const ServerSettings settings = ServerSettings::Load(options.settingsFile);
+  try {
+    return Script(file, settings, options.now);
+  } catch (const DatabaseError& error) {
+    if (!options.setsUnusableDatabaseAside) throw;
+    LogWarning(std::string(error.what()) + "; " + SetAside(file) + ", and the server starts afresh");
+  }
+  try {
+    return Script(file, settings, options.now);
+  } catch (const DatabaseError& error) {
+    LogWarning(std::string(error.what()) + "; the server keeps what it is sent until the game closes");
+  }
+  return Script(":memory:", settings, options.now);
+}
+
 }  // namespace
 
 class Server::Listener {
  public:
-  explicit Listener(const ServerOptions& options)
-      : script_(DatabaseIn(options.dataFolder), ServerSettings::Load(options.settingsFile), options.now) {
+  explicit Listener(const ServerOptions& options) : script_(OpenScript(options)) {
     http_.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
     http_.set_socket_options(SetSocketOptions);
     http_.set_tcp_nodelay(true);

@@ -113,6 +113,13 @@ TEST_F(ServerTest, MailIsSentOnceAndTakenOnlyByItsOwner) {
   EXPECT_TRUE(Mail("ann").empty());
 }
 
+TEST_F(ServerTest, AMailPastItsWeekIsNoLongerHandedOut) {
+  Handshake("ann", 1);
+  const Form key = {{"idx", Mail("ann")[0]["idx"].dump()}};
+  platform->clock->Advance(7 * 24 * 3600);
+  EXPECT_EQ(Ask(3, "ann", key)["result"], 0);
+}
+
 TEST_F(ServerTest, TakingAllSparesAMailThatWasNeverListed) {
   Handshake("ann", 1);
   Mail("ann");

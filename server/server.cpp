@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/log.h"
+#include "server/bounded_http.h"
 #include "server/script.h"
 
 namespace gorvik {
@@ -15,7 +16,10 @@ constexpr const char* kLoopback = "127.0.0.1";
 constexpr const char* kScriptPattern = R"(/gorvik/_function_gorvik\.php)";
 constexpr const char* kJsonType = "application/json";
 constexpr size_t kMaxFormBytes = 4 << 20;
-constexpr size_t kThreads = 4;
+// More than a few clients that send slowly can hold at once, so that they cost the game nothing.
+constexpr size_t kWorkers = 32;
+// The game sends each request whole at once, over loopback.
+constexpr std::chrono::milliseconds kArrivalLimit{5000};
 
 constexpr int kBadRequest = 400;
 constexpr int kServerError = 500;
@@ -90,10 +94,8 @@ Script OpenScript(const ServerOptions& options) {
 class Server::Listener {
  public:
   explicit Listener(const ServerOptions& options) : script_(OpenScript(options)) {
-    http_.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
     http_.set_socket_options(SetSocketOptions);
     http_.set_tcp_nodelay(true);
-    http_.set_keep_alive_max_count(1);
     http_.set_payload_max_length(kMaxFormBytes);
     http_.Post(kScriptPattern,
                [this](const httplib::Request& request, httplib::Response& response,
@@ -134,7 +136,7 @@ class Server::Listener {
   }
 
   Script script_;
-  httplib::Server http_;
+  BoundedHttpServer http_{kWorkers, kArrivalLimit};
   int port_ = 0;
   std::thread thread_;
 };

@@ -175,7 +175,8 @@ TEST_F(StartUpTest, AServerDatabaseThatCannotBeUsedIsKeptAsideAndTheGameStarts) 
   const fs::path database = options.dataFolder / "Server" / "server.db";
   std::optional<Database> otherProgram;
   const std::pair<const char*, std::function<void()>> damages[] = {
-      {"torn in the middle", [&] { Overwrite(database, ToInt64(fs::file_size(database) / 2) - 100, 200); }},
+      {"torn in the middle",
+       [&] { Overwrite(database, static_cast<std::streamoff>(fs::file_size(database)) / 2 - 100, 200); }},
       {"torn at the start", [&] { Overwrite(database, 0, 200); }},
       {"unreadable",
        [&] {

@@ -3,11 +3,12 @@
 #include <nlohmann/json.hpp>
 
 #include "core/game_manager.h"
+#include "core/trash_can_changer.h"
 #include "engine/engine.h"
 #include "engine/numbers.h"
 #include "platform/platform.h"
 #include "platform/stand_ins/stand_ins.h"
-#include "play/play_test.h"
+#include "play/menu_test.h"
 #include "server/database.h"
 #include "services/database_manager.h"
 #include "support/fake_server.h"
@@ -31,7 +32,7 @@ std::string Substance(Player record) {
   return PlayerToJson(record);
 }
 
-class StartUpTest : public PlayTest {
+class StartUpTest : public MenuTest {
  protected:
   // Leaves a level 7 game on the device and on the embedded server.
   void PlayOneSession() {
@@ -206,6 +207,26 @@ TEST_F(StartUpTest, AServerDatabaseThatCannotBeUsedIsKeptAsideAndTheGameStarts) 
     otherProgram.reset();
   }
   EnterMainScreen();
+}
+
+TEST_F(StartUpTest, KeepingThisGameLosesTheCopyOnOfferAsThePopupSays) {
+  PlayOneSession();
+  LoseTheSavedGame();
+  Start();
+  WaitUntilVisible(kRestoreOffer);
+  EXPECT_EQ(TextOf("RestoreDataPopup.cancelButton"), "Keep this game");
+  EXPECT_TRUE(ShowsText("the saved game\non the server will be replaced by it."));
+  Kill();
+
+  BootToMainScreen([](Player& record) { record.unlocked_Bin = {0, 1}; });
+  EXPECT_EQ(Record().level, 1);
+  Open(kBins);
+  Tap(Row(kBins, 1, "setEquipBtn"));
+  WaitUntil([] { return Record().nowUsedBin == 2002 && !Hub().trashCanChanger->onNow; });
+  Restart();
+  WaitUntilVisible(kTitle);
+  Wait(2);
+  EXPECT_FALSE(IsVisible(kRestoreOffer));
 }
 
 TEST_F(StartUpTest, ACopyThatIsNotASoundRecordIsNotOffered) {

@@ -2,7 +2,7 @@
 
 #include <sqlite3.h>
 
-#include <stdexcept>
+#include <algorithm>
 
 #include "engine/log.h"
 
@@ -28,13 +28,20 @@ Database::Row ReadRow(sqlite3_stmt* statement) {
 
 }  // namespace
 
-Database::Database(const std::filesystem::path& file) : connection_(nullptr, sqlite3_close) {
+Database::Database(const std::filesystem::path& file)
+    : file_(file.string()), connection_(nullptr, sqlite3_close) {
   sqlite3* connection = nullptr;
   const int status = sqlite3_open(file.c_str(), &connection);
   connection_.reset(connection);
-  if (status != SQLITE_OK) throw std::runtime_error("cannot open the server's database " + file.string());
+  if (status != SQLITE_OK) Fail();
   Run("PRAGMA journal_mode = WAL");
   Run("PRAGMA synchronous = NORMAL");
+  const std::vector<Row> verdict = Run("PRAGMA quick_check(1)");
+  if (verdict.size() != 1 || verdict.front().front() != "ok") {
+    std::string problem = verdict.empty() ? "" : verdict.front().front();
+    std::ranges::replace(problem, '\n', ' ');
+    throw DatabaseError("the server's database " + file_ + " is damaged: " + problem);
+  }
 }
 
 std::vector<Database::Row> Database::Run(const char* sql, std::initializer_list<Parameter> parameters) {
@@ -57,9 +64,7 @@ std::vector<Database::Row> Database::Run(const char* sql, std::initializer_list<
 }
 
 void Database::Fail() const {
-  throw std::runtime_error(std::string("the server's database ") +
-                           sqlite3_db_filename(connection_.get(), "main") + ": " +
-                           sqlite3_errmsg(connection_.get()));
+  throw DatabaseError("the server's database " + file_ + ": " + sqlite3_errmsg(connection_.get()));
 }
 
 Transaction::Transaction(Database& database) : database_(database) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
@@ -11,13 +12,20 @@ struct sqlite3;
 
 namespace gorvik {
 
+// A database that cannot be used: damaged, unreadable or locked. The message is one line.
+struct DatabaseError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
 // An SQLite file. Values reach it only as parameters of a prepared statement. Every failure throws
-// std::runtime_error.
+// DatabaseError.
 class Database {
  public:
   using Parameter = std::variant<int, std::string>;
   using Row = std::vector<std::string>;
 
+  // Makes the file if there is none. Damage may lie in pages that only a later query would read, so the
+  // whole file is checked here.
   explicit Database(const std::filesystem::path& file);
 
   // Runs one statement and returns its rows, each column as text.
@@ -26,6 +34,7 @@ class Database {
  private:
   [[noreturn]] void Fail() const;
 
+  std::string file_;
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
 };
 

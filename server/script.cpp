@@ -25,6 +25,8 @@ constexpr const char* kNotLoggedIn = "NotLoggedIn";
 constexpr size_t kMaxUserIdLength = 128;
 // The game reads a mail's date on its calendar, which runs ahead of UTC.
 constexpr int kCalendarHoursAheadOfUtc = 9;
+// As the mail page tells the player.
+constexpr int kDaysMailIsKept = 7;
 
 constexpr int kNoCap = 1'000'000;
 constexpr const char* kCapNames[] = {"theme_order",
@@ -168,6 +170,7 @@ Script::Json Script::RedeemCoupon(const std::string& user, const Fields& form) {
 }
 
 Script::Json Script::ListMail(const std::string& user) {
+  DropExpiredMail(user);
   database_.Run("UPDATE mail SET listed = 1 WHERE user = ?", {user});
   Json reply = Reply(kSuccess);
   reply["maillist"] = Json::array();
@@ -183,6 +186,7 @@ Script::Json Script::ListMail(const std::string& user) {
 }
 
 Script::Json Script::TakeMail(const std::string& user, const Fields& form) {
+  DropExpiredMail(user);
   const auto taken = database_.Run("DELETE FROM mail WHERE user = ? AND idx = ? RETURNING 1",
                                    {user, NumberField(form, "idx")});
   return Reply(taken.empty() ? kFailure : kSuccess);
@@ -190,6 +194,7 @@ Script::Json Script::TakeMail(const std::string& user, const Fields& form) {
 
 // The game has granted the mails of its last list. One that came after that is still owed.
 Script::Json Script::TakeAllMail(const std::string& user) {
+  DropExpiredMail(user);
   database_.Run("DELETE FROM mail WHERE user = ? AND listed = 1", {user});
   return Reply(kSuccess);
 }
@@ -206,8 +211,21 @@ void Script::StoreRecord(const std::string& user, const std::string& record) {
 
 void Script::SendMail(const std::string& user, const Gift& gift, const std::string& language) {
   database_.Run("INSERT INTO mail (user, item, count, message, sent) VALUES (?, ?, ?, ?, ?)",
-                {user, gift.itemId, gift.count, gift.MessageIn(language),
-                 now_().AddHours(kCalendarHoursAheadOfUtc).ToText()});
+                {user, gift.itemId, gift.count, gift.MessageIn(language), CalendarNow().ToText()});
+}
+
+// The dates are kept as the game reads them, which do not sort as text.
+void Script::DropExpiredMail(const std::string& user) {
+  const DateTime now = CalendarNow();
+  for (const auto& row : database_.Run("SELECT idx, sent FROM mail WHERE user = ?", {user})) {
+    const std::optional<DateTime> sent = DateTime::TryParse(row[1]);
+    if (sent && now >= sent->AddDays(kDaysMailIsKept))
+      database_.Run("DELETE FROM mail WHERE idx = ?", {ParseInt(row[0])});
+  }
+}
+
+DateTime Script::CalendarNow() const {
+  return now_().AddHours(kCalendarHoursAheadOfUtc);
 }
 
 }  // namespace gorvik

@@ -45,6 +45,8 @@ class Script {
   std::optional<std::string> StoredRecord(const std::string& user);
   void StoreRecord(const std::string& user, const std::string& record);
   void SendMail(const std::string& user, const Gift& gift, const std::string& language);
+  void DropExpiredMail(const std::string& user);
+  DateTime CalendarNow() const;
 
   std::mutex mutex_;
   Database database_;

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/log.h"
+#include "server/bounded_http.h"
 #include "server/script.h"
 
 namespace gorvik {
@@ -15,7 +16,10 @@ constexpr const char* kLoopback = "127.0.0.1";
 constexpr const char* kScriptPattern = R"(/gorvik/_function_gorvik\.php)";
 constexpr const char* kJsonType = "application/json";
 constexpr size_t kMaxFormBytes = 4 << 20;
-constexpr size_t kThreads = 4;
+// More than a few clients that send slowly can hold at once, so that they cost the game nothing.
+constexpr size_t kWorkers = 32;
+// The game sends each request whole at once, over loopback.
+constexpr std::chrono::milliseconds kArrivalLimit{5000};
 
 constexpr int kBadRequest = 400;
 constexpr int kServerError = 500;
@@ -51,16 +55,47 @@ std::filesystem::path DatabaseIn(const std::filesystem::path& folder) {
   return folder / "server.db";
 }
 
+// Beside itself, under the first name that is free, as the game keeps a damaged save. SQLite finds a
+// database's log under the database's name, so the log goes with it.
+std::string SetAside(const std::filesystem::path& file) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  std::string kept;
+  int number = 0;
+  do {
+    kept = file.string() + ".kept-" + std::to_string(++number);
+  } while (fs::exists(kept, error) || fs::exists(kept + "-wal", error));
+  fs::rename(file.string() + "-wal", kept + "-wal", error);
+  fs::remove(file.string() + "-shm", error);
+  fs::rename(file, kept, error);
+  if (error) return "it cannot be set aside";
+  return "it is kept as " + fs::path(kept).filename().string();
+}
+
+Script OpenScript(const ServerOptions& options) {
+  const std::filesystem::path file = DatabaseIn(options.dataFolder);
+  const ServerSettings settings = ServerSettings::Load(options.settingsFile);
+  try {
+    return Script(file, settings, options.now);
+  } catch (const DatabaseError& error) {
+    if (!options.setsUnusableDatabaseAside) throw;
+    LogWarning(std::string(error.what()) + "; " + SetAside(file) + ", and the server starts afresh");
+  }
+  try {
+    return Script(file, settings, options.now);
+  } catch (const DatabaseError& error) {
+    LogWarning(std::string(error.what()) + "; the server keeps what it is sent until the game closes");
+  }
+  return Script(":memory:", settings, options.now);
+}
+
 }  // namespace
 
 class Server::Listener {
  public:
-  explicit Listener(const ServerOptions& options)
-      : script_(DatabaseIn(options.dataFolder), ServerSettings::Load(options.settingsFile), options.now) {
-    http_.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+  explicit Listener(const ServerOptions& options) : script_(OpenScript(options)) {
     http_.set_socket_options(SetSocketOptions);
     http_.set_tcp_nodelay(true);
-    http_.set_keep_alive_max_count(1);
     http_.set_payload_max_length(kMaxFormBytes);
     http_.Post(kScriptPattern,
                [this](const httplib::Request& request, httplib::Response& response,
@@ -101,7 +136,7 @@ class Server::Listener {
   }
 
   Script script_;
-  httplib::Server http_;
+  BoundedHttpServer http_{kWorkers, kArrivalLimit};
   int port_ = 0;
   std::thread thread_;
 };

@@ -16,13 +16,17 @@ struct ServerOptions {
   std::function<DateTime()> now;
   // 0 takes any free port.
   int port = 0;
+  // The game's own server must never be what keeps the game from starting: it puts a database that it
+  // cannot use aside and begins a fresh one. Run alone, the server refuses to start instead.
+  bool setsUnusableDatabaseAside = false;
 };
 
 // The stand-in for the maker's server. It serves on threads of its own for as long as it lives, and on
 // loopback only, because the protocol has no login.
 class Server {
  public:
-  // Throws std::runtime_error, with one line, if the settings, the database or the port cannot be had.
+  // Throws std::runtime_error, with one line, if the settings, the port or (unless it is set aside) the
+  // database cannot be had.
   explicit Server(const ServerOptions& options);
   ~Server();
 

@@ -56,7 +56,8 @@ App::App(const AppOptions& options) {
     server_ =
         std::make_unique<Server>(ServerOptions{.dataFolder = options.dataFolder / "Server",
                                                .settingsFile = assets / "server.json",
-                                               .now = [clock = options.clock] { return clock->UtcNow(); }});
+                                               .now = [clock = options.clock] { return clock->UtcNow(); },
+                                               .setsUnusableDatabaseAside = true});
     platform_->settings.SetServerHost(server_->Url());
   }
   engine_ = std::make_unique<Engine>(assets, options.seed);

@@ -50,6 +50,21 @@ TEST_F(MailTest, ANewPlayerHasAWelcomeMailForAWeek) {
   EXPECT_THAT(Column("descript"), ElementsAre("167 h left"));
 }
 
+TEST_F(MailTest, AMailIsGoneOnceItsWeekIsOver) {
+  BootToMainScreen();
+  Away(7 * 24 * 3600 - 7200);
+  TapWhenReady("getReward");
+  OpenBox();
+  EXPECT_THAT(Column("descript"), ElementsAre("1 h left"));
+  PressKey(Key::Back);
+
+  Away(7200);
+  TapWhenReady("getReward");
+  OpenBox();
+  EXPECT_THAT(Column("title"), testing::IsEmpty());
+  EXPECT_TRUE(IsVisible("noPostSign"));
+}
+
 TEST_F(MailTest, RowsShowPlainTitlesWholeCountsAndNoNegativeTime) {
   BootToMainScreen();
   const std::string markup = "<color=#ff0000>Sorry</color> {0}";

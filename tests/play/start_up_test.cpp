@@ -1,10 +1,16 @@
+#include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "core/game_manager.h"
+#include "core/trash_can_changer.h"
 #include "engine/engine.h"
+#include "engine/numbers.h"
 #include "platform/platform.h"
 #include "platform/stand_ins/stand_ins.h"
-#include "play/play_test.h"
+#include "play/menu_test.h"
+#include "server/database.h"
+#include "services/database_manager.h"
 #include "support/fake_server.h"
 
 namespace gorvik {
@@ -26,7 +32,7 @@ std::string Substance(Player record) {
   return PlayerToJson(record);
 }
 
-class StartUpTest : public PlayTest {
+class StartUpTest : public MenuTest {
  protected:
   // Leaves a level 7 game on the device and on the embedded server.
   void PlayOneSession() {
@@ -157,6 +163,70 @@ TEST_F(StartUpTest, ALostGameIsOfferedUntilItIsRestored) {
   EXPECT_FALSE(IsVisible(kRestoreOffer));
   EXPECT_EQ(Record().level, 7);
   EXPECT_EQ(Record().money, 1234);
+}
+
+void Overwrite(const std::filesystem::path& file, std::streamoff at, size_t bytes) {
+  std::fstream stream(file, std::ios::in | std::ios::out | std::ios::binary);
+  stream.seekp(at);
+  stream << std::string(bytes, '\x5a');
+}
+
+TEST_F(StartUpTest, AServerDatabaseThatCannotBeUsedIsKeptAsideAndTheGameStarts) {
+  namespace fs = std::filesystem;
+  const fs::path database = options.dataFolder / "Server" / "server.db";
+  std::optional<Database> otherProgram;
+  const std::pair<const char*, std::function<void()>> damages[] = {
+      {"torn in the middle",
+       [&] { Overwrite(database, static_cast<std::streamoff>(fs::file_size(database)) / 2 - 100, 200); }},
+      {"torn at the start", [&] { Overwrite(database, 0, 200); }},
+      {"unreadable",
+       [&] {
+         fs::remove(database);
+         fs::create_directory(database);
+       }},
+      {"locked",
+       [&] {
+         otherProgram.emplace(database);
+         otherProgram->Run("PRAGMA locking_mode = EXCLUSIVE");
+         otherProgram->Run("BEGIN EXCLUSIVE");
+       }},
+  };
+  PlayOneSession();
+  const Player played = Record();
+  int kept = 0;
+  for (const auto& [damage, inflict] : damages) {
+    SCOPED_TRACE(damage);
+    Kill();
+    inflict();
+    Start();
+    WaitUntilVisible(kTitle);
+    EXPECT_EQ(DatabaseManager::inst->handshakeResult.result, 1);
+    EXPECT_TRUE(fs::exists(database.string() + ".kept-" + ToText(++kept)));
+    EXPECT_EQ(Record().level, played.level);
+    EXPECT_EQ(Record().money, played.money);
+    otherProgram.reset();
+  }
+  EnterMainScreen();
+}
+
+TEST_F(StartUpTest, KeepingThisGameLosesTheCopyOnOfferAsThePopupSays) {
+  PlayOneSession();
+  LoseTheSavedGame();
+  Start();
+  WaitUntilVisible(kRestoreOffer);
+  EXPECT_EQ(TextOf("RestoreDataPopup.cancelButton"), "Keep this game");
+  EXPECT_TRUE(ShowsText("the saved game\non the server will be replaced by it."));
+  Kill();
+
+  BootToMainScreen([](Player& record) { record.unlocked_Bin = {0, 1}; });
+  EXPECT_EQ(Record().level, 1);
+  Open(kBins);
+  Tap(Row(kBins, 1, "setEquipBtn"));
+  WaitUntil([] { return Record().nowUsedBin == 2002 && !Hub().trashCanChanger->onNow; });
+  Restart();
+  WaitUntilVisible(kTitle);
+  Wait(2);
+  EXPECT_FALSE(IsVisible(kRestoreOffer));
 }
 
 TEST_F(StartUpTest, ACopyThatIsNotASoundRecordIsNotOffered) {

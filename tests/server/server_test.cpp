@@ -1,8 +1,13 @@
 #include "server/server.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "support/test_platform.h"
 
@@ -21,6 +26,44 @@ constexpr const char* kSettings = R"({
 std::string Record(int level) {
   return Json{{"level", level}, {"notes", "a&b=c+d%e 한글" + std::string(100'000, 'x')}}.dump();
 }
+
+// Clients that each begin a request and then send one more header line now and then, for as long as they
+// live.
+class SlowClients {
+ public:
+  SlowClients(const std::string& url, int count) {
+    sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(std::stoi(url.substr(url.rfind(':') + 1)))};
+    inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
+    for (int client = 0; client < count; ++client) {
+      const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+      EXPECT_EQ(connect(socket, reinterpret_cast<const sockaddr*>(&server), sizeof server), 0);
+      sockets_.push_back(socket);
+    }
+    Send("POST /gorvik/_function_gorvik.php HTTP/1.1\r\nHost: 127.0.0.1\r\n");
+    trickle_ = std::jthread([this](const std::stop_token& stop) {
+      while (!stop.stop_requested()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        Send("X-Slow: 1\r\n");
+      }
+    });
+  }
+
+  ~SlowClients() {
+    trickle_ = {};
+    for (const int socket : sockets_) close(socket);
+  }
+
+  SlowClients(const SlowClients&) = delete;
+  SlowClients& operator=(const SlowClients&) = delete;
+
+ private:
+  void Send(const std::string& text) const {
+    for (const int socket : sockets_) send(socket, text.data(), text.size(), MSG_NOSIGNAL);
+  }
+
+  std::vector<int> sockets_;
+  std::jthread trickle_;
+};
 
 class ServerTest : public testing::Test {
  protected:
@@ -113,6 +156,13 @@ TEST_F(ServerTest, MailIsSentOnceAndTakenOnlyByItsOwner) {
   EXPECT_TRUE(Mail("ann").empty());
 }
 
+TEST_F(ServerTest, AMailPastItsWeekIsNoLongerHandedOut) {
+  Handshake("ann", 1);
+  const Form key = {{"idx", Mail("ann")[0]["idx"].dump()}};
+  platform->clock->Advance(7 * 24 * 3600);
+  EXPECT_EQ(Ask(3, "ann", key)["result"], 0);
+}
+
 TEST_F(ServerTest, TakingAllSparesAMailThatWasNeverListed) {
   Handshake("ann", 1);
   Mail("ann");
@@ -135,6 +185,11 @@ TEST_F(ServerTest, ACouponPaysOncePerPlayer) {
   }
   EXPECT_EQ(Mail("ann").size(), 1u);
   EXPECT_TRUE(Mail("' OR '1'='1").empty());
+}
+
+TEST_F(ServerTest, ClientsThatSendSlowlyKeepNoOneWaiting) {
+  const SlowClients slow(server->Url(), 20);
+  EXPECT_EQ(Handshake("ann", 1)["result"], 1);
 }
 
 TEST_F(ServerTest, RefusesBadFormsAndKeepsRunning) {

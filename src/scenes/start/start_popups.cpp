@@ -17,11 +17,12 @@ constexpr int kUpdateText = 1030007;
 constexpr int kRestoreTitleText = 1030008;
 constexpr int kRestoreQuestionText = 1030009;
 constexpr int kRestoreText = 1030010;
-constexpr int kNotNowText = 1030011;
+constexpr int kKeepThisGameText = 1030011;
 constexpr int kSkipTitleText = 1030012;
 constexpr int kSkipQuestionText = 1030013;
 constexpr int kSkipText = 1030014;
 constexpr int kPlayTutorialText = 1030015;
+constexpr int kServerCopyReplacedText = 1030020;
 
 using kit::Tone;
 
@@ -67,13 +68,15 @@ void BuildTutorialSkip(Node& parent, DatabaseManager& client) {
 
 void BuildRestoreOffer(Node& parent, RestoreDataPopup& offer) {
   const Notice notice =
-      AddNotice(parent, kRestoreTitleText, Tone::Blue, "start_restore", Tr(kRestoreQuestionText), 140);
+      AddNotice(parent, kRestoreTitleText, Tone::Blue, "start_restore", Tr(kRestoreQuestionText), 230);
   BIND(offer, popup, notice.root);
   Node& summary = kit::Well(notice.body, Place::TopBar(338, 120, 20)).node();
   BIND(offer, level,
        kit::Label(summary, Place::TopBar(10, 52, 16), "", kit::kHeading.Sized(36).Colored(kit::kDeepOrange)));
   BIND(offer, theme, kit::Label(summary, Place::BottomBar(14, 42, 16), "", kit::kHeading));
-  BIND(offer, cancelButton, notice.AddButton(kNotNowText, Tone::Blue, 0, 2));
+  // The game uploads itself as it goes on, so keeping it loses the copy on offer.
+  kit::Label(notice.body, Place::TopBar(474, 76, 24), Tr(kServerCopyReplacedText), kit::kNote.Wrapped());
+  BIND(offer, cancelButton, notice.AddButton(kKeepThisGameText, Tone::Blue, 0, 2));
   BIND(offer, restoreButton, notice.AddButton(kRestoreText, Tone::Green, 1, 2));
 }
 

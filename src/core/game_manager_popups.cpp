@@ -41,7 +41,7 @@ void GameManager::OnBackKey() {
   if (btnLock || onTutorial || bottomMenuManager->cooltime || loading->activeSelf()) return;
   const auto showing = std::ranges::find_if(shownPopups.rbegin(), shownPopups.rend(),
                                             [](const BackKeyAnswer* popup) { return popup->IsShowing(); });
-  // The top action of the stack belongs to the page beneath.
+  // A popup that has put nothing on the stack answers for itself, since the top action is the page beneath.
   if (showing != shownPopups.rend() && (*showing)->OwnsNoBackAction()) return (*showing)->Answer();
   if (backBtnLock) {
     if (challengeBtn) OpenGiveUpPage();

@@ -59,7 +59,9 @@ class GameManager : public Component {
   static const std::string& ReturnStringList(int id);
 
   // A page pushes its close action when it opens. The back key runs the top one, which must pop itself.
-  void SetUIBoolean(Action closeAction) { uiStack.push_back(std::move(closeAction)); }
+  void SetUIBoolean(Action closeAction);
+  // How deep the back-button stack was before this frame's pushes, or now if it has since been popped below.
+  std::size_t StackDepthBeforeThisFrame() const;
   void PopBackStack();
   void ClearBackStack() { uiStack.clear(); }
   void GameCloseClose();
@@ -312,6 +314,8 @@ class GameManager : public Component {
 
   // Every effect of the scene that may have a reward in flight. Each adds itself.
   std::vector<FlyToCounter*> rewardEffects;
+  // The popups that are up, in the order in which they came up. Each adds itself.
+  std::vector<BackKeyAnswer*> shownPopups;
 
  private:
   Sequence SetUpMenus();
@@ -334,6 +338,8 @@ class GameManager : public Component {
 
   std::deque<Action> shedule_;
   std::map<Counter, std::vector<Text*>> counters_;
+  long pushFrame_ = -1;
+  std::size_t depthBeforePushes_ = 0;
 };
 
 inline GameManager& Hub() {

@@ -1,7 +1,10 @@
+#include <algorithm>
+
 #include "core/game_manager.h"
 #include "core/object_drop_controller.h"
 #include "data/data_manager.h"
 #include "engine/engine.h"
+#include "engine/input.h"
 #include "engine/ui.h"
 #include "events/book_stack_game_manager.h"
 #include "events/challenge_mode_manager.h"
@@ -12,6 +15,7 @@
 #include "services/firebase_manager.h"
 #include "services/option_manager.h"
 #include "tutorial/tutorial_manager.h"
+#include "ui/back_key_answer.h"
 #include "ui/bottom_menu_manager.h"
 #include "ui/clips.h"
 #include "ui/info_manager.h"
@@ -35,6 +39,10 @@ void GameManager::OnBackKey() {
   if (const Action instead = backKeyOverride) return instead();
   // Whatever waits behind the loading cover counts on its page being there afterwards.
   if (btnLock || onTutorial || bottomMenuManager->cooltime || loading->activeSelf()) return;
+  const auto showing = std::ranges::find_if(shownPopups.rbegin(), shownPopups.rend(),
+                                            [](const BackKeyAnswer* popup) { return popup->IsShowing(); });
+  // A popup that has put nothing on the stack answers for itself, since the top action is the page beneath.
+  if (showing != shownPopups.rend() && (*showing)->OwnsNoBackAction()) return (*showing)->Answer();
   if (backBtnLock) {
     if (challengeBtn) OpenGiveUpPage();
   } else if (uiStack.empty()) {
@@ -45,6 +53,19 @@ void GameManager::OnBackKey() {
     const Action close = uiStack.back();
     close();
   }
+}
+
+void GameManager::SetUIBoolean(Action closeAction) {
+  if (const long frame = Input::current().frame(); frame != pushFrame_) {
+    pushFrame_ = frame;
+    depthBeforePushes_ = uiStack.size();
+  }
+  uiStack.push_back(std::move(closeAction));
+}
+
+std::size_t GameManager::StackDepthBeforeThisFrame() const {
+  if (Input::current().frame() != pushFrame_) return uiStack.size();
+  return std::min(depthBeforePushes_, uiStack.size());
 }
 
 void GameManager::PopBackStack() {

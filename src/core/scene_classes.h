@@ -6,6 +6,7 @@ namespace gorvik {
 class Animator;
 class AutoBtn;
 class AutoPowerIcon;
+class BackKeyAnswer;
 class BatterySaveModeManager;
 class BonusRecordChecker;
 class BookStackGameManager;

@@ -62,6 +62,7 @@ bool Input::KeyDown(Key key) const {
 }
 
 void Input::BeginFrame(Node& canvas) {
+  ++frame_;
   std::erase_if(touches_, [](const Touch& touch) { return touch.ended; });
   for (Touch& touch : touches_) {
     touch.began = false;
@@ -94,7 +95,7 @@ void Input::Down(Node& canvas, const Event& event) {
   Up(canvas, event.finger, false);
   const Hit hit = HitTest(canvas, event.position);
   if (grips_.empty()) pointerPosition_ = event.position;
-  touches_.push_back({event.finger, event.position, {}, true, false, hit.node != nullptr});
+  touches_.push_back({event.finger, event.position, {}, true, false, hit.node != nullptr, ++lastSerial_});
 
   // A widget belongs to the first finger on it.
   const auto unclaimed = [this](PointerTrigger* trigger, Ref<PointerTrigger> Grip::*role) {
@@ -170,6 +171,25 @@ Touch* Input::FindTouch(int finger) {
   const auto touch =
       std::ranges::find_if(touches_, [finger](const Touch& t) { return t.finger == finger && !t.ended; });
   return touch != touches_.end() ? &*touch : nullptr;
+}
+
+const Touch* TouchFollower::Follow() {
+  const Input& input = Input::current();
+  const bool seenSince = input.frame() - lastFrame_ <= 1;
+  lastFrame_ = input.frame();
+  if (input.touches().empty()) {
+    serial_ = 0;
+    return nullptr;
+  }
+  const Touch& touch = input.touches().front();
+  if (touch.began) {
+    serial_ = touch.serial;
+    start_ = touch.position;
+  } else if (!seenSince || touch.serial != serial_) {
+    serial_ = 0;
+    return nullptr;
+  }
+  return &touch;
 }
 
 }  // namespace gorvik

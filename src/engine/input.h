@@ -24,6 +24,8 @@ struct Touch {
   bool ended = false;
   // It came down on a widget rather than on the play field.
   bool overInterface = false;
+  // No two touches share one.
+  int serial = 0;
 };
 
 // What a touch at some point would land on.
@@ -58,6 +60,8 @@ class Input {
   Vec2 pointerPosition() const { return pointerPosition_; }
   bool KeyDown(Key key) const;
   const std::string& typedText() const { return typedText_; }
+  // Counts the frames begun.
+  long frame() const { return frame_; }
 
   void BeginFrame(Node& canvas);
 
@@ -97,6 +101,25 @@ class Input {
   std::vector<Key> keys_;
   std::string typedText_;
   Vec2 pointerPosition_;
+  long frame_ = 0;
+  int lastSerial_ = 0;
+};
+
+// The first finger, for a reader that takes touches only while it is live, as a board does while its page is
+// open and uncovered. A touch counts only if the reader saw it come down and looked at it in every frame
+// since: one that came down before, or went on while the reader was away, might have been meant for something
+// else.
+class TouchFollower {
+ public:
+  // Call in each frame in which the reader is live. Returns the first finger while it is followed.
+  const Touch* Follow();
+  // Where the followed touch came down.
+  Vec2 start() const { return start_; }
+
+ private:
+  int serial_ = 0;
+  Vec2 start_;
+  long lastFrame_ = -1;
 };
 
 }  // namespace gorvik

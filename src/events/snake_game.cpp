@@ -42,7 +42,6 @@ void Game::NewGame() {
   documents->SetActive(false);
   swiper->SetActive(true);
   pauseBtn->SetActive(true);
-  firstTapBegan_ = false;
   time_ = 0;
   Paused = true;
   onPlay = true;
@@ -63,9 +62,8 @@ void Game::SetScore(int score) {
 void Game::Update() {
   if (!onPlay) return;
   ReadKeys();
-  if (const auto& touches = Input::current().touches(); !touches.empty()) {
-    swiper->activeSelf() ? AwaitFirstTap(touches.front()) : FollowSwipe(touches.front());
-  }
+  if (const Touch* touch = touch_.Follow())
+    swiper->activeSelf() ? AwaitFirstTap(*touch) : FollowSwipe(*touch);
   if (Paused) return;
   time_ += kFrameTime;
   if (time_ > GameSpeed()) {
@@ -81,17 +79,16 @@ void Game::ReadKeys() {
   }
 }
 
-// The finger that pressed the start button has not begun a tap of this play.
+// The finger that pressed the start button is not followed, so its release starts nothing.
 void Game::AwaitFirstTap(const Touch& touch) {
-  firstTapBegan_ |= touch.began;
-  if (!touch.ended || !firstTapBegan_) return;
+  if (!touch.ended) return;
   swiper->SetActive(false);
   Paused = false;
 }
 
 void Game::FollowSwipe(const Touch& touch) {
-  if (touch.began) startTouchPosition_ = lastTouchPosition_ = touch.position;
-  const Vec2 swipe = touch.position - (touch.ended ? startTouchPosition_ : lastTouchPosition_);
+  if (touch.began) lastTouchPosition_ = touch.position;
+  const Vec2 swipe = touch.position - (touch.ended ? touch_.start() : lastTouchPosition_);
   if (swipe.Length() <= kSwipeLength) return;
   lastTouchPosition_ = touch.position;
   ProcessSwipe(swipe);

@@ -61,9 +61,8 @@ class Game : public PausableEventGame, public FocusListener {
   Controller controller_;
   // Seconds since the last step.
   float time_ = 0;
-  bool firstTapBegan_ = false;
   bool crashed_ = false;
-  Vec2 startTouchPosition_;
+  TouchFollower touch_;
   Vec2 lastTouchPosition_;
 };
 

@@ -51,13 +51,10 @@ void TileBoard::Update() {
 }
 
 std::optional<Swipe> TileBoard::DetectSwipeDirection() {
-  const std::vector<Touch>& touches = Input::current().touches();
-  if (touches.empty()) return std::nullopt;
-  const Touch& touch = touches.front();
-  if (touch.began) touchStartPos_ = IsCovered() ? std::nullopt : std::optional(touch.position);
-  if (!touch.ended || !touchStartPos_) return std::nullopt;
-  const Vec2 way = touch.position - *touchStartPos_;
-  touchStartPos_.reset();
+  if (Input::current().touchCount() == 0 || IsCovered()) return std::nullopt;
+  const Touch* touch = touch_.Follow();
+  if (touch == nullptr || !touch->ended) return std::nullopt;
+  const Vec2 way = touch->position - touch_.start();
   if (way.Length() <= swipeThreshold) return std::nullopt;
   if (std::abs(way.x) > std::abs(way.y)) return way.x > 0 ? Swipe::Right : Swipe::Left;
   return way.y > 0 ? Swipe::Up : Swipe::Down;

@@ -6,6 +6,7 @@
 
 #include "core/scene_classes.h"
 #include "engine/component.h"
+#include "engine/input.h"
 #include "events/tile_grid.h"
 
 namespace gorvik {
@@ -65,7 +66,7 @@ class TileBoard : public Component {
 
   TileGrid grid_;
   std::array<Tile*, TileGrid::kSize> tiles_{};
-  std::optional<Vec2> touchStartPos_;
+  TouchFollower touch_;
 };
 
 }  // namespace gorvik

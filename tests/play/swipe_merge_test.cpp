@@ -89,6 +89,17 @@ TEST_F(SwipeMergeTest, AGameSurvivesClosingItsPageInMidMoveAndTakesNoInputWhileC
   EXPECT_EQ(BackStackDepth(), 0);
 }
 
+TEST_F(SwipeMergeTest, TheTapsThatCloseAndReopenThePageMakeNoMove) {
+  const TileGrid tiles{{2, 4, 8, 16}};
+  Play(1, tiles);
+  Tap("SwipeMergeGameManager.exitBtn");
+  OpenEventGame(*this);
+  Wait(0.3);
+  EXPECT_EQ(Board().grid().numbers, tiles.numbers);
+  SwipeBy({0, 120});
+  EXPECT_EQ(NumberOn(12), 2) << "a swipe of its own still moves";
+}
+
 TEST_F(SwipeMergeTest, ItemsComeFromStockOrVideoAndWorkOncePerGame) {
   Play(1, {{4096}});
   Tap("rewardButtons[2].myBtn");

@@ -42,9 +42,11 @@ QuestionView CollectOrPlayOn(Node& parent, EventState event, int title, int ques
   const PopupView popup = Dialog(parent, Tr(title), {620, 520}, LookOf(event).tone);
   Bob(Icon(popup.body, Place::Top(0, 6, 140, 140), LookOf(event).currency).node());
   Label(popup.body, Place::Top(0, 156, 540, 130), Tr(question), kBody);
-  return {popup.root,
-          TextButton(popup.body, PopupButtonPlace(popup.body, 0, 2), Tr(kCollectText), Tone::Gold).button,
-          TextButton(popup.body, PopupButtonPlace(popup.body, 1, 2), Tr(kKeepPlayingText)).button};
+  Button& collect =
+      TextButton(popup.body, PopupButtonPlace(popup.body, 0, 2), Tr(kCollectText), Tone::Gold).button;
+  popup.backKey.button =
+      &TextButton(popup.body, PopupButtonPlace(popup.body, 1, 2), Tr(kKeepPlayingText)).button;
+  return {popup.root, collect, *popup.backKey.button};
 }
 
 }  // namespace

@@ -103,6 +103,7 @@ void BuildOverWeightPopup(OnPlayScene& scene) {
       kit::TextButton(view.body, kit::PopupButtonPlace(view.body, 0, 2), Tr(kKeepText), Tone::Blue).button;
   keep.HeldBy(*seller.popUp, "keepBtn");
   keep.onClick.AddListener(keepLoad);
+  view.backKey.button = &keep;
   Button& sell =
       kit::TextButton(view.body, kit::PopupButtonPlace(view.body, 1, 2), Tr(kSellAnywayText)).button;
   BIND(hub, popupSellingButton, sell);

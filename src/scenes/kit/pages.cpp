@@ -25,12 +25,14 @@ PopupView Dialog(Node& parent, const std::string& title, Vec2 size, Tone titleTo
   const float plateWidth = std::min(size.x - 170, 470.0f);
   Node& plate = Plate(panel, Place::Top(0, -38, plateWidth, 92), Finish::Glossy, titleTone, 30).node();
   plate.SetActive(!title.empty());
-  return {root, body, Label(plate, Place::Fill(20, 6, 20, 14), title, kTitle)};
+  return {root, body, Label(plate, Place::Fill(20, 6, 20, 14), title, kTitle), nullptr,
+          root.Add<BackKeyAnswer>()};
 }
 
 PopupView Popup(Node& parent, const std::string& title, Vec2 size, Tone titleTone) {
   PopupView view = Dialog(parent, title, size, titleTone);
   view.close = &CloseButton(*view.body.parent(), Place::TopRight(-14, -30, kTouchSize, kTouchSize)).button;
+  view.backKey.button = view.close;
   return view;
 }
 

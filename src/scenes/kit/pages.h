@@ -3,6 +3,7 @@
 #include <string>
 
 #include "scenes/kit/buttons.h"
+#include "ui/back_key_answer.h"
 
 namespace gorvik::kit {
 
@@ -14,6 +15,8 @@ struct PopupView {
   Text& title;
   // None on a Dialog.
   Button* close = nullptr;
+  // The back key presses the close button. On a Dialog it does nothing until the builder names a button.
+  BackKeyAnswer& backKey;
 };
 
 // A panel of the given size with a title plate and a close button.

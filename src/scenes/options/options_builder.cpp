@@ -128,8 +128,9 @@ void BuildConfirmation(Node& layer, OptionManager& options) {
   Node& body = dialog.body;
   BIND(options, checkPopup, dialog.root);
   BIND(options, descript, kit::Label(body, kit::AbovePopupButtons(), "", kit::kBody));
-  BIND(options, checkCancelBtn,
-       kit::TextButton(body, kit::PopupButtonPlace(body, 0, 2), Tr(kCancelText), Tone::Blue).button);
+  dialog.backKey.button =
+      &BIND(options, checkCancelBtn,
+            kit::TextButton(body, kit::PopupButtonPlace(body, 0, 2), Tr(kCancelText), Tone::Blue).button);
   BIND(options, checkBtn, kit::TextButton(body, kit::PopupButtonPlace(body, 1, 2), Tr(kOkText)).button);
 }
 
@@ -146,8 +147,9 @@ void BuildCoupon(Node& layer, OptionManager& options) {
   const kit::PopupView reaction = kit::Dialog(layer, Tr(kCouponText), {560, 400}, Tone::Gold);
   BIND(options, reactionPopup, reaction.root);
   BIND(options, reactionText, kit::Label(reaction.body, kit::AbovePopupButtons(), "", kit::kBody));
-  BIND(options, reactionBtn,
-       kit::TextButton(reaction.body, kit::PopupButtonPlace(reaction.body), Tr(kOkText)).button);
+  reaction.backKey.button =
+      &BIND(options, reactionBtn,
+            kit::TextButton(reaction.body, kit::PopupButtonPlace(reaction.body), Tr(kOkText)).button);
 }
 
 }  // namespace

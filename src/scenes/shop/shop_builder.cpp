@@ -138,8 +138,8 @@ void BuildGrantPopup(OnPlayScene& scene, ItemShopManager& shop) {
   kit::Rays(popup.root, Place::Center(0, 40, 1200, 1200)).SetSiblingIndex(1);
   Node& tray = kit::Well(popup.body, kit::AbovePopupButtons()).node();
   BIND(shop, rewardParent, kit::Row(tray, Place::Fill(), 10));
-  BIND(shop, compleateBtn,
-       kit::TextButton(popup.body, kit::PopupButtonPlace(popup.body), Tr(kOkText)).button);
+  popup.backKey.button = &BIND(
+      shop, compleateBtn, kit::TextButton(popup.body, kit::PopupButtonPlace(popup.body), Tr(kOkText)).button);
   kit::Confetti(popup.root, Place::Center(0, 200, 300, 20));
   PoolManager::inst->Register(ShopRewardBox::kPoolKey, BuildRewardLine);
 }

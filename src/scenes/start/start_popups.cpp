@@ -31,6 +31,7 @@ struct Notice {
   Node& root;
   Node& body;
   Text& message;
+  BackKeyAnswer& backKey;
 
   Button& AddButton(int text, Tone tone, int index = 0, int count = 1) const {
     return kit::TextButton(body, kit::PopupButtonPlace(body, index, count), Tr(text), tone).button;
@@ -41,21 +42,25 @@ Notice AddNotice(Node& parent, int title, Tone tone, const std::string& picture,
                  float extraHeight = 0) {
   const kit::PopupView dialog = kit::Dialog(parent, Tr(title), {620, 560 + extraHeight}, tone);
   kit::Bob(kit::Icon(dialog.body, Place::Top(0, 0, 180, 180), picture).node(), {0, 4});
-  return {dialog.root, dialog.body, kit::Label(dialog.body, Place::TopBar(186, 144), message, kit::kBody)};
+  return {dialog.root, dialog.body, kit::Label(dialog.body, Place::TopBar(186, 144), message, kit::kBody),
+          dialog.backKey};
 }
 
 void BuildQuitPopup(Node& parent, DatabaseManager& client) {
   const Notice notice = AddNotice(parent, kNoConnectionTitleText, Tone::Red, "start_offline", "");
   BIND(client, closePopup, notice.root);
   BIND(client, popupText, notice.message);
-  BIND(client, closeBtn, notice.AddButton(kQuitText, Tone::Red));
+  // The game cannot go on behind it, so the back key quits.
+  notice.backKey.button = &BIND(client, closeBtn, notice.AddButton(kQuitText, Tone::Red));
 }
 
 void BuildStorePopup(Node& parent, DatabaseManager& client) {
   const Notice notice =
       AddNotice(parent, kUpdateTitleText, Tone::Blue, "start_update", Tr(kUpdateNeededText));
   BIND(client, storePopup, notice.root);
-  notice.AddButton(kQuitText, Tone::Red, 0, 2).onClick.AddListener([] { Hub().QuitGame(); });
+  Button& quit = notice.AddButton(kQuitText, Tone::Red, 0, 2);
+  quit.onClick.AddListener([] { Hub().QuitGame(); });
+  notice.backKey.button = &quit;
   notice.AddButton(kUpdateText, Tone::Green, 1, 2).onClick.AddListener([] { Hub().OpenStore(); });
 }
 

@@ -36,8 +36,8 @@ void SaveToCloud(Driver& game) {
 
 void OpenMailAfterCoupon(Driver& game) {
   RedeemCoupon(game);
-  game.PressKey(Key::Back);
-  game.PressKey(Key::Back);
+  // The verdict, the coupon popup and the options.
+  for (int closed = 0; closed < 3; ++closed) game.PressKey(Key::Back);
   OpenFromSideMenu(game, "postBtn");
 }
 

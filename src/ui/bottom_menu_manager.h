@@ -91,6 +91,9 @@ class BottomMenuManager : public Component {
   void SetCanPage(int id);
 
   void SetChallengeBtn();
+  // The one way into a challenge, for the challenge button and a bin's row alike. Where it refuses, it says
+  // why if it has something to say.
+  void StartChallenge(int binId);
   // Starts the minute of rest after a challenge.
   void BinChallengeCoolTimer();
 

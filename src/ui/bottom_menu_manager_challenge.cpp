@@ -42,16 +42,21 @@ void BottomMenuManager::SetChallengeBtn() {
 }
 
 void BottomMenuManager::OnChallengeTapped() {
-  GameManager& hub = Hub();
-  const Bins::Bin* next = NextBin();
-  if (next == nullptr) {
-    hub.ErrorPopup(Tr(kNoMoreBinsText));
-    return PlayClick();
+  if (const Bins::Bin* next = NextBin()) {
+    StartChallenge(next->id);
+  } else {
+    Hub().ErrorPopup(Tr(kNoMoreBinsText));
+    PlayClick();
   }
+}
+
+void BottomMenuManager::StartChallenge(int binId) {
+  GameManager& hub = Hub();
+  const int levelNeeded = Data().bin.ReturnToId(binId)->required_level;
   if (RefusedByTutorial()) return PlayClick();
   if (hub.trashCanChanger->onNow) return;
-  if (Record().level < next->required_level) {
-    hub.challengePopupText->SetText(Tr(kLevelNeededText, next->required_level));
+  if (Record().level < levelNeeded) {
+    hub.challengePopupText->SetText(Tr(kLevelNeededText, levelNeeded));
     hub.challengePopup->SetActive(true);
     return PlayClick();
   }
@@ -59,7 +64,7 @@ void BottomMenuManager::OnChallengeTapped() {
   if (hub.feverManager->onNow) return hub.challengeFeverErrorPopup->SetActive(true);
   SetBottomUI(true);
   PlayClick();
-  hub.challengeMode->ChallengeSet(next->id);
+  hub.challengeMode->ChallengeSet(binId);
 }
 
 void BottomMenuManager::BinChallengeCoolTimer() {

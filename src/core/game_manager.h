@@ -88,7 +88,10 @@ class GameManager : public Component {
   bool ReturnPlayerMoneyCheck(double price, bool useGem) const;
   bool ReturnPlayerBoneCheck(double price) const;
 
+  // With `addBonus`, the coins are first made what ReturnCoinsWithBonus makes of them.
   void AddPlayerMoney(double cnt, bool addBonus, bool noticeCheck);
+  // The whole coins that `cnt` earns with the coin bonus, the coin boost and the talisman, as credited.
+  double ReturnCoinsWithBonus(double cnt) const;
   void RemovePlayerMoney(double cnt);
   void SetPlayerMoney();
   // `type` names the source for analytics; "0" reports nothing.

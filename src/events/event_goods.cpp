@@ -53,9 +53,8 @@ bool IsAmong(int goodsType, int newest) {
 
 void GrantCoins() {
   GameManager& hub = Hub();
-  const double coins = hub.ReturnBonusCoin() * hub.buffManager->ReturnBuff(slot::kCoins) *
-                       (hub.offlineRewardManager->ReturnOfflineRewardOneSecond() * kSecondsOfIncome) *
-                       Data().artifact.ReturnTalismanOffline();
+  const double coins =
+      hub.ReturnCoinsWithBonus(hub.offlineRewardManager->ReturnOfflineRewardOneSecond() * kSecondsOfIncome);
   hub.ErrorPopup(Tr(kCoinsGainedText, Currency::ToCurrencyString(coins)));
   hub.AddPlayerMoney(coins, false, true);
 }

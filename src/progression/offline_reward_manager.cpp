@@ -39,10 +39,7 @@ constexpr double kClosingSeconds = 1.5;
 
 // What the wallet will make of these coins when they land.
 std::string TextWithBonuses(double coins) {
-  const GameManager& hub = Hub();
-  return Currency::ToCurrencyString(
-      std::ceil(coins * hub.ReturnBonusCoin() * hub.buffManager->ReturnBuff(slot::kCoins) *
-                Data().artifact.ReturnTalismanOffline()));
+  return Currency::ToCurrencyString(Hub().ReturnCoinsWithBonus(coins));
 }
 
 std::string TimeAwayText(int seconds) {

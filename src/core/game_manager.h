@@ -77,6 +77,9 @@ class GameManager : public Component {
   void SetGuidePoint(const Node& point);
   void CloseGuidePoint();
   void OpenBuilding();
+  static constexpr int kThemesForRealEstate = 3;
+  // Whether the real estate opens yet: with a building owned, or the third theme.
+  bool ReturnBuildingUnlocked() const;
   void OpenStore();
   void QuitGame();
   void ResetAll();

@@ -6,6 +6,7 @@
 #include "engine/component.h"
 #include "engine/tween.h"
 #include "ui/guardian_view.h"
+#include "ui/lock_cover.h"
 
 namespace gorvik {
 
@@ -150,6 +151,8 @@ class BottomMenuManager : public Component {
   Node* techEnableBtn = nullptr;
   Button* realEstateBtn = nullptr;
   Button* collectionBtn = nullptr;
+  LockCover realEstateLock;
+  LockCover collectionLock;
   Button* researchBtn = nullptr;
   Button* metalCollectBtn = nullptr;
 

@@ -3,6 +3,7 @@
 #include "data/tables/row_search.h"
 #include "data/text.h"
 #include "engine/engine.h"
+#include "engine/format.h"
 #include "engine/numbers.h"
 #include "engine/ui.h"
 #include "events/challenge_mode_manager.h"
@@ -34,6 +35,9 @@ void BottomMenuManager::SetChallengeBtn() {
   const Bins::Bin* next = NextBin();
   const bool ready = next != nullptr && Record().level >= next->required_level && !Hub().onTutorial;
   challengeBtn->locked->SetActive(!ready);
+  const bool levelShort = next != nullptr && Record().level < next->required_level;
+  challengeBtn->lockedLevel->SetActive(levelShort);
+  if (levelShort) challengeBtn->lockedLevel->SetText(Format("Lv. {0}", next->required_level));
   challengeBtn->notice->SetActive(ready && !nowChallengeCooldown);
   challengeBtn->myText->SetText(Tr(next != nullptr ? kChallengeText : kAllWonText));
   if (const Bins::Bin* inUse = Data().bin.ReturnToId(Record().nowUsedBin)) {

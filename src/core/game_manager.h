@@ -295,6 +295,8 @@ class GameManager : public Component {
   Text* playerLevelText = nullptr;
   Image* expBar = nullptr;
   Button* onInfoBtn = nullptr;
+  // The look of the status page's button while the tutorial keeps it shut.
+  Node* infoLock = nullptr;
   Text* sellBtnPriceText = nullptr;
   Text* sellBtnWeightText = nullptr;
 

@@ -11,7 +11,6 @@
 #include "data/text.h"
 #include "engine/format.h"
 #include "engine/numbers.h"
-#include "progression/buff_manager.h"
 #include "progression/offline_reward_manager.h"
 
 namespace gorvik::event_goods {

@@ -1,7 +1,6 @@
 #include "progression/offline_reward_manager.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "core/game_manager.h"
@@ -14,7 +13,6 @@
 #include "engine/date_time.h"
 #include "engine/numbers.h"
 #include "engine/ui.h"
-#include "progression/buff_manager.h"
 #include "progression/fever_manager.h"
 #include "progression/time_stamp.h"
 #include "research/building_game_manager.h"

@@ -79,6 +79,9 @@ class GameManager : public Component {
   void SetGuidePoint(const Node& point);
   void CloseGuidePoint();
   void OpenBuilding();
+  static constexpr int kThemesForRealEstate = 3;
+  // Whether the real estate opens yet: with a building owned, or the third theme.
+  bool ReturnBuildingUnlocked() const;
   void OpenStore();
   void QuitGame();
   void ResetAll();
@@ -90,7 +93,10 @@ class GameManager : public Component {
   bool ReturnPlayerMoneyCheck(double price, bool useGem) const;
   bool ReturnPlayerBoneCheck(double price) const;
 
+  // With `addBonus`, the coins are first made what ReturnCoinsWithBonus makes of them.
   void AddPlayerMoney(double cnt, bool addBonus, bool noticeCheck);
+  // The whole coins that `cnt` earns with the coin bonus, the coin boost and the talisman, as credited.
+  double ReturnCoinsWithBonus(double cnt) const;
   void RemovePlayerMoney(double cnt);
   void SetPlayerMoney();
   // `type` names the source for analytics; "0" reports nothing.
@@ -291,6 +297,8 @@ class GameManager : public Component {
   Text* playerLevelText = nullptr;
   Image* expBar = nullptr;
   Button* onInfoBtn = nullptr;
+  // The look of the status page's button while the tutorial keeps it shut.
+  Node* infoLock = nullptr;
   Text* sellBtnPriceText = nullptr;
   Text* sellBtnWeightText = nullptr;
 

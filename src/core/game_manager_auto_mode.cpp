@@ -10,7 +10,7 @@
 namespace gorvik {
 namespace {
 
-// The marks are redrawn every frame, because a challenge and the end of the charge boost pause the mode too.
+// The marks are redrawn every frame, because a challenge pauses the mode too.
 Sequence FollowAutoBoost(GameManager* game) {
   const AutoBtn& button = *game->autoSellBtn;
   const double& secondsLeft = game->buffManager->timer[slot::kAuto];

@@ -3,6 +3,7 @@
 #include "core/game_manager.h"
 #include "core/object_drop_controller.h"
 #include "data/data_manager.h"
+#include "data/tables/row_search.h"
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/ui.h"
@@ -26,7 +27,6 @@ namespace {
 
 constexpr double kNoticeSeconds = 1;
 constexpr double kGuideSeconds = 3;
-constexpr size_t kThemesForRealEstate = 3;
 
 void ShowFor(double seconds, Node& node) {
   node.SetActive(true);
@@ -146,14 +146,17 @@ void GameManager::OpenInfoPage() {
   SetVolume(true);
 }
 
+bool GameManager::ReturnBuildingUnlocked() const {
+  const Player& player = Record();
+  return !player.unlocked_Building.empty() || Count(player.unlocked_Theme) >= kThemesForRealEstate ||
+         buildingTESTMODE;
+}
+
 void GameManager::OpenBuilding() {
   PopSound(clip::kClick);
-  const bool ownsBuilding = !Record().unlocked_Building.empty();
-  if (!ownsBuilding && Record().unlocked_Theme.size() < kThemesForRealEstate && !buildingTESTMODE) {
-    return ShowFor(kNoticeSeconds, *buildingGameManager->errorPopup);
-  }
+  if (!ReturnBuildingUnlocked()) return ShowFor(kNoticeSeconds, *buildingGameManager->errorPopup);
   clusterBonusInfiniteScroll->CheckNotice();
-  if (!ownsBuilding) return buildingGameManager->ShowFirstPopup();
+  if (Record().unlocked_Building.empty()) return buildingGameManager->ShowFirstPopup();
   SetUIBoolean([this] { buildingGameManager->ExitPage(); });
   FirebaseManager::EventLog("reaearch", "id", "부동산");
   buildingGameManager->OpenPage();

@@ -34,12 +34,13 @@ bool GameManager::ReturnPlayerBoneCheck(double price) const {
   return price <= Record().gum;
 }
 
+double GameManager::ReturnCoinsWithBonus(double cnt) const {
+  return std::ceil(ReturnBonusCoin() * cnt * buffManager->ReturnBuff(slot::kCoins) *
+                   Data().artifact.ReturnTalismanOffline());
+}
+
 void GameManager::AddPlayerMoney(double cnt, bool addBonus, bool noticeCheck) {
-  if (addBonus) {
-    cnt = ReturnBonusCoin() * cnt * buffManager->ReturnBuff(slot::kCoins) *
-          Data().artifact.ReturnTalismanOffline();
-  }
-  const double coins = std::ceil(cnt);
+  const double coins = addBonus ? ReturnCoinsWithBonus(cnt) : std::ceil(cnt);
   Record().money += coins;
   if (onBatterySaveMode) batterySaveModeManager->AddToTally(coins);
   SetPlayerMoney();

@@ -128,12 +128,15 @@ void TrashObjectSellingManager::Pay(bool fromPopup) {
   const double price = hub.nowUsedTrashCan->ReturnTotalSellingPriceMaximum();
   const double withBonus = price * hub.ReturnBonusCoin();
   const double boost = hub.buffManager->ReturnBuff(slot::kCoins);
-  const double shown = fromPopup ? withBonus * boost : std::ceil(withBonus * boost);
-  AddEXP(fromPopup ? std::ceil(shown) : std::ceil(withBonus) * boost);
-  hub.missionManager->SetSellPrice(shown);
-  MoneyEffect::Show(MoneyEffect::kCoins, fromPopup ? *hub.coinEffectParent : *hub.sellingEffectParent, shown);
-  // The wallet adds the bonuses when the coins land.
-  hub.coinEffect->OnEffect(fromPopup ? price : std::ceil(price));
+  const double counted = fromPopup ? withBonus * boost : std::ceil(withBonus * boost);
+  AddEXP(fromPopup ? std::ceil(counted) : std::ceil(withBonus) * boost);
+  hub.missionManager->SetSellPrice(counted);
+  // The coins fly whole, and the wallet adds the bonuses when they land: the amount says what the counter
+  // gains.
+  const double coins = std::ceil(price);
+  MoneyEffect::Show(MoneyEffect::kCoins, fromPopup ? *hub.coinEffectParent : *hub.sellingEffectParent,
+                    hub.ReturnCoinsWithBonus(coins));
+  hub.coinEffect->OnEffect(coins);
   hub.offlineRewardManager->SetAverageIncome(std::ceil(price));
 }
 

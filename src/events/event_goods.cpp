@@ -11,7 +11,6 @@
 #include "data/text.h"
 #include "engine/format.h"
 #include "engine/numbers.h"
-#include "progression/buff_manager.h"
 #include "progression/offline_reward_manager.h"
 
 namespace gorvik::event_goods {
@@ -53,9 +52,8 @@ bool IsAmong(int goodsType, int newest) {
 
 void GrantCoins() {
   GameManager& hub = Hub();
-  const double coins = hub.ReturnBonusCoin() * hub.buffManager->ReturnBuff(slot::kCoins) *
-                       (hub.offlineRewardManager->ReturnOfflineRewardOneSecond() * kSecondsOfIncome) *
-                       Data().artifact.ReturnTalismanOffline();
+  const double coins =
+      hub.ReturnCoinsWithBonus(hub.offlineRewardManager->ReturnOfflineRewardOneSecond() * kSecondsOfIncome);
   hub.ErrorPopup(Tr(kCoinsGainedText, Currency::ToCurrencyString(coins)));
   hub.AddPlayerMoney(coins, false, true);
 }

@@ -168,9 +168,10 @@ Sequence EventPage::EventTimer(Schedule schedule) {
 }
 
 void EventPage::NoticeCheck() {
+  const bool open = Count(Record().unlocked_Theme) >= kThemesNeeded;
+  joinLock.Show(!open, WorldNeeded(kThemesNeeded));
   // A dot on a page that will not open yet only sends the player to the notice that it is locked.
-  const bool lit = Count(Record().unlocked_Theme) >= kThemesNeeded && running_ != EventState::None &&
-                   HasPlaysLeft(running_);
+  const bool lit = open && running_ != EventState::None && HasPlaysLeft(running_);
   notice_Main->SetActive(lit);
   for (EventState event : kGameEvents) BoxOf(event).notice->SetActive(lit && event == running_);
 }

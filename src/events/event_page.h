@@ -7,6 +7,7 @@
 #include "engine/component.h"
 #include "engine/date_time.h"
 #include "events/event_rules.h"
+#include "ui/lock_cover.h"
 
 namespace gorvik {
 
@@ -42,6 +43,7 @@ class EventPage : public Component {
 
   Node* popup = nullptr;
   Button* joinBtn = nullptr;
+  LockCover joinLock;
   Button* exitBtn = nullptr;
   Node* notice_Main = nullptr;
   Node* eventShopParents = nullptr;

@@ -117,7 +117,9 @@ void BuffManager::UnActivateBuff(int id) {
   ClearBuffStartTime(id);
   GameManager& game = Hub();
   if (id == slot::kChargeSpeed) game.autoPowerBtn->SetIcon(false);
-  if (id == slot::kAuto || id == slot::kChargeSpeed) game.onAutoMode = game.onAutoPressMode = false;
+  // Auto mode that is owned, or still running, goes on when the charge boost ends.
+  const bool autoEnds = id == slot::kAuto || id == slot::kChargeSpeed;
+  if (autoEnds && !isBuffActive[slot::kAuto]) game.onAutoMode = game.onAutoPressMode = false;
 }
 
 void BuffManager::EndBuff(int id) {

@@ -1,6 +1,7 @@
 #include "progression/fever_manager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/game_manager.h"
 #include "core/money_effect.h"
@@ -87,7 +88,8 @@ void FeverManager::SetFeverCoin() {
 
 void FeverManager::CallEffect(const Node& landed) const {
   Hub().AddPlayerMoney(price, true, false);
-  MoneyEffect& amount = MoneyEffect::Show(MoneyEffect::kCoins, *Hub().coinEffectParent, price);
+  // As the wallet rounds it up, so that a price a hair under 110 does not float as 109.
+  MoneyEffect& amount = MoneyEffect::Show(MoneyEffect::kCoins, *Hub().coinEffectParent, std::ceil(price));
   amount.node().SetPosition(Camera::main().WorldToScreenPoint(landed.position()));
   amount.node().SetScale(kAmountScale);
 }

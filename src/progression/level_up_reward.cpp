@@ -1,6 +1,7 @@
 #include "progression/level_up_reward.h"
 
 #include "core/game_manager.h"
+#include "core/trash_can.h"
 #include "data/data_manager.h"
 #include "data/tables/row_search.h"
 #include "data/text.h"
@@ -57,10 +58,10 @@ bool LevelUpReward::IsClaimable() {
 
 void LevelUpReward::OnStart() {
   reward->SetText(Format(GameManager::format_MultiCount, Data().common.levelup_reward_dia));
-  upgradeTrigger->onClick.SetListener([this] { GetReward(); });
+  upgradeTrigger->onClick.SetListener([this] { Claim(); });
   auto& hold = upgradeTrigger->node().Add<HoldRepeat>();
   hold.infinityDelay = kFirstHoldDelay;
-  hold.action = [this] { return RepeatClaim(); };
+  hold.action = [this] { return Claim(); };
   SetRewardBtn();
 }
 
@@ -82,12 +83,14 @@ void LevelUpReward::GetReward() {
   SetRewardBtn();
 }
 
-bool LevelUpReward::RepeatClaim() {
+bool LevelUpReward::Claim() {
   if (!IsClaimable()) return false;
-  Hub().PopSound(clip::kUpgrade);
+  GameManager& hub = Hub();
+  hub.PopSound(clip::kUpgrade);
+  hub.nowUsedTrashCan->UpdataTrashCan();
   GetReward();
-  Hub().bottomMenuManager->RefreshList(BottomMenuManager::kBinPage);
-  Hub().missionManager->SetComment(Record().nowMission);
+  hub.bottomMenuManager->RefreshList(BottomMenuManager::kBinPage);
+  hub.missionManager->SetComment(Record().nowMission);
   return true;
 }
 

@@ -26,7 +26,8 @@ class LevelUpReward : public Component {
   Animator* myAnim = nullptr;
 
  private:
-  bool RepeatClaim();
+  // A tap and each step of a hold alike. False when nothing is left to claim.
+  bool Claim();
 };
 
 }  // namespace gorvik

@@ -1,7 +1,6 @@
 #include "progression/offline_reward_manager.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "core/game_manager.h"
@@ -14,7 +13,6 @@
 #include "engine/date_time.h"
 #include "engine/numbers.h"
 #include "engine/ui.h"
-#include "progression/buff_manager.h"
 #include "progression/fever_manager.h"
 #include "progression/time_stamp.h"
 #include "research/building_game_manager.h"
@@ -39,10 +37,7 @@ constexpr double kClosingSeconds = 1.5;
 
 // What the wallet will make of these coins when they land.
 std::string TextWithBonuses(double coins) {
-  const GameManager& hub = Hub();
-  return Currency::ToCurrencyString(
-      std::ceil(coins * hub.ReturnBonusCoin() * hub.buffManager->ReturnBuff(slot::kCoins) *
-                Data().artifact.ReturnTalismanOffline()));
+  return Currency::ToCurrencyString(Hub().ReturnCoinsWithBonus(coins));
 }
 
 std::string TimeAwayText(int seconds) {

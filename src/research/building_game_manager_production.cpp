@@ -65,7 +65,8 @@ double BuildingGameManager::ReturnOneCyclePay() const {
 void BuildingGameManager::UpdateCount() {
   const double store = Record().nowBuildingMoney;
   const double capacity = Hub().ReturnMaxGum();
-  price->SetText(Format(GameManager::format_EventTokens, Currency::ToCurrencyString(store),
+  // Rounded up, as collecting pays it.
+  price->SetText(Format(GameManager::format_EventTokens, Currency::ToCurrencyString(std::ceil(store)),
                         Currency::ToCurrencyString(capacity)));
   gauge->fillAmount = static_cast<float>(std::min(store / capacity, 1.0));
   unableGetButton->SetActive(store <= 0);

@@ -1,6 +1,7 @@
 #include "research/encyclopedia_manager.h"
 
 #include "data/data_manager.h"
+#include "data/tables/row_search.h"
 #include "research/ency_panel.h"
 #include "services/firebase_manager.h"
 #include "ui/menu_support.h"
@@ -9,15 +10,19 @@ namespace gorvik {
 namespace {
 
 bool HasSecondTheme() {
-  return Record().unlocked_Theme.size() > 1;
+  return Count(Record().unlocked_Theme) >= EncyclopediaManager::kThemesNeeded;
 }
 
 }  // namespace
 
+bool EncyclopediaManager::ReturnUnlocked() {
+  return HasSecondTheme() || Hub().buildingTESTMODE;
+}
+
 void EncyclopediaManager::OpenPage() {
   PlayClick();
   Record().otherData.onEncy = 1;
-  if (!HasSecondTheme() && !Hub().buildingTESTMODE) {
+  if (!ReturnUnlocked()) {
     errorPopup->SetActive(true);
     After(1, [this] { errorPopup->SetActive(false); });
     return;

@@ -10,7 +10,10 @@ class EncyInfiniteScroll;
 // The collection book: sets of trash and of bins, which give a bonus for upgrading all their members.
 class EncyclopediaManager : public Component {
  public:
-  // Refuses until the player has a second theme.
+  static constexpr int kThemesNeeded = 2;
+
+  // Whether the book opens yet: with a second theme.
+  static bool ReturnUnlocked();
   void OpenPage();
   void ExitPage();
   void OpenTrashPage() const { ShowTab(false); }

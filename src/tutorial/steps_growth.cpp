@@ -179,6 +179,7 @@ Sequence TutorialManager::Tutorial_13() {
 
   Menu().burgerMenu->CallNotice();
   ActiveExposureUI(exposure::kEverything);
+  LockTopBar(false);
   hub.onTutorial = false;
   hub.backBtnLock = false;
   Record().otherData.tutorialCompleate = 1;

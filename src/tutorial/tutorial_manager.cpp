@@ -10,6 +10,7 @@
 #include "progression/offline_reward_manager.h"
 #include "shop/gatcha_manager.h"
 #include "ui/bottom_menu_button.h"
+#include "ui/burger_menu.h"
 #include "ui/menu_support.h"
 
 namespace gorvik {
@@ -44,6 +45,7 @@ void TutorialManager::OnStart() {
   hub.offlineRewardManager->rewardPoup->SetActive(false);
   hub.objectDrop->DropStop();
   CloseAllBottomBotton();
+  LockTopBar(true);
   ActiveExposureUI(exposure::kBareField);
   if (Record().nowMission == 0) Record().tutorialCnt = 0;
   MissionCheck(Record().nowMission);
@@ -107,6 +109,11 @@ void TutorialManager::CloseAllBottomBotton() {
   for (const BottomMenuButton* tab : Menu().bottomMenuButtons) {
     if (tab != nullptr) tab->unableSign->SetActive(true);
   }
+}
+
+void TutorialManager::LockTopBar(bool locked) {
+  Hub().infoLock->SetActive(locked);
+  Menu().burgerMenu->locked->SetActive(locked);
 }
 
 void TutorialManager::ActiveBottomBotton(int index) {

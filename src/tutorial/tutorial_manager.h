@@ -129,6 +129,8 @@ class TutorialManager : public Component {
 
   static void CloseAllBottomBotton();
   static void ActiveBottomBotton(int index);
+  // The status page and the side menu open when the tutorial is over.
+  static void LockTopBar(bool locked);
   void Run(Sequence script);
   Sequence PlayStep(int mission);
   // Counts the step's action, and points at the mission that this completes.

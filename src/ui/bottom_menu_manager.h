@@ -6,6 +6,7 @@
 #include "engine/component.h"
 #include "engine/tween.h"
 #include "ui/guardian_view.h"
+#include "ui/lock_cover.h"
 
 namespace gorvik {
 
@@ -91,6 +92,9 @@ class BottomMenuManager : public Component {
   void SetCanPage(int id);
 
   void SetChallengeBtn();
+  // The one way into a challenge, for the challenge button and a bin's row alike. Where it refuses, it says
+  // why if it has something to say.
+  void StartChallenge(int binId);
   // Starts the minute of rest after a challenge.
   void BinChallengeCoolTimer();
 
@@ -147,6 +151,8 @@ class BottomMenuManager : public Component {
   Node* techEnableBtn = nullptr;
   Button* realEstateBtn = nullptr;
   Button* collectionBtn = nullptr;
+  LockCover realEstateLock;
+  LockCover collectionLock;
   Button* researchBtn = nullptr;
   Button* metalCollectBtn = nullptr;
 

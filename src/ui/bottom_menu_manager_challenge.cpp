@@ -3,6 +3,7 @@
 #include "data/tables/row_search.h"
 #include "data/text.h"
 #include "engine/engine.h"
+#include "engine/format.h"
 #include "engine/numbers.h"
 #include "engine/ui.h"
 #include "events/challenge_mode_manager.h"
@@ -34,6 +35,9 @@ void BottomMenuManager::SetChallengeBtn() {
   const Bins::Bin* next = NextBin();
   const bool ready = next != nullptr && Record().level >= next->required_level && !Hub().onTutorial;
   challengeBtn->locked->SetActive(!ready);
+  const bool levelShort = next != nullptr && Record().level < next->required_level;
+  challengeBtn->lockedLevel->SetActive(levelShort);
+  if (levelShort) challengeBtn->lockedLevel->SetText(Format("Lv. {0}", next->required_level));
   challengeBtn->notice->SetActive(ready && !nowChallengeCooldown);
   challengeBtn->myText->SetText(Tr(next != nullptr ? kChallengeText : kAllWonText));
   if (const Bins::Bin* inUse = Data().bin.ReturnToId(TrashCanChanger::ReturnBinOnField())) {
@@ -42,16 +46,21 @@ void BottomMenuManager::SetChallengeBtn() {
 }
 
 void BottomMenuManager::OnChallengeTapped() {
-  GameManager& hub = Hub();
-  const Bins::Bin* next = NextBin();
-  if (next == nullptr) {
-    hub.ErrorPopup(Tr(kNoMoreBinsText));
-    return PlayClick();
+  if (const Bins::Bin* next = NextBin()) {
+    StartChallenge(next->id);
+  } else {
+    Hub().ErrorPopup(Tr(kNoMoreBinsText));
+    PlayClick();
   }
+}
+
+void BottomMenuManager::StartChallenge(int binId) {
+  GameManager& hub = Hub();
+  const int levelNeeded = Data().bin.ReturnToId(binId)->required_level;
   if (RefusedByTutorial()) return PlayClick();
   if (hub.trashCanChanger->onNow) return;
-  if (Record().level < next->required_level) {
-    hub.challengePopupText->SetText(Tr(kLevelNeededText, next->required_level));
+  if (Record().level < levelNeeded) {
+    hub.challengePopupText->SetText(Tr(kLevelNeededText, levelNeeded));
     hub.challengePopup->SetActive(true);
     return PlayClick();
   }
@@ -59,7 +68,7 @@ void BottomMenuManager::OnChallengeTapped() {
   if (hub.feverManager->onNow) return hub.challengeFeverErrorPopup->SetActive(true);
   SetBottomUI(true);
   PlayClick();
-  hub.challengeMode->ChallengeSet(next->id);
+  hub.challengeMode->ChallengeSet(binId);
 }
 
 void BottomMenuManager::BinChallengeCoolTimer() {

@@ -31,6 +31,11 @@ void BottomMenuManager::BindTechPage() {
 }
 
 void BottomMenuManager::ShowTechPage(bool shown) {
+  if (shown) {
+    realEstateLock.Show(!Hub().ReturnBuildingUnlocked(), WorldNeeded(GameManager::kThemesForRealEstate));
+    collectionLock.Show(!EncyclopediaManager::ReturnUnlocked(),
+                        WorldNeeded(EncyclopediaManager::kThemesNeeded));
+  }
   techPage->SetActive(shown);
   techEnableBtn->SetActive(shown);
   topInfoTab->SetActive(!shown);

@@ -23,6 +23,8 @@ class BurgerMenu : public Component {
   Node* dailyAdNotice = nullptr;
   Node* folder = nullptr;
   Button* myBtn = nullptr;
+  // The look of `myBtn` while the tutorial keeps the menu shut.
+  Node* locked = nullptr;
   Button* myEnableBtn = nullptr;
   // A tap beside the open menu closes it.
   Button* background = nullptr;

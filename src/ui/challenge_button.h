@@ -11,6 +11,8 @@ class ChallengeButton : public Component {
   Button* myBtn = nullptr;
   Image* myImg = nullptr;
   Node* locked = nullptr;
+  // The player level that the next bin asks for, on the lock.
+  Text* lockedLevel = nullptr;
   Node* notice = nullptr;
   Text* myText = nullptr;
 };

@@ -82,6 +82,8 @@ class ContentsBar : public Component {
   // Over what is not owned, and over what cannot be had yet.
   Node* closePanel = nullptr;
   Node* questOpenPanel = nullptr;
+  // What the lock of `questOpenPanel` says it waits for.
+  Text* questOpenText = nullptr;
 
   Node* playerBackground = nullptr;
   std::vector<Node*> medals;

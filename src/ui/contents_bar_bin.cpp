@@ -6,7 +6,6 @@
 #include "data/text.h"
 #include "engine/numbers.h"
 #include "engine/ui.h"
-#include "events/challenge_mode_manager.h"
 #include "progression/mission_manager.h"
 #include "research/encyclopedia_manager.h"
 #include "ui/contents_bar.h"
@@ -63,13 +62,6 @@ void Equip(int binId) {
   RefreshBins();
 }
 
-void Challenge(int binId) {
-  if (Menu().lastChallengeID == binId || Hub().trashCanChanger->onNow) return;
-  Menu().SetBottomUI(true);
-  Hub().challengeMode->ChallengeSet(binId);
-  PlayClick();
-}
-
 }  // namespace
 
 void ContentsBar::UpdateBar(const Bins::Bin& bin) {
@@ -109,7 +101,7 @@ void ContentsBar::ShowLockedBin(const Bins::Bin& bin) {
                                                              : "?");
   buyPrice_Locked->SetText(Tr(kChallengeText));
   unActiveBuy->SetActive(Hub().onTutorial || Menu().lastChallengeID == bin.id);
-  unlockBtn->onClick.SetListener([&bin] { Challenge(bin.id); });
+  unlockBtn->onClick.SetListener([&bin] { Menu().StartChallenge(bin.id); });
 }
 
 void ContentsBar::ShowChallengeRest(double seconds) const {

@@ -17,6 +17,9 @@
 namespace gorvik {
 namespace {
 
+constexpr int kPreviousFirstText = 1040031;
+constexpr int kWorldClosedText = 1040038;
+
 UpgradeTerms TermsOf(const Trashs::Trash& trash, int index) {
   return {Record().upgrade_Trash[index], trash.w_max_level, trash.w_initial_price, trash.w_multiplier_price};
 }
@@ -90,6 +93,7 @@ void ContentsBar::UpdateBar(const Trashs::Trash& trash) {
   nowOptionOther->SetText(IntervalText(trash, player.upgrade_Trash[index]));
   ShowOwned(owned);
   questOpenPanel->SetActive(!owned && !forSale);
+  questOpenText->SetText(Tr(themeOpen ? kPreviousFirstText : kWorldClosedText));
   unlockBtn->SetActive(forSale);
   noticeIcon->SetActive(forSale && affordable);
   if (owned) return ShowOwnedTrash(trash, index);

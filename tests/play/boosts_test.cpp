@@ -78,6 +78,25 @@ TEST_F(BoostsTest, AutoModeEarnsWithNoTouchesPausesAndEndsWithItsBoost) {
   EXPECT_TRUE(IsReachable("AutoSellVideoManager.rvBtns[0].myBtn"));
 }
 
+TEST_F(BoostsTest, OwnedAutoModeOutlivesTheChargeBoost) {
+  BootToMainScreen([](Player& record) {
+    OwnNoAds(record);
+    record.otherData.playerAuto_Sell = 1;
+  });
+  Tap("AutoPowerIcon.myBtn");
+  TapWhenReady("AutoSellVideoManager.rvBtns[1].myBtn");
+  PressKey(Key::Back);
+  EXPECT_EQ(Boosts().ReturnBuff(slot::kChargeSpeed), 2);
+
+  Away(1200);
+  Step();
+  EXPECT_EQ(Boosts().ReturnBuff(slot::kChargeSpeed), 1);
+  EXPECT_TRUE(Hub().onAutoMode && Hub().onAutoPressMode);
+  const int presses = Record().checkCount;
+  const double money = Record().money;
+  WaitUntil([&] { return Record().checkCount > presses && Record().money > money; }, 120);
+}
+
 TEST_F(BoostsTest, ABoostThatBecomesOwnedDropsItsCountdownAndNeverEnds) {
   BootToMainScreen(OwnNoAds);
   Tap("BuffManager.onPageBtn");

@@ -3,6 +3,7 @@
 #include "dev/side_menu.h"
 #include "engine/camera.h"
 #include "play/menu_test.h"
+#include "progression/theme_manager.h"
 #include "services/database_manager.h"
 #include "ui/burger_menu.h"
 
@@ -77,8 +78,32 @@ TEST_F(MenuTest, TheArrowsLookOneThemeAheadOnceItsLastBinIsWon) {
   EXPECT_THAT(TextOf("trashHeadText"), testing::StartsWith("2. "));
   EXPECT_EQ(Menu().ReturnRow(kTrash, 0)->id, Data().theme.listthemeRow[1].using_trash[0]);
   EXPECT_TRUE(IsVisible(Row(kTrash, 0, "questOpenPanel")));
+  EXPECT_EQ(TextOf(Row(kTrash, 0, "questOpenText")), Tr(1040038));
   Tap(Page(kTrash, "returnButton"));
   EXPECT_THAT(TextOf("trashHeadText"), testing::StartsWith("1. "));
+  EXPECT_EQ(TextOf(Row(kTrash, 2, "questOpenText")), Tr(1040031));
+}
+
+// Each says on its lock which world opens it, and loses the lock as that world opens.
+TEST_F(MenuTest, WhatOpensWithALaterWorldWearsALockThatNamesIt) {
+  BootToMainScreen();
+  EXPECT_EQ(TextOf("joinLock.condition"), "World 3");
+  Tap("techBottomBtn.myBtn");
+  EXPECT_EQ(TextOf("realEstateLock.condition"), "World 3");
+  EXPECT_EQ(TextOf("collectionLock.condition"), "World 2");
+  Tap("collectionBtn");
+  EXPECT_FALSE(IsVisible("EncyclopediaManager.popup"));
+  Tap("techPage.closeButton");
+
+  ThemeManager::Unlock(3002);
+  Wait(0.5);
+  Tap("techBottomBtn.myBtn");
+  EXPECT_TRUE(IsVisible("realEstateLock.root"));
+  EXPECT_FALSE(IsVisible("collectionLock.root"));
+  Tap("collectionBtn");
+  EXPECT_TRUE(IsVisible("EncyclopediaManager.popup"));
+  ThemeManager::Unlock(3003);
+  EXPECT_FALSE(IsVisible("joinLock.root"));
 }
 
 TEST_F(MenuTest, LeafingFromTheEndOfALongListToAShortOneShowsItsRows) {

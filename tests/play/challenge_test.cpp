@@ -10,6 +10,7 @@
 #include "platform/stand_ins/stand_ins.h"
 #include "play/menu_test.h"
 #include "progression/buff_manager.h"
+#include "progression/fever_manager.h"
 
 namespace gorvik {
 namespace {
@@ -151,6 +152,24 @@ TEST_F(ChallengeTest, RunningOutOfTimeRestoresTheBinWithItsLoadAndStartsTheRest)
   TapOver("challengeBtn.myBtn");
   EXPECT_TRUE(IsVisible("unableChallengeBtn"));
   ExpectMainScreen();
+}
+
+// The challenge button and the row of the bin to win next answer alike.
+TEST_F(ChallengeTest, ABinsRowRefusesAChallengeDuringAFeverAsTheButtonDoes) {
+  BootToMainScreen(Outmatched);
+  Hub().feverManager->feverCharge = 100;
+  Tap("FeverManager.animBtn");
+  ASSERT_TRUE(Hub().feverManager->onNow);
+  Open(kBins);
+  Tap(Row(kBins, 2, "unlockBtn"));
+  EXPECT_TRUE(IsVisible("challengeFeverErrorPopup"));
+  Wait(3);
+  EXPECT_FALSE(Challenge().onMission || Hub().backBtnLock || IsVisible(Own("readyUI")));
+  EXPECT_TRUE(IsReachable(Page(kBins, "closeButton")));
+
+  Hub().feverManager->OffFeverMode();
+  Tap(Row(kBins, 2, "unlockBtn"));
+  WaitUntil([] { return Challenge().onTimer; });
 }
 
 TEST_F(ChallengeTest, TheBackKeyPausesAndGivingUpLeadsToTheBinsUpgradeButton) {

@@ -1,5 +1,7 @@
 #include <cmath>
+#include <functional>
 
+#include "data/currency.h"
 #include "engine/ui.h"
 #include "play/field_test.h"
 #include "progression/fever_manager.h"
@@ -119,6 +121,30 @@ TEST_F(FieldTest, FeverSpeedsEverythingUpAndPaysForEachLandingUntilItHasDrained)
   WaitUntilHidden("FeverManager.background", 2.5);
   Load(2);
   EXPECT_EQ(Record().money, coins);
+}
+
+// A fever landing floats its price, here a hair under 110, and a sale what its talisman makes of it.
+TEST_F(FieldTest, TheAmountThatFloatsUpIsWhatTheCounterGains) {
+  constexpr int kOfflineTalisman = 9;
+  BootToMainScreen();
+  const auto expectFloatedAsGained = [this](const std::function<void()>& earn) {
+    const double before = Record().money;
+    earn();
+    WaitUntilVisible("MoneyEffect.myText", 3);
+    const std::string floated = TextOf("MoneyEffect.myText");
+    WaitUntil([&] { return Record().money > before; }, 3);
+    EXPECT_EQ(floated, Currency::ToCurrencyString(Record().money - before));
+  };
+  Load(0);
+  Fever().feverCharge = 100;
+  Tap("FeverManager.animBtn");
+  ASSERT_LT(Fever().price, 110);
+  expectFloatedAsGained([] { Drop().Spawn(kPaper); });
+  Fever().OffFeverMode();
+
+  Load(3);
+  Record().count_Artifact[kOfflineTalisman] = 1;
+  expectFloatedAsGained([this] { Tap("sellingBtn"); });
 }
 
 }  // namespace

@@ -88,6 +88,17 @@ TEST_F(RealEstateTest, TheFirstBuildingIsFreeAndItsChewsBuyTheNext) {
   EXPECT_EQ(BackStackDepth(), 1);
 }
 
+// Collecting pays the store rounded up, as the store says.
+TEST_F(RealEstateTest, TheStoreShowsTheChewsThatCollectingPays) {
+  VisitOwning(1);
+  Record().nowBuildingMoney = 12.4;
+  Estate().UpdateCount();
+  EXPECT_THAT(TextOf("BuildingGameManager.price"), testing::StartsWith("(13/"));
+  Tap("getButton");
+  WaitUntil([] { return Record().gum > 0; }, 2);
+  EXPECT_EQ(Record().gum, 13);
+}
+
 TEST_F(RealEstateTest, BuildingsRiseOneAtATimeEvenIfThePageIsClosedMeanwhile) {
   VisitOwning(1, 1e9);
   EXPECT_FALSE(IsVisible(Plot(2, "unlockBtn")));

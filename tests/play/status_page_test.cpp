@@ -1,6 +1,9 @@
 #include "data/currency.h"
 #include "dev/late_game.h"
+#include "engine/audio.h"
+#include "engine/engine.h"
 #include "play/play_test.h"
+#include "ui/clips.h"
 
 namespace gorvik {
 namespace {
@@ -54,6 +57,21 @@ TEST_F(StatusPageTest, TheHallOfFameFollowsTheLoadThatGrowsBehindIt) {
   EXPECT_FALSE(IsVisible("status[0].data"));
   Tap("InfoManager.statusBtn");
   EXPECT_TRUE(IsVisible("status[0].data"));
+}
+
+// A tap claims one level and a hold the rest, each claim the same way: with its sound and the pages redrawn.
+TEST_F(StatusPageTest, ALevelRewardIsClaimedAlikeByATapAndByAHold) {
+  BootToMainScreen([](Player& record) { record.level = 6; });
+  const Audio& audio = engine().audio();
+  const AudioClip sound(clip::kFiles[clip::kUpgrade]);
+  const int before = audio.TimesAsked(sound);
+  Tap("onInfoBtn");
+  TapWhenReady("LevelUpReward.upgradeTrigger");
+  EXPECT_EQ(Record().otherData.getRewardLevel, 1);
+  EXPECT_EQ(audio.TimesAsked(sound), before + 1);
+  Hold("LevelUpReward.upgradeTrigger", 3);
+  EXPECT_EQ(Record().otherData.getRewardLevel, 5);
+  EXPECT_EQ(audio.TimesAsked(sound), before + 5);
 }
 
 }  // namespace

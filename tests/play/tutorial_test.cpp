@@ -168,6 +168,7 @@ TEST_F(TutorialTest, TheFirstChainCanBeDrawnWhenTheTongsHaveRunOut) {
 TEST_F(TutorialTest, TheBestSaleGuideIsLockedDuringTheTutorial) {
   Begin(TutorialPlayer::AtMission(8));
   player.PlayUntil([this] { return IsVisible("questClickEffect"); });
+  EXPECT_TRUE(IsVisible("BurgerMenu.locked") && IsVisible("GameManager.infoLock"));
   Tap(IsReachable("normalQuestionBtn") ? "normalQuestionBtn" : "newRecordQuestionBtn");
   EXPECT_TRUE(IsVisible("lockedPopup"));
   EXPECT_FALSE(IsVisible("TutorialRecord.popup"));

@@ -41,7 +41,8 @@ class TutorialTest : public PlayTest {
                                 "FeverManager.animBtn"}) {
       EXPECT_TRUE(IsReachable(control)) << control;
     }
-    EXPECT_FALSE(IsVisible("unableSign"));
+    EXPECT_FALSE(IsVisible("unableSign") || IsVisible("BurgerMenu.locked") ||
+                 IsVisible("GameManager.infoLock"));
     EXPECT_EQ(BackStackDepth(), 0);
     Tap("bottomMenuButtons[1].myBtn");
     TapWhenReady("bottomMenuPages[1].closeButton");

@@ -25,11 +25,12 @@ void BuildChallengeButton(OnPlayScene& scene, ChallengeModeManager& mode) {
   BIND(challenge, myText, *view.label);
 
   // Both let taps through, so that the button can say why it refuses.
-  const auto shade = [&view]() -> Node& {
-    return kit::Rounded(view.face, Place::Fill(0, 0, 0, -4), kit::kInk.WithAlpha(0.62f), 20).node();
-  };
-  kit::Icon(BIND(challenge, locked, shade()), Place::Center(0, 6, 50, 50), "lock");
-  Node& rest = BIND(mode, unableChallengeBtn, kit::Hidden(shade()));
+  const kit::LockView lock = kit::HudLock(view);
+  BIND(challenge, locked, lock.shade);
+  BIND(challenge, lockedLevel, lock.condition);
+  Node& rest = BIND(
+      mode, unableChallengeBtn,
+      kit::Hidden(kit::Rounded(view.face, Place::Fill(0, 0, 0, -4), kit::kInk.WithAlpha(0.62f), 20)).node());
   BIND(mode, unableChallengeText, kit::Label(rest, Place::Fill(4, 4, 4, 16), "", kit::kTitle));
   view.label->node().SetAsLastSibling();
   BIND(challenge, notice, kit::Dot(slot, {-4, -2}));

@@ -72,6 +72,9 @@ void BuildEventPage(OnPlayScene& scene) {
   scene.hub.eventPage = &events;
   const ButtonView join = HudButton(scene.hud.eventButton, Place::Fill(), "event_tent", Tr(kEventText));
   BIND(events, joinBtn, Hidden(join.button));
+  const LockView lock = HudLock(join);
+  BIND(events, joinLock.root, lock.shade);
+  BIND(events, joinLock.condition, lock.condition);
   BIND(events, notice_Main, Dot(join.button.node()));
 
   const PageView page = Page(scene.pages, Tr(kEventText), Tone::Purple);

@@ -64,10 +64,11 @@ void BuildDrawButtons(GachaContentsBox& card, Node& details, bool onlyMany) {
 }
 
 void BuildLock(GachaContentsBox& card) {
-  Node& cover = kit::RoundCover(card.node(), Place::Fill(), 26, 0.95f).node();
-  BIND(card, levelCover, cover);
-  BIND(card, levelCoverText, kit::Label(cover, Place::BottomBar(36, 80, 30), "", kit::kBold.Wrapped()));
-  kit::Icon(cover, Place::Top(0, 40, 104, 104), "lock");
+  const kit::LockView lock = kit::Lock(card.node(), Place::Fill(), 26, Place::Fill(30), true);
+  // Darker, since the card beneath is busy with words.
+  lock.shade.color.a = 0.92f;
+  BIND(card, levelCover, lock.shade);
+  BIND(card, levelCoverText, lock.condition).SetActive(true);
 }
 
 }  // namespace

@@ -34,6 +34,25 @@ Text& Badge(Node& parent, const Place& place, const std::string& text, Tone tone
   return Label(pill, Place::Fill(10, 0, 10, 0), text, TypeFitting(pill, 30));
 }
 
+LockView Lock(Node& parent, const Place& place, float radius, const Place& art, bool blocks) {
+  Image& shade = Rounded(parent, place, kInk.WithAlpha(0.62f), radius);
+  if (blocks) shade.touchRule = TouchRule::Block;
+  LayoutGroup& column = Column(shade.node(), art, 0);
+  column.verticalAlign = Align::Center;
+  const Vec2 room = column.node().size();
+  const float type = std::clamp(room.y * 0.26f, 17.0f, 32.0f);
+  const float lock = std::min({room.x, room.y - type * 1.3f, 104.0f});
+  Icon(column.node(), Place::Sized(lock, lock), "lock");
+  Text& condition = Label(column.node(), Place::Sized(room.x, type * 1.3f), "", kBold.Sized(type).Wrapped());
+  return {shade, Hidden(condition)};
+}
+
+LockView HudLock(const ButtonView& tile) {
+  const LockView lock = Lock(tile.face, Place::Fill(0, 0, 0, -4), 20, Place::Fill(8, 4, 8, 28));
+  tile.label->node().SetAsLastSibling();
+  return lock;
+}
+
 GaugeView Gauge(Node& parent, const Place& place, Tone tone) {
   Node& root = Plate(parent, place, Finish::Flat, Tone::Night, kPill).node();
   Image& fill = Plate(root, Place::Fill(kOutlineWidth), Finish::Bar, tone, kPill);

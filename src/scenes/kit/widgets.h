@@ -18,6 +18,18 @@ Node& VideoDot(Node& parent, Vec2 offset = {});
 // A small pill with a word or a number on it. The pill is the parent of the label's node.
 Text& Badge(Node& parent, const Place& place, const std::string& text, Tone tone = Tone::Orange);
 
+struct LockView {
+  Image& shade;
+  // Hidden until a condition is written into it.
+  Text& condition;
+};
+
+// The look of a control that is not open yet: a shade that mutes its colours, and in `art` a lock with what
+// opens it under it. Without `blocks` the control still takes touches and can say why it refuses.
+LockView Lock(Node& parent, const Place& place, float radius, const Place& art, bool blocks = false);
+// The same over the icon of a HudButton, whose caption stays clear.
+LockView HudLock(const ButtonView& tile);
+
 struct GaugeView {
   Node& root;
   // Starts empty.

@@ -43,6 +43,8 @@ void BuildLevel(OnPlayScene& scene) {
   hub.expEffect = &AddManager<EXPEffect>(scene);
   hub.expEffect->topCoinIcon = &kit::Icon(button.face, Place::Left(2, 0, 58, 58), "exp").node();
   hub.expEffect->count = 5;
+  BIND(hub, infoLock,
+       kit::Hidden(kit::Lock(button.face, Place::Fill(0, 0, 0, -4), 24, Place::Left(2, 0, 58, 58)).shade));
 }
 
 SellingCoinEffect& BuildCounter(OnPlayScene& scene, Node& slot, Counter counter, const std::string& picture,

@@ -39,7 +39,7 @@ class RowParts {
   // An equip button on the second line, and the mark that replaces it.
   void AddEquipButton(const std::string& caption, const std::string& equipped) const;
   // `questOpenPanel`: dims the row and says how to open it.
-  void AddLock(const std::string& hint) const;
+  Text& AddLock(const std::string& hint) const;
 
   // An empty button where the button is, with the gray cover that makes it refuse touches.
   struct Action {

@@ -18,7 +18,6 @@ constexpr int kOwnedText = 1040027;
 constexpr int kMergeText = 1040028;
 constexpr int kEnhanceText = 1040029;
 constexpr int kPassOnText = 1040030;
-constexpr int kPreviousFirstText = 1040031;
 constexpr int kWinPreviousText = 1040032;
 constexpr int kMasterSkillsText = 1040033;
 constexpr int kDrawOrMergeText = 1040034;
@@ -67,7 +66,8 @@ ContentsBar& BuildTrashRow(Node& row) {
   parts.AddLevel();
   parts.AddUpgradeButton("coin");
   parts.AddUnlockButton(Tr(kUnlockText), "coin");
-  parts.AddLock(Tr(kPreviousFirstText));
+  // The row says which of the two it waits for.
+  BIND(bar, questOpenText, parts.AddLock(""));
   return parts.Finish();
 }
 

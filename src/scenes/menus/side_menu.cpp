@@ -26,6 +26,8 @@ void BuildOpener(BurgerMenu& burger, Node& slot) {
   BIND(burger, myBtn, opener.button);
   for (const float y : {-14.0f, 0.0f, 14.0f})
     kit::Rounded(opener.face, Place::Center(0, y, 40, 8), kit::kWhite, 4);
+  BIND(burger, locked,
+       kit::Hidden(kit::Lock(opener.face, Place::Fill(0, 0, 0, -4), 22, Place::Fill(4)).shade));
   BIND(burger, mainNotice, kit::Dot(slot, {-8, -8}));
   BIND(burger, mainAdNotice, kit::VideoDot(slot, {-10, -10}));
 }

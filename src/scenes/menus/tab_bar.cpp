@@ -42,9 +42,8 @@ BottomMenuButton& BuildTab(Node& bar, int column) {
   kit::PopIn(Face(sign, look, 80).node());
   BIND(tab, noticeIcon, kit::Dot(node, {-14, -12}));
 
-  Node& lock =
-      BIND(tab, unableSign, kit::Hidden(kit::RoundCover(node, Place::Fill(0, 4, 0, 0), 2, 0.8f).node()));
-  kit::Icon(lock, Place::Center(0, 8, 54, 54), "lock");
+  const kit::LockView lock = kit::Lock(node, Place::Fill(0, 4, 0, 0), 2, Place::Center(0, 0, 80, 80), true);
+  BIND(tab, unableSign, kit::Hidden(lock.shade));
   return tab;
 }
 

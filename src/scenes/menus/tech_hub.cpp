@@ -25,9 +25,11 @@ constexpr Entry kResearch{1040043, "menu_research", "junk", Tone::Blue};
 constexpr Entry kRealEstate{1040045, "menu_estate", "gum", Tone::Green};
 constexpr Entry kCollection{1040047, "menu_collection", "weight", Tone::Purple};
 
-Button& BuildEntry(Node& list, const Entry& entry) {
+const Place kArt = Place::Left(14, 0, 200, 200);
+
+kit::ButtonView BuildEntry(Node& list, const Entry& entry) {
   const kit::ButtonView card = kit::BlankButton(list, Place::Sized(672, 226), entry.tone, 36);
-  Node& art = kit::Group(card.face, Place::Left(14, 0, 200, 200));
+  Node& art = kit::Group(card.face, kArt);
   kit::Rays(art, Place::Fill(-6), kit::kWhite.WithAlpha(0.55f));
   kit::Bob(kit::Icon(art, Place::Sized(144, 144), entry.picture).node(), {0, 4}, 2.4f);
   kit::Icon(art, Place::BottomRight(10, 14, 64, 64), entry.currency);
@@ -36,7 +38,15 @@ Button& BuildEntry(Node& list, const Entry& entry) {
   Node& note = kit::Rounded(card.face, Place::Fill(222, 94, 20, 18), kit::kWhite.WithAlpha(0.85f), 20).node();
   kit::Label(note, Place::Fill(16, 6, 60, 6), Tr(entry.name + 1), kit::kBody.Sized(24).Left());
   kit::Icon(note, Place::Right(12, 0, 42, 42), "arrow_right");
-  return card.button;
+  return card;
+}
+
+// Over the card's art and under its texts, which stay readable.
+kit::LockView LockOver(const kit::ButtonView& card) {
+  const kit::LockView lock = kit::Lock(card.face, Place::Fill(0, 0, 0, -4), 36, kArt);
+  lock.shade.node().SetSiblingIndex(1);
+  kit::Hidden(lock.shade);
+  return lock;
 }
 
 }  // namespace
@@ -50,13 +60,21 @@ void BuildTechHub(OnPlayScene& scene) {
   LayoutGroup& column = kit::Column(view.body, Place::Fill(0, 0, 0, layout::kTabBarHeight), 24);
   column.verticalAlign = Align::Center;
   Node& list = column.node();
-  BIND(menu, metalCollectBtn, BuildEntry(list, kMetalCollect));
+  BIND(menu, metalCollectBtn, BuildEntry(list, kMetalCollect).button);
   const kit::PriceView tongs =
       kit::Counter(menu.metalCollectBtn->node(), Place::BottomLeft(34, 30, 104, 46), "tongs");
   scene.hub.AddCounter(Counter::Tongs, tongs.label, "playerConnectCount");
-  BIND(menu, researchBtn, BuildEntry(list, kResearch));
-  BIND(menu, realEstateBtn, BuildEntry(list, kRealEstate));
-  BIND(menu, collectionBtn, BuildEntry(list, kCollection));
+  BIND(menu, researchBtn, BuildEntry(list, kResearch).button);
+  const kit::ButtonView estate = BuildEntry(list, kRealEstate);
+  BIND(menu, realEstateBtn, estate.button);
+  const kit::LockView estateLock = LockOver(estate);
+  BIND(menu, realEstateLock.root, estateLock.shade);
+  BIND(menu, realEstateLock.condition, estateLock.condition);
+  const kit::ButtonView collection = BuildEntry(list, kCollection);
+  BIND(menu, collectionBtn, collection.button);
+  const kit::LockView collectionLock = LockOver(collection);
+  BIND(menu, collectionLock.root, collectionLock.shade);
+  BIND(menu, collectionLock.condition, collectionLock.condition);
 
   std::vector<Node*>& dots = page.items.emplace_back();
   for (const Button* entry : {menu.realEstateBtn, menu.collectionBtn, menu.researchBtn}) {

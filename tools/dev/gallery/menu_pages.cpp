@@ -20,6 +20,12 @@ std::function<void(Driver&)> Tab(int page, const std::string& control = "") {
   };
 }
 
+// With the first world's bins won, the next world can be looked at before it opens.
+void AtTheEndOfTheFirstWorld(Player& player) {
+  player.unlocked_Bin = {0, 1, 2};
+  player.money = 4000;
+}
+
 std::function<void(Driver&)> Tapping(const std::string& name) {
   return [name](Driver& game) { game.Tap(name); };
 }
@@ -28,6 +34,9 @@ const GalleryPages kPages{
     {.name = "menu-early-trash", .prepare = WithPocketMoney, .reach = Tab(1)},
     {.name = "menu-purchase", .prepare = WithPocketMoney, .reach = Tab(1, "upgradeBtn"), .settle = 0.12},
     {.name = "menu-early-bins", .prepare = WithPocketMoney, .reach = Tab(2)},
+    {.name = "menu-next-world-trash",
+     .prepare = AtTheEndOfTheFirstWorld,
+     .reach = Tab(1, "trashMenuRightBtn")},
     {.name = "menu-early-guardians", .prepare = WithPocketMoney, .reach = Tab(3)},
     {.name = "menu-early-artifacts", .prepare = WithPocketMoney, .reach = Tab(3, "artifactBtn[0]")},
     {.name = "menu-early-vehicles", .prepare = WithPocketMoney, .reach = Tab(4)},

@@ -53,7 +53,7 @@ void ContentsBar::ShowOffer(const UpgradeTerms& terms, const UpgradeOffer& offer
   maxLevel->SetActive(atMaximum);
   upgradeBtn->SetActive(!atMaximum);
   countText->SetText(Tr(kLevelsBoughtText, offer.buyCount));
-  buyPrice_Activity->SetText(Currency::ToCurrencyString(offer.price));
+  buyPrice_Activity->SetText(Currency::ToPriceString(offer.price));
   unActivePanel->SetActive(!Hub().ReturnPlayerMoneyCheck(offer.price, terms.useGem));
 }
 
@@ -63,7 +63,7 @@ std::string ContentsBar::NextValueText(const UpgradeOffer& offer, const std::str
 }
 
 void ContentsBar::ShowUnlockPrice(double price) const {
-  buyPrice_Locked->SetText(Currency::ToCurrencyString(price));
+  buyPrice_Locked->SetText(Currency::ToPriceString(price));
   unActiveBuy->SetActive(!Hub().ReturnPlayerMoneyCheck(price, false));
 }
 

@@ -15,7 +15,6 @@
 namespace gorvik {
 namespace {
 
-constexpr float kSmallestShare = 0.55f;
 constexpr int kShrinkSteps = 9;
 // Forgives rounding when a box is made to measure.
 constexpr float kSlack = 0.05f;
@@ -70,7 +69,7 @@ std::string ValidUtf8(const std::string& text) {
 // Breaking lines is slow for a very long word, so letters that could never be shown are dropped first.
 void DropSurplus(std::string& text, const TextStyle& style, Vec2 box) {
   constexpr float kMostLettersPerEm = 5;
-  const Vec2 ems = Vec2{std::max(box.x, 0.0f), std::max(box.y, 0.0f)} / (style.size * kSmallestShare);
+  const Vec2 ems = Vec2{std::max(box.x, 0.0f), std::max(box.y, 0.0f)} / (style.size * style.smallestShare);
   const int capacity = ToInt((ems.x + 2) * kMostLettersPerEm * (ems.y + 1));
   if (g_utf8_strlen(text.c_str(), -1) <= capacity) return;
   text.resize(g_utf8_offset_to_pointer(text.c_str(), capacity) - text.c_str());
@@ -112,7 +111,7 @@ class Fitter {
       : layout_(layout), style_(style), box_(box), linePitch_(linePitch) {}
 
   TextFit Fit(const RichText& rich) {
-    const float smallest = style_.size * kSmallestShare;
+    const float smallest = style_.size * style_.smallestShare;
     if (!style_.wraps) {
       const float size = std::min(style_.size, LargestSize());
       return size >= smallest ? FitAt(size) : Cut(smallest);
@@ -170,8 +169,9 @@ std::string CacheKey(const std::string& text, bool markup, const std::string& fa
                      const TextStyle& style, Vec2 box) {
   const Color& fill = style.color;
   const Color& edge = style.outlineColor;
-  const std::array numbers = {box.x,  box.y,  style.size, style.outline, fill.r, fill.g,
-                              fill.b, fill.a, edge.r,     edge.g,        edge.b, edge.a};
+  const std::array numbers = {
+      box.x,  box.y,  style.size, style.smallestShare, style.outline, fill.r, fill.g, fill.b, fill.a, edge.r,
+      edge.g, edge.b, edge.a};
   std::string key(reinterpret_cast<const char*>(numbers.data()), sizeof numbers);
   key += {static_cast<char>(style.align), static_cast<char>(style.verticalAlign),
           static_cast<char>(style.wraps), static_cast<char>(markup)};

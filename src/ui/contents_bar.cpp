@@ -57,9 +57,9 @@ void ContentsBar::ShowOffer(const UpgradeTerms& terms, const UpgradeOffer& offer
   unActivePanel->SetActive(!Hub().ReturnPlayerMoneyCheck(offer.price, terms.useGem));
 }
 
-std::string ContentsBar::NextValueText(const UpgradeOffer& offer, const std::string& next) const {
+std::string ContentsBar::NextValueText(const UpgradeOffer& offer, const std::string& next, const Text& now) {
   if (offer.buyCount == 0) return Tr(kMaximumText);
-  return next == nowOption->text() ? Tr(kSmallGainText) : next;
+  return next == now.text() ? Tr(kSmallGainText) : next;
 }
 
 void ContentsBar::ShowUnlockPrice(double price) const {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -62,14 +63,38 @@ TEST_P(CounterFitTest, EveryCounterShowsItsLargestValueWhole) {
   EXPECT_THAT(clipped, testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryLanguage, CounterFitTest,
-    testing::Combine(testing::Values("start-main-screen", "shop-packs", "gacha-early", "research-early",
-                                     "estate-early", "metal-chain", "event-page-book", "event-page-snake",
-                                     "event-shop", "daily-newspaper", "swipe-merge-start", "ball-merge-start",
-                                     "menu-tech-hub"),
-                     testing::Values("en", "ko", "jp", "zh_hant", "zh_hans", "es", "pt", "vi", "idn", "de"),
-                     testing::Values(Vec2{540, 960}, Vec2{1080, 1920})));
+using Screen = std::tuple<std::string, Vec2>;
+
+class SellButtonFitTest : public PlayTest, public testing::WithParamInterface<Screen> {};
+
+TEST_P(SellButtonFitTest, ShowsTheHeaviestLoadAndItsPriceWhole) {
+  const auto& [language, size] = GetParam();
+  options.language = language;
+  windowSize = size;
+  BootToMainScreen();
+  // In tons from a million grams on.
+  Hub().SetWeightText(WidestAmount(language) * 1e6);
+  Hub().SetPriceText(WidestAmount(language));
+  Wait(0.1);
+  for (const char* label : {"sellBtnWeightText", "sellBtnPriceText", "recordText"}) {
+    EXPECT_FALSE(Find(label).IsClipped()) << TextOf(label);
+  }
+}
+
+const std::array<std::string, 10> kLanguages = {"en", "ko", "jp", "zh_hant", "zh_hans",
+                                                "es", "pt", "vi", "idn",     "de"};
+constexpr std::array kSizes = {Vec2{540, 960}, Vec2{1080, 1920}};
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, SellButtonFitTest,
+                         testing::Combine(testing::ValuesIn(kLanguages), testing::ValuesIn(kSizes)));
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, CounterFitTest,
+                         testing::Combine(testing::Values("start-main-screen", "shop-packs", "gacha-early",
+                                                          "research-early", "estate-early", "metal-chain",
+                                                          "event-page-book", "event-page-snake", "event-shop",
+                                                          "daily-newspaper", "swipe-merge-start",
+                                                          "ball-merge-start", "menu-tech-hub"),
+                                          testing::ValuesIn(kLanguages), testing::ValuesIn(kSizes)));
 
 }  // namespace
 }  // namespace gorvik

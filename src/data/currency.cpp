@@ -139,6 +139,12 @@ std::string ToCurrencyString(double number, bool type, bool threeType, bool ton)
   return (threeType && ton ? ToFixedText(groups.head, 2) : Whole(groups.head)) + KoreanTail(groups, "{0}");
 }
 
+std::string ToPriceString(double price) {
+  // Below this the text is the whole number itself; above it, a mantissa and a unit.
+  const double wholeBelow = UsesKoreanGroups(price, true) ? kKoreanGroup * kKoreanGroup : 1'000;
+  return ToCurrencyString(std::abs(price) < wholeBelow ? std::ceil(price) : price);
+}
+
 std::string ToCurrencyWeightString(double number, bool type, bool threeType, bool ton) {
   if (!UsesKoreanGroups(number, type)) return ToCurrencyString(number, type, threeType, ton);
   const KoreanGroups groups(number);

@@ -9,6 +9,10 @@ namespace gorvik::Currency {
 // 1,000 too, and with `ton` also in the first Korean group.
 std::string ToCurrencyString(double number, bool type = true, bool threeType = false, bool ton = false);
 
+// What a purchase costs. The purchase takes all of it, so wherever the amount shows no fraction it is
+// rounded up: whoever holds the amount shown can pay.
+std::string ToPriceString(double price);
+
 // The twin for weights, which differs in the Korean grouping only.
 std::string ToCurrencyWeightString(double number, bool type, bool threeType, bool ton);
 

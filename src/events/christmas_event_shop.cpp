@@ -63,7 +63,7 @@ void ChristmasEventSlot::SetSlot(const event_goods::Row& row, EventState event) 
   _name->SetText(Tr(row.name));
   title->SetText(event_goods::Title(row));
   for (Image* currency : {priceIcon, unablePriceIcon}) currency->SetPicture(priceIcons[IndexOf(event)]);
-  for (Text* text : {price, priceUnactive}) text->SetText(Currency::ToCurrencyString(row.price_event_money));
+  for (Text* text : {price, priceUnactive}) text->SetText(Currency::ToPriceString(row.price_event_money));
   soldOut->SetActive(IsSold(row));
   lockedBtn->SetActive(!CanBuy(row, event));
 }
@@ -137,7 +137,7 @@ void ChristmasEventShop::CallToastMessage() {
 void ChristmasEventShop::SetResetPriceBtn() const {
   const int price = RestockPrice();
   for (Text* text : {resetPrice, resetPriceUnactive}) {
-    text->SetText(price == 0 ? Tr(kFreeText) : Currency::ToCurrencyString(price));
+    text->SetText(price == 0 ? Tr(kFreeText) : Currency::ToPriceString(price));
   }
   resetBtnUnacitve->SetActive(!Hub().ReturnPlayerMoneyCheck(price, true));
 }

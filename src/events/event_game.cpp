@@ -92,7 +92,7 @@ void EventGame::SetStartButton() {
 
   gemSign->SetActive(otherWays && gemPlaysLeft);
   gemSignLock->SetActive(gemSign->activeSelf() && !Hub().ReturnPlayerMoneyCheck(GemPrice(), true));
-  gemSignText->SetText(Currency::ToCurrencyString(std::clamp(GemPrice(), 0.0, kHighestPriceShown)));
+  gemSignText->SetText(Currency::ToPriceString(std::clamp(GemPrice(), 0.0, kHighestPriceShown)));
 }
 
 void EventGame::CloseEventPage() {

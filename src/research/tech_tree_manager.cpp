@@ -67,7 +67,7 @@ void TechTreeManager::DrawStartButton(const Research& row) {
   const bool metal = row.price_type == goods::kJunk;
   maxBtn->SetActive(maximum);
   upgradeCount->SetActive(!maximum);
-  upgradeCount->SetText(Currency::ToCurrencyString(row.ReturnPrice()));
+  upgradeCount->SetText(Currency::ToPriceString(row.ReturnPrice()));
   DataManager::LoadSpriteAsync(metal ? "item_metal" : "item_bone", *priceIcon);
   closeBtn->SetActive(!open);
   btnNotice->SetActive(research::CanStart(row));

@@ -115,7 +115,7 @@ void TechTreeManager::DrawCountdown() const {
   unableJumpBtn->SetActive(jumps <= 0);
 
   for (Text* text : {nowEndedCountText, nowEndedCountText_Unable}) {
-    text->SetText(Currency::ToCurrencyString(nowPrice()));
+    text->SetText(Currency::ToPriceString(nowPrice()));
   }
   unableNowEndedBtn->SetActive(!Hub().ReturnPlayerMoneyCheck(nowPrice(), true));
 }

@@ -53,17 +53,17 @@ void ContentsBar::ShowOffer(const UpgradeTerms& terms, const UpgradeOffer& offer
   maxLevel->SetActive(atMaximum);
   upgradeBtn->SetActive(!atMaximum);
   countText->SetText(Tr(kLevelsBoughtText, offer.buyCount));
-  buyPrice_Activity->SetText(Currency::ToCurrencyString(offer.price));
+  buyPrice_Activity->SetText(Currency::ToPriceString(offer.price));
   unActivePanel->SetActive(!Hub().ReturnPlayerMoneyCheck(offer.price, terms.useGem));
 }
 
-std::string ContentsBar::NextValueText(const UpgradeOffer& offer, const std::string& next) const {
+std::string ContentsBar::NextValueText(const UpgradeOffer& offer, const std::string& next, const Text& now) {
   if (offer.buyCount == 0) return Tr(kMaximumText);
-  return next == nowOption->text() ? Tr(kSmallGainText) : next;
+  return next == now.text() ? Tr(kSmallGainText) : next;
 }
 
 void ContentsBar::ShowUnlockPrice(double price) const {
-  buyPrice_Locked->SetText(Currency::ToCurrencyString(price));
+  buyPrice_Locked->SetText(Currency::ToPriceString(price));
   unActiveBuy->SetActive(!Hub().ReturnPlayerMoneyCheck(price, false));
 }
 

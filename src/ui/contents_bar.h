@@ -97,8 +97,8 @@ class ContentsBar : public Component {
   void ShowIcon(const std::string& key, bool owned, float percent = 100) const;
   void ShowLevel(int now, bool atMaximum) const;
   void ShowOffer(const UpgradeTerms& terms, const UpgradeOffer& offer) const;
-  // The value after the purchase, or a word where there is none or it would read like the value now.
-  std::string NextValueText(const UpgradeOffer& offer, const std::string& next) const;
+  // The value after the purchase, or a word where there is none or it would read like the value `now` shows.
+  static std::string NextValueText(const UpgradeOffer& offer, const std::string& next, const Text& now);
   void ShowUnlockPrice(double price) const;
   void ShowOwned(bool owned) const;
 

@@ -91,7 +91,8 @@ void ContentsBar::ShowOwnedBin(const Bins::Bin& bin, int index) {
   const UpgradeOffer offer = OfferFor(terms);
   ShowOffer(terms, offer);
   nowOption->SetText(HeightText(bin, terms.level));
-  upgradeOptionOther->SetText(NextValueText(offer, HeightText(bin, terms.level + offer.buyCount)));
+  upgradeOptionOther->SetText(
+      NextValueText(offer, HeightText(bin, terms.level + offer.buyCount), *nowOption));
   BindRepeatable(*upgradeBtn, [this, &bin, index] { return Upgrade(*this, bin, index); });
   setEquipBtn->onClick.SetListener([&bin] { Equip(bin.id); });
 }

@@ -59,14 +59,14 @@ void ContentsBar::UpdateBar(const Building& building) {
   const double upgradePrice = UpgradePrice(building);
   maxLevel->SetActive(atMaximum);
   upgradeBtn->SetActive(!atMaximum);
-  buyPrice_Activity->SetText(Currency::ToCurrencyString(upgradePrice));
+  buyPrice_Activity->SetText(Currency::ToPriceString(upgradePrice));
   unActivePanel->SetActive(!Hub().ReturnPlayerBoneCheck(upgradePrice));
   BindRepeatable(*upgradeBtn, [this, &building] { return BuyLevel(*this, building); });
 
   ShowOwned(owned);
   unlockBtn->SetActive(next);
   questOpenPanel->SetActive(!owned && !next);
-  buyPrice_Locked->SetText(Currency::ToCurrencyString(building.price));
+  buyPrice_Locked->SetText(Currency::ToPriceString(building.price));
   unActiveBuy->SetActive(!Hub().ReturnPlayerBoneCheck(building.price));
   unlockBtn->onClick.SetListener([&building] { Take(building); });
 }

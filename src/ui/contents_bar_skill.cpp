@@ -62,7 +62,7 @@ void ContentsBar::UpdateBar(const Skills::Skill& skill) {
   priceType_Coin->SetActive(!terms.useGem);
   priceType_Gem->SetActive(terms.useGem);
   nowOption->SetText(SkillEffectText(skill.id));
-  upgradeOption->SetText(NextValueText(offer, SkillEffectText(skill.id, offer.buyCount)));
+  upgradeOption->SetText(NextValueText(offer, SkillEffectText(skill.id, offer.buyCount), *nowOption));
   BindRepeatable(*upgradeBtn, [this, &skill] { return Upgrade(*this, skill); });
 }
 

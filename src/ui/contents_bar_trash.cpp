@@ -109,12 +109,13 @@ void ContentsBar::ShowOwnedTrash(const Trashs::Trash& trash, int index) {
   const UpgradeOffer offer = HasLevelsForSale(trash, terms.level) ? OfferFor(terms) : UpgradeOffer{};
   ShowOffer(terms, offer);
   upgradeOption->SetText(WeightText(trash, terms.level + offer.buyCount));
-  upgradeOptionOther->SetText(IntervalText(trash, terms.level + offer.buyCount));
+  upgradeOptionOther->SetText(
+      NextValueText(offer, IntervalText(trash, terms.level + offer.buyCount), *nowOptionOther));
   const bool grows = upgradeOption->text() != nowOption->text();
   upgradeOption->SetActive(grows);
   upgradeOptionOther->SetActive(grows);
   questText->SetActive(!grows);
-  questText->SetText(NextValueText(offer, upgradeOption->text()));
+  questText->SetText(NextValueText(offer, upgradeOption->text(), *nowOption));
   BindRepeatable(*upgradeBtn, [this, &trash, index] { return Upgrade(*this, trash, index); });
 }
 

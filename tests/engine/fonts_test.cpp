@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/drawing/bitmap.h"
+#include "engine/drawing/markup.h"
 
 namespace gorvik {
 namespace {
@@ -75,6 +76,30 @@ TEST_F(FontsTest, OnlyWellFormedColourTagsAreMarkup) {
   };
   EXPECT_TRUE(showsRed(true));
   EXPECT_FALSE(showsRed(false));
+}
+
+TEST_F(FontsTest, TheUnitLettersOfAnAmountAreFoundWhereTheyStandAlone) {
+  const auto units = [](std::string_view text) {
+    std::vector<std::string_view> found;
+    for (const auto& [begin, end] : FindAmountUnits(text)) found.push_back(text.substr(begin, end - begin));
+    return found;
+  };
+  using Found = std::vector<std::string_view>;
+  EXPECT_EQ(units("947.07O"), Found{"O"});
+  EXPECT_EQ(units("+4.75I and 1A/s, 12.50ab, 2.50At, 3AAt"), (Found{"I", "A", "ab", "At", "AAt"}));
+  for (const char* none :
+       {"999", "Lv.5A", "x10", "3Am", "1st", "500g", "1.50kg", "12t", "1.2.3A", "A1", "1234만"}) {
+    EXPECT_EQ(units(none), Found{}) << none;
+  }
+}
+
+// Drawn as the digits are, an O reads as a 0 and an I as a 1.
+TEST_F(FontsTest, TheUnitOfAnAmountIsSmallerThanItsDigitsExceptInOutsideText) {
+  const auto width = [&](const std::string& text, bool markup) {
+    return fonts.Layout(text, markup, "", kStyle, {900, 50})->bounds().Size().x;
+  };
+  EXPECT_LT(width("947.07O", true), width("947.07O", false) - 5);
+  EXPECT_EQ(width("Otto", true), width("Otto", false));
 }
 
 TEST_F(FontsTest, HostileTextsAndBoxesAreHarmless) {

@@ -128,6 +128,19 @@ TEST_F(MenuTest, ASecondFingerEndsAHold) {
   EXPECT_EQ(Record().upgrade_Trash[0], level);
 }
 
+// The first kind falls every 1.40 s at its first and at its second level, and every 1.39 s at its third.
+TEST_F(MenuTest, APreviewThatWouldReadAsTheValueNowSaysThatItGrowsALittle) {
+  BootToMainScreen();
+  Open(kTrash);
+  EXPECT_EQ(TextOf(Row(kTrash, 0, "nowOptionOther")), "1.40/s");
+  EXPECT_EQ(TextOf(Row(kTrash, 0, "upgradeOptionOther")), Tr(1040036));
+
+  Record().upgrade_Trash[0] = 1;
+  Menu().UpdateAllContent(false);
+  EXPECT_EQ(TextOf(Row(kTrash, 0, "nowOptionOther")), "1.40/s");
+  EXPECT_EQ(TextOf(Row(kTrash, 0, "upgradeOptionOther")), "1.39/s");
+}
+
 TEST_F(MenuTest, TrashKindsAreUnlockedInOrder) {
   BootToMainScreen([](Player& player) { player.money = 1e9; });
   EXPECT_TRUE(IsVisible(Tab(kTrash, "noticeIcon")));

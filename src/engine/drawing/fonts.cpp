@@ -15,13 +15,13 @@
 namespace gorvik {
 namespace {
 
-constexpr float kSmallestShare = 0.55f;
 constexpr int kShrinkSteps = 9;
 // Forgives rounding when a box is made to measure.
 constexpr float kSlack = 0.05f;
 // Far more than any box shows.
 constexpr std::size_t kMaxBytes = 6000;
 constexpr std::size_t kLayoutsPerGeneration = 400;
+constexpr double kUnitScale = 0.78;
 
 struct Language {
   std::string_view code;
@@ -70,7 +70,7 @@ std::string ValidUtf8(const std::string& text) {
 // Breaking lines is slow for a very long word, so letters that could never be shown are dropped first.
 void DropSurplus(std::string& text, const TextStyle& style, Vec2 box) {
   constexpr float kMostLettersPerEm = 5;
-  const Vec2 ems = Vec2{std::max(box.x, 0.0f), std::max(box.y, 0.0f)} / (style.size * kSmallestShare);
+  const Vec2 ems = Vec2{std::max(box.x, 0.0f), std::max(box.y, 0.0f)} / (style.size * style.smallestShare);
   const int capacity = ToInt((ems.x + 2) * kMostLettersPerEm * (ems.y + 1));
   if (g_utf8_strlen(text.c_str(), -1) <= capacity) return;
   text.resize(g_utf8_offset_to_pointer(text.c_str(), capacity) - text.c_str());
@@ -94,7 +94,7 @@ void KeepKoreanWordsWhole(PangoLayout* layout, const std::string& text) {
 }
 
 // Replaces the layout's attributes, which also makes it lay its lines out afresh.
-void SetColors(PangoLayout* layout, const RichText& rich) {
+void SetAttributes(PangoLayout* layout, const RichText& rich) {
   const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
   pango_layout_set_attributes(layout, attributes.get());
   AddAttribute(layout, pango_attr_insert_hyphens_new(FALSE), 0, rich.text.size());
@@ -102,6 +102,11 @@ void SetColors(PangoLayout* layout, const RichText& rich) {
   for (const auto& [begin, end, color] : rich.spans) {
     AddAttribute(layout, pango_attr_foreground_new(channel(color.r), channel(color.g), channel(color.b)),
                  begin, end);
+  }
+  // Smaller and thinner than the digits, an O or an I is not read as a 0 or a 1.
+  for (const auto& [begin, end] : rich.units) {
+    AddAttribute(layout, pango_attr_scale_new(kUnitScale), begin, end);
+    AddAttribute(layout, pango_attr_weight_new(PANGO_WEIGHT_MEDIUM), begin, end);
   }
 }
 
@@ -112,7 +117,7 @@ class Fitter {
       : layout_(layout), style_(style), box_(box), linePitch_(linePitch) {}
 
   TextFit Fit(const RichText& rich) {
-    const float smallest = style_.size * kSmallestShare;
+    const float smallest = style_.size * style_.smallestShare;
     if (!style_.wraps) {
       const float size = std::min(style_.size, LargestSize());
       return size >= smallest ? FitAt(size) : Cut(smallest);
@@ -123,7 +128,7 @@ class Fitter {
       if (LargestSize() >= size) return FitAt(size);
     }
     // Only now may a word be broken.
-    SetColors(layout_, rich);
+    SetAttributes(layout_, rich);
     pango_layout_set_wrap(layout_, PANGO_WRAP_WORD_CHAR);
     return LargestSize() >= smallest ? FitAt(smallest) : Cut(smallest);
   }
@@ -170,8 +175,9 @@ std::string CacheKey(const std::string& text, bool markup, const std::string& fa
                      const TextStyle& style, Vec2 box) {
   const Color& fill = style.color;
   const Color& edge = style.outlineColor;
-  const std::array numbers = {box.x,  box.y,  style.size, style.outline, fill.r, fill.g,
-                              fill.b, fill.a, edge.r,     edge.g,        edge.b, edge.a};
+  const std::array numbers = {
+      box.x,  box.y,  style.size, style.smallestShare, style.outline, fill.r, fill.g, fill.b, fill.a, edge.r,
+      edge.g, edge.b, edge.a};
   std::string key(reinterpret_cast<const char*>(numbers.data()), sizeof numbers);
   key += {static_cast<char>(style.align), static_cast<char>(style.verticalAlign),
           static_cast<char>(style.wraps), static_cast<char>(markup)};
@@ -210,7 +216,7 @@ struct Fonts::Shaper {
     pango_layout_set_font_description(layout.get(), font.get());
     pango_layout_set_auto_dir(layout.get(), FALSE);
     pango_layout_set_text(layout.get(), rich.text.c_str(), -1);
-    SetColors(layout.get(), rich);
+    SetAttributes(layout.get(), rich);
     if (style.wraps) KeepKoreanWordsWhole(layout.get(), rich.text);
     const TextFit fit = Fitter(layout.get(), style, box, language->linePitch).Fit(rich);
     return std::make_shared<ShapedText>(*layout, fit, style, box);
@@ -246,6 +252,7 @@ std::shared_ptr<const TextLayout> Fonts::Layout(const std::string& text, bool ma
   const TextStyle usable = style.size >= 1 ? style : TextStyle{.size = 1};
   RichText rich = markup ? ParseMarkup(valid) : RichText{valid};
   DropSurplus(rich.text, usable, box);
+  if (markup) rich.units = FindAmountUnits(rich.text);
   return layout = shaper_->Shape(rich, families, usable, box);
 }
 

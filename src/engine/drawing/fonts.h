@@ -13,8 +13,9 @@ struct Bitmap;
 enum class Align { Start, Center, End };
 
 struct TextStyle {
-  // The height of the type in canvas units. A text that does not fit shrinks, down to 55 % of this.
+  // The height of the type in canvas units. A text that does not fit shrinks, down to this share of it.
   float size = 28;
+  float smallestShare = 0.55f;
   Color color;
   // How far the outline reaches beyond the letters; it is a little heavier below them.
   float outline = 0;
@@ -36,6 +37,7 @@ struct TextStyle {
   constexpr TextStyle Right() const { return With(&TextStyle::align, Align::End); }
   constexpr TextStyle Top() const { return With(&TextStyle::verticalAlign, Align::Start); }
   constexpr TextStyle Wrapped() const { return With(&TextStyle::wraps, true); }
+  constexpr TextStyle ShrinkingTo(float share) const { return With(&TextStyle::smallestShare, share); }
 
   friend constexpr bool operator==(const TextStyle&, const TextStyle&) = default;
 

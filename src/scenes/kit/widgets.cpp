@@ -65,7 +65,7 @@ PriceView Counter(Node& parent, const Place& place, const std::string& picture) 
   Node& root = Well(parent, place, Tone::Night, kPill).node();
   const float iconSize = root.size().y * 1.15f;
   return {root, Icon(root, Place::Left(-iconSize * 0.2f, 0, iconSize, iconSize), picture),
-          Label(root, Place::Fill(iconSize * 0.85f, 2, 14, 0), "0", kLight)};
+          Label(root, Place::Fill(iconSize * 0.85f, 2, 14, 0), "0", kLight.ShrinkingTo(kCounterShrink))};
 }
 
 SlotView Slot(Node& parent, const Place& place, const std::string& picture, const std::string& amount,

@@ -39,6 +39,9 @@ struct GaugeView {
 
 GaugeView Gauge(Node& parent, const Place& place, Tone tone = Tone::Gold);
 
+// A balance may grow to any size, so its figures shrink further than a label's before they are cut.
+inline constexpr float kCounterShrink = 0.4f;
+
 // A dark pill with a currency's icon over its left end.
 PriceView Counter(Node& parent, const Place& place, const std::string& picture);
 

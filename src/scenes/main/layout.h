@@ -13,8 +13,8 @@ inline constexpr float kBottomPageHeight = 669;
 
 inline const Place kTopBar = Place::TopBar(0, kTopBarHeight);
 inline const Place kLevel = Place::Center(-262, 4, 176, 88);
-inline const Place kCoins = Place::Center(-52, 4, 220, 88);
-inline const Place kGems = Place::Center(162, 4, 184, 88);
+inline const Place kCoins = Place::Center(-61, 4, 202, 88);
+inline const Place kGems = Place::Center(153, 4, 202, 88);
 inline const Place kSideMenuButton = Place::Center(308, 4, 88, 88);
 
 inline constexpr float kSideButtonSize = 104;

@@ -50,7 +50,7 @@ void BuildLevel(OnPlayScene& scene) {
 SellingCoinEffect& BuildCounter(OnPlayScene& scene, Node& slot, Counter counter, const std::string& picture,
                                 const std::string& name) {
   const kit::PriceView view = kit::Counter(slot, Place::Fill(12, 16, 0, 16), picture);
-  view.label.SetStyle(kit::kLight.Sized(31));
+  view.label.SetStyle(view.label.style().Sized(31));
   scene.hub.AddCounter(counter, view.label, name);
   auto& effect = AddManager<SellingCoinEffect>(scene);
   effect.topCoinIcon = &view.icon.node();

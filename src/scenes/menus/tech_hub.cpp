@@ -62,7 +62,7 @@ void BuildTechHub(OnPlayScene& scene) {
   Node& list = column.node();
   BIND(menu, metalCollectBtn, BuildEntry(list, kMetalCollect).button);
   const kit::PriceView tongs =
-      kit::Counter(menu.metalCollectBtn->node(), Place::BottomLeft(34, 30, 104, 46), "tongs");
+      kit::Counter(menu.metalCollectBtn->node(), Place::BottomLeft(26, 30, 140, 46), "tongs");
   scene.hub.AddCounter(Counter::Tongs, tongs.label, "playerConnectCount");
   BIND(menu, researchBtn, BuildEntry(list, kResearch).button);
   const kit::ButtonView estate = BuildEntry(list, kRealEstate);

@@ -65,8 +65,9 @@ void BuildBoard(MetalCollectManager& page, Node& stage) {
 Node& BuildTongs(MetalCollectManager& page, Node& bar) {
   Node& card = kit::Card(bar, Place::Left(0, 0, 400, 116), Tone::Cream, 30).node();
   Node& icon = kit::Icon(card, Place::Left(14, 3, 84, 84), "tongs").node();
-  Text& count =
-      BIND(page, moveCount, kit::Label(card, Place::Center(0, 20, 180, 52), "", kit::kHeading.Sized(40)));
+  Text& count = BIND(page, moveCount,
+                     kit::Label(card, Place::Center(0, 20, 180, 52), "",
+                                kit::kHeading.Sized(40).ShrinkingTo(kit::kCounterShrink)));
   Hub().AddCounter(Counter::TongsOfCap, count);
   kit::Icon(card, Place::Center(-52, -23, 30, 30), "clock");
   BIND(page, rechargerTimer,

@@ -1,6 +1,7 @@
 #include "research/research_rules.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "data/currency.h"
 #include "data/data_manager.h"
@@ -52,7 +53,8 @@ bool ReturnUnlockedIcon(const Research& row) {
 }
 
 bool CanPay(const Research& row) {
-  if (row.price_type == goods::kJunk) return Record().junk >= row.ReturnPrice();
+  // Metal comes in fractions, but a research takes its price rounded up.
+  if (row.price_type == goods::kJunk) return Record().junk >= std::ceil(row.ReturnPrice());
   return row.price_type == goods::kGum && Hub().ReturnPlayerBoneCheck(row.ReturnPrice());
 }
 

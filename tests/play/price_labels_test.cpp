@@ -78,6 +78,26 @@ TEST_P(PriceLabelTest, TheAmountShownIsEnoughToBuy) {
   EXPECT_GE(after.balance, 0);
 }
 
+using MetalPriceTest = PriceLabelTest;
+
+// Metal is earned in fractions, and a research takes its price rounded up: 51.7 metal does not pay 51.6.
+TEST_F(MetalPriceTest, ANearlyWholePriceStartsNoResearchAndLeavesNoDebt) {
+  BootToMainScreen([](Player& player) {
+    OwnBuildings(player, 1);
+    player.upgrade_Artifact.at(kPriceCutArtifact) = kPriceCutLevel;
+  });
+  const Purchase before = Visit(kResearch);
+  const double held = ParseDouble(TextOf(before.label)) - 0.3;
+  before.balance = held;
+
+  Restart();
+  EnterMainScreen();
+  const Purchase after = Visit(kResearch);
+  if (IsReachable(after.buy)) Tap(after.buy);
+  EXPECT_FALSE(Bought(kResearch));
+  EXPECT_DOUBLE_EQ(after.balance, held);
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryCurrency, PriceLabelTest,
                          testing::Values(kTrashKind, kGemSkill, kBuilding, kResearch));
 

@@ -79,7 +79,7 @@ class Survey {
   std::vector<std::string> Overlaps() const {
     std::vector<const Piece*> seen;
     for (const Piece& piece : pieces_) {
-      if (!IsHidden(piece)) seen.push_back(&piece);
+      if (!piece.area.IsEmpty() && !IsHidden(piece)) seen.push_back(&piece);
     }
     std::vector<std::string> found;
     for (auto front = seen.begin(); front != seen.end(); ++front) {
@@ -99,14 +99,14 @@ class Survey {
     const Node& node = graphic.node();
     const Rect painted = drawn.toCanvas.Bounds(graphic.PaintedArea());
     const PointerTrigger* control = node.FindInParents<PointerTrigger>();
-    if (graphic.touchRule != TouchRule::Ignore && FillsScreen(painted, engine_) &&
+    if ((graphic.touchRule != TouchRule::Ignore || control) && FillsScreen(painted, engine_) &&
         (!control ||
          FillsScreen(ToCanvas(engine_, control->node()).Bounds(control->node().rect()), engine_))) {
       ++layer_;
       return;
     }
     if (graphic.color.a * drawn.alpha < kFaint || IsInFlight(node)) return;
-    if (control) AddControl(control->node(), drawn, order);
+    if (control) AddControl(control->node(), drawn, painted, order);
     const bool isPicture = dynamic_cast<const Image*>(&graphic) != nullptr;
     if (isPicture && graphic.color.a * drawn.alpha >= kOpaque) {
       surfaces_.push_back({Kind::Mark, &node, painted.Intersection(drawn.clip), order, layer_});
@@ -127,11 +127,24 @@ class Survey {
     }
   }
 
-  // A control counts once, from the first of its graphics that is drawn.
-  void AddControl(const Node& control, const DrawnGraphic& drawn, int order) {
-    if (!controls_.emplace(&control, order).second) return;
-    const Rect area = ToCanvas(engine_, control).Bounds(control.rect());
-    if (!FillsScreen(area, engine_)) Keep(Kind::Control, control, area, drawn.clip, order);
+  // A control is what its pictures show, and not the room that it leaves for a finger. It counts from the
+  // first of them that is drawn.
+  void AddControl(const Node& control, const DrawnGraphic& drawn, const Rect& painted, int order) {
+    const auto [found, isNew] = controls_.emplace(&control, pieces_.size());
+    if (isNew) {
+      if (FillsScreen(ToCanvas(engine_, control).Bounds(control.rect()), engine_)) {
+        found->second = kNone;
+        return;
+      }
+      pieces_.push_back({Kind::Control, &control, {}, order, layer_});
+    }
+    if (found->second == kNone || !dynamic_cast<const Image*>(drawn.graphic)) return;
+    Rect& area = pieces_[found->second].area;
+    const Rect seen = painted.Intersection(drawn.clip);
+    if (seen.IsEmpty()) return;
+    area = area.IsEmpty() ? seen
+                          : Rect{{std::min(area.min.x, seen.min.x), std::min(area.min.y, seen.min.y)},
+                                 {std::max(area.max.x, seen.max.x), std::max(area.max.y, seen.max.y)}};
   }
 
   void Keep(Kind kind, const Node& node, const Rect& area, const Rect& clip, int order) {
@@ -211,7 +224,9 @@ class Survey {
   std::vector<Piece> pieces_;
   // Pictures that hide what lies behind them.
   std::vector<Piece> surfaces_;
-  std::map<const Node*, int> controls_;
+  // Where each control stands in `pieces_`.
+  static constexpr std::size_t kNone = -1;
+  std::map<const Node*, std::size_t> controls_;
   int layer_ = 0;
 };
 

@@ -83,8 +83,8 @@ void BuildDailyQuests(OnPlayScene& scene) {
       kit::HudButton(scene.hud.questButton, Place::Fill(), "quest_scroll", Tr(kQuestsCaptionText));
   entry.button.HeldBy(quests, "openBtn");
   entry.button.onClick.AddListener([&quests] { quests.OnPage(); });
-  BIND(quests, notice, kit::Dot(entry.button.node()));
-  BIND(quests, adNotice, kit::VideoDot(entry.button.node()));
+  BIND(quests, notice, kit::Dot(entry.button.node(), kit::kStackedDot));
+  BIND(quests, adNotice, kit::VideoDot(entry.button.node(), kit::kStackedVideoDot));
 
   const kit::PopupView page = kit::Popup(scene.popups, Tr(kQuestsTitleText), {672, 1010}, Tone::Purple);
   BIND(quests, popup, page.root).Add<EnableSoundPopup>(clip::kPopup);

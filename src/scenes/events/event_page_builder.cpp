@@ -72,7 +72,7 @@ void BuildEventPage(OnPlayScene& scene) {
   scene.hub.eventPage = &events;
   const ButtonView join = HudButton(scene.hud.eventButton, Place::Fill(), "event_tent", Tr(kEventText));
   BIND(events, joinBtn, Hidden(join.button));
-  BIND(events, notice_Main, Dot(join.button.node()));
+  BIND(events, notice_Main, Dot(join.button.node(), kStackedDot));
 
   const PageView page = Page(scene.pages, Tr(kEventText), Tone::Purple);
   BIND(events, popup, page.root);

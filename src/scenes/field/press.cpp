@@ -164,8 +164,9 @@ void AddBlows(Animator& animator, Ram& ram, TrashPress& press) {
 void BuildCriticalBanner(OnPlayScene& scene) {
   constexpr float kSeconds = 2;
   SkillManager& skill = *scene.hub.skillManager;
+  // With the damage numbers, in front of the mission card and the buttons, whether a page is open or not.
   Node& holder = BIND(*scene.hub.bottomMenuManager, criticalEffectTransform,
-                      scene.fieldEffects.AddChild(Place::Center(0, 180.9f, 0, 0)));
+                      scene.hub.coinEffectParent->AddChild(Place::Center(0, 180.9f, 0, 0)));
   Node& banner =
       BIND(skill, critical,
            kit::Hidden(kit::Icon(holder, Place::Center(0, 50, 480, 220), "critical_burst").node()));

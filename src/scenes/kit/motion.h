@@ -23,9 +23,9 @@ Animator& Punch(Node& node, const std::string& trigger = "show", float growth = 
 
 // Slowly turning rays, to put behind a prize.
 Node& Rays(Node& parent, const Place& place, Color color = kYellow);
-// Bursts for Particles::Play.
+// Bursts for Particles::Play, behind the other children of `parent`.
 Particles& Sparkles(Node& parent, const Place& place, Color color = kYellow);
-// Bursts by itself whenever it is switched on.
+// Bursts by itself whenever it is switched on, behind the other children of `parent`.
 Particles& Confetti(Node& parent, const Place& place);
 
 }  // namespace gorvik::kit

@@ -123,7 +123,8 @@ void RowParts::AddUnlockButton(const std::string& caption, const std::string& cu
 }
 
 void RowParts::AddEquipButton(const std::string& caption, const std::string& equipped) const {
-  const Place place = Place::BottomLeft(0, -2, 168, 50);
+  // Low enough to clear the value line above it.
+  const Place place = Place::BottomLeft(0, -7, 168, 44);
   BIND(bar, setEquipBtn, kit::TextButton(*middle_, place, caption, Tone::Blue).button);
   BIND(bar, equippedMark, CheckMark(*middle_, Place::BottomLeft(0, 2, 300, 42), equipped));
 }
@@ -141,6 +142,8 @@ ContentsBar& RowParts::Finish() const {
   Image& flash = kit::Rounded(row, Place::Fill(4), kit::kYellow.WithAlpha(0), 18);
   Node& frame = bar.box->node();
   Particles& sparkles = kit::Sparkles(row, frame.place());
+  // Over the card, and under everything on it.
+  sparkles.node().SetSiblingIndex(1);
 
   const Curve swell{{0, 1}, {0.07f, 1.16f, Ease::OutQuad}, {kFlashSeconds, 1, Ease::OutBack}};
   const auto pose = [&flash, &frame, swell](float t) {

@@ -24,14 +24,20 @@ class OverlapsTest : public StageTest {
     return label;
   }
 
+  // A plain fill unless it shows a picture.
   Image& AddPicture(Node& parent, const Place& place, const std::string& name,
-                    TouchRule rule = TouchRule::Ignore) {
+                    TouchRule rule = TouchRule::Ignore, const std::string& picture = "") {
     Node& node = parent.AddChild(place);
     node.name = name;
-    auto& picture = node.Add<Image>();
-    picture.solid = true;
-    picture.touchRule = rule;
-    return picture;
+    auto& image = node.Add<Image>();
+    image.solid = picture.empty();
+    image.SetPicture(picture);
+    image.touchRule = rule;
+    return image;
+  }
+
+  Image& AddMark(Node& parent, const Place& place, const std::string& name) {
+    return AddPicture(parent, place, name, TouchRule::Ignore, "question");
   }
 
   Button& AddButton(Node& parent, const Place& place, const std::string& name) {
@@ -63,17 +69,17 @@ TEST_F(OverlapsTest, LetsACaptionAndABadgeSitOnTheirButton) {
   Button& tab = AddButton(canvas, Place::Center(0, 0, 240, 90), "tab");
   AddLabel(tab.node(), Place::Fill(10, 40, 10, 4), "Artifacts");
   // On the corner, clear of the caption.
-  AddPicture(tab.node(), Place::TopRight(-10, -10, 36, 36), "dot");
+  AddMark(tab.node(), Place::TopRight(-10, -10, 36, 36), "dot");
   EXPECT_THAT(Overlaps(), IsEmpty());
 
   // A sign that sticks out of its box onto two buttons that are not its own.
-  AddPicture(canvas, Place::Center(130, 30, 50, 50), "arrow");
+  AddMark(canvas, Place::Center(130, 30, 50, 50), "arrow");
   AddButton(canvas, Place::Center(170, 30, 60, 60), "close");
   EXPECT_THAT(Overlaps(), UnorderedElementsAre("overlap: mark arrow and control tab",
                                                "overlap: control close and mark arrow"));
 
   // A badge over a caption hides its letters, even on their own button.
-  AddPicture(tab.node(), Place::BottomLeft(90, 10, 40, 40), "hint");
+  AddMark(tab.node(), Place::BottomLeft(90, 10, 40, 40), "hint");
   EXPECT_THAT(Overlaps(), testing::Contains("overlap: mark hint and text Artifacts \"Artifacts\""));
 }
 

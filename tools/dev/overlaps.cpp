@@ -20,7 +20,8 @@ namespace {
 
 // Rectangles that cross by less than this, in canvas units, only touch: outlines and rounded corners.
 constexpr float kSlack = 3;
-// A picture that is no larger than this is a mark, such as a dot, a badge, a sign or a gauge.
+// A picture of the interface that is no larger than this is a mark, such as a dot, a badge, a sign or a
+// gauge. Plain fills, such as the pipes between icons, are not, nor is the trash of the play field.
 constexpr Vec2 kMarkSize{64, 160};
 // Fainter than this, a graphic is fading in or out.
 constexpr float kFaint = 0.15f;
@@ -105,9 +106,14 @@ class Survey {
       ++layer_;
       return;
     }
-    if (graphic.color.a * drawn.alpha < kFaint || IsInFlight(node)) return;
+    const auto* image = dynamic_cast<const Image*>(&graphic);
+    // A picture that is not loaded, or that has none, shows nothing.
+    if (graphic.color.a * drawn.alpha < kFaint || IsInFlight(node) ||
+        (image && !image->picture() && !image->solid)) {
+      return;
+    }
     if (control) AddControl(control->node(), drawn, painted, order);
-    const bool isPicture = dynamic_cast<const Image*>(&graphic) != nullptr;
+    const bool isPicture = image != nullptr;
     if (isPicture && graphic.color.a * drawn.alpha >= kOpaque) {
       surfaces_.push_back({Kind::Mark, &node, painted.Intersection(drawn.clip), order, layer_});
     }
@@ -121,8 +127,8 @@ class Survey {
     } else if (dynamic_cast<const Particles*>(&graphic)) {
       Keep(Kind::Spray, node, painted, drawn.clip, order);
     } else if (const Vec2 size = drawn.toCanvas.Bounds(node.rect()).Size();
-               isPicture && std::min(size.x, size.y) <= kMarkSize.x &&
-               std::max(size.x, size.y) <= kMarkSize.y) {
+               isPicture && !image->solid && !Holds(engine_.world(), &node) &&
+               std::min(size.x, size.y) <= kMarkSize.x && std::max(size.x, size.y) <= kMarkSize.y) {
       Keep(Kind::Mark, node, painted, drawn.clip, order);
     }
   }
@@ -159,12 +165,14 @@ class Survey {
     pieces_.push_back({kind, &node, seen, order, layer_});
   }
 
-  // The front one stands on a picture, such as a popup's panel or a banner, that hides the other.
+  // The front one stands on a picture that hides the other: a popup's panel, a banner, or a plate laid under
+  // a hint. A control's own pictures do not count, or it could hide anything.
   bool StandsApart(const Piece& back, const Piece& front) const {
     const Rect both = back.area.Intersection(front.area);
     return std::ranges::any_of(surfaces_, [&](const Piece& surface) {
-      return surface.order > back.order && surface.order <= front.order && surface.node != front.node &&
-             Holds(*surface.node, front.node) && Contains(surface.area, both);
+      return surface.order > back.order && surface.order <= front.order && surface.node->parent() &&
+             Holds(*surface.node->parent(), front.node) && !Holds(*front.node, surface.node) &&
+             Contains(surface.area, both);
     });
   }
 

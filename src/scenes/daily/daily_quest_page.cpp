@@ -37,7 +37,8 @@ void BuildClaimButtons(DailyQuestItem& item, Node& row) {
 
   BIND(item, buttonCloser, kit::PriceCover(spot, Place::Fill(), "").root);
   BIND(item, notice, kit::Dot(spot));
-  BIND(item, adNotice, kit::VideoDot(spot));
+  // Out on the corner, clear of the caption.
+  BIND(item, adNotice, kit::VideoDot(spot, {4, 6}));
 }
 
 void BuildRow(Node& row) {

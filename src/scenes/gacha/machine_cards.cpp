@@ -60,7 +60,8 @@ void BuildDrawButtons(GachaContentsBox& card, Node& details, bool onlyMany) {
   }
   Node& freeDraw = card.buttons[skipped]->node();
   BIND(card, notice, kit::Dot(freeDraw, {-6, 0}));
-  BIND(card, rvNotice, kit::VideoDot(freeDraw, {2, 2}));
+  // On the outer corner, clear of the next button.
+  BIND(card, rvNotice, kit::VideoDot(freeDraw)).SetPlace(Place::TopLeft(-16, -16, 46, 46));
 }
 
 void BuildLock(GachaContentsBox& card) {

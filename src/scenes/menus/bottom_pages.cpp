@@ -160,7 +160,7 @@ void BuildVehiclePage(OnPlayScene& scene, Menu& menu) {
   const kit::ButtonView records = kit::PriceButton(header, Place::Right(2, 0, 200, kControlHeight),
                                                    "menu_trophy", Tr(kRecordsText), Tone::Blue);
   BIND(menu, sellPriceBtn, records.button);
-  BIND(menu, sellPriceNotice, kit::Dot(*records.face.parent(), {-4, -4}));
+  BIND(menu, sellPriceNotice, kit::Dot(*records.face.parent(), {-4, 6}));
 }
 
 void BuildSkillPage(OnPlayScene& scene) {

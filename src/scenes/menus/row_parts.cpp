@@ -108,9 +108,10 @@ void RowParts::AddUpgradeButton(const std::string& currency) const {
       bar, maxLevel,
       kit::Hidden(
           kit::Plate(*action_, Place::Fill(0, 12, 0, 12), Finish::Flat, Tone::Gold, kActionRadius).node()));
-  kit::Label(plate, Place::Fill(14, 4, 14, 4), Tr(kMaximumText), kit::kBold.Sized(34));
-  kit::Icon(plate, Place::TopLeft(10, 8, 30, 30), "sparkle");
-  kit::Icon(plate, Place::BottomRight(12, 10, 24, 24), "sparkle");
+  // The sparkles keep to the corners, and the word between them.
+  kit::Label(plate, Place::Fill(34, 4, 34, 4), Tr(kMaximumText), kit::kBold.Sized(34));
+  kit::Icon(plate, Place::TopLeft(6, 6, 28, 28), "sparkle");
+  kit::Icon(plate, Place::BottomRight(8, 6, 24, 24), "sparkle");
 }
 
 void RowParts::AddUnlockButton(const std::string& caption, const std::string& currency) const {

@@ -37,6 +37,8 @@ struct Piece {
   // Its place in the frame, from back to front, and the number of covers drawn before it.
   int order;
   int layer;
+  // It belongs to the play field rather than to the interface.
+  bool inField = false;
 };
 
 bool Holds(const Node& owner, const Node* node) {
@@ -125,7 +127,8 @@ class Survey {
       const Rect letters = Shifted(layout.ink().Intersection(layout.bounds()), node.rect().Center());
       Keep(Kind::Text, node, drawn.toCanvas.Bounds(letters), drawn.clip, order);
     } else if (dynamic_cast<const Particles*>(&graphic)) {
-      Keep(Kind::Spray, node, painted, drawn.clip, order);
+      // The play field's own dust and sparks fly over its bin as a blow lands.
+      if (!Holds(engine_.world(), &node)) Keep(Kind::Spray, node, painted, drawn.clip, order);
     } else if (const Vec2 size = drawn.toCanvas.Bounds(node.rect()).Size();
                isPicture && !image->solid && !Holds(engine_.world(), &node) &&
                std::min(size.x, size.y) <= kMarkSize.x && std::max(size.x, size.y) <= kMarkSize.y) {
@@ -162,7 +165,7 @@ class Survey {
         })) {
       return;
     }
-    pieces_.push_back({kind, &node, seen, order, layer_});
+    pieces_.push_back({kind, &node, seen, order, layer_, Holds(engine_.world(), &node)});
   }
 
   // The front one stands on a picture that hides the other: a popup's panel, a banner, or a plate laid under
@@ -204,7 +207,8 @@ class Survey {
       const bool isBadge = mark.order > control.order && control.area.Contains(mark.area.Center());
       return !Holds(*control.node, mark.node) && !isBadge;
     }
-    return back.kind == Kind::Text && front.kind == Kind::Spray;
+    // The interface's confetti flies over the play field as it likes.
+    return back.kind == Kind::Text && !back.inField && front.kind == Kind::Spray;
   }
 
   static bool Contains(const Rect& outer, const Rect& inner) {

@@ -56,7 +56,8 @@ void BuildFeverBackdrop(OnPlayScene& scene) {
   AddRays(root, kit::kWhite.WithAlpha(0.3f), 15, -1);
   AddShower(root, "confetti", {kit::kYellow, kit::kMint, kit::kSky, kit::kWhite}, {20, 34}, 30);
   AddShower(root, "sparkle", {kit::kYellow, kit::kWhite}, {26, 56}, 9);
-  kit::Confetti(root, Place::Center(0, 150, 300, 20));
+  // Over the rays and the showers, and under the banner.
+  kit::Confetti(root, Place::Center(0, 150, 300, 20)).node().SetAsLastSibling();
 
   Node& banner = kit::PopIn(kit::Group(root, Place::Center(0, 370, 450, 130)));
   banner.SetRotation(4);

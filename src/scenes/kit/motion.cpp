@@ -84,7 +84,7 @@ Node& Rays(Node& parent, const Place& place, Color color) {
 }
 
 Particles& Sparkles(Node& parent, const Place& place, Color color) {
-  return Behind(Group(parent, place))
+  return Group(parent, place)
       .Add<Particles>(ParticleStyle{.picture = "sparkle",
                                     .colors = {color, kWhite},
                                     .seconds = {0.35f, 0.6f},

@@ -23,7 +23,7 @@ Animator& Punch(Node& node, const std::string& trigger = "show", float growth = 
 
 // Slowly turning rays, to put behind a prize.
 Node& Rays(Node& parent, const Place& place, Color color = kYellow);
-// Bursts for Particles::Play, behind the other children of `parent`.
+// Bursts for Particles::Play.
 Particles& Sparkles(Node& parent, const Place& place, Color color = kYellow);
 // Bursts by itself whenever it is switched on, behind the other children of `parent`.
 Particles& Confetti(Node& parent, const Place& place);

@@ -136,16 +136,17 @@ class Survey {
     }
   }
 
-  // A control is what its pictures show, and not the room that it leaves for a finger. It counts from the
-  // first of them that is drawn.
+  // A control is the rectangle that answers a touch and whatever its pictures show beyond it. It counts from
+  // the first of them that is drawn.
   void AddControl(const Node& control, const DrawnGraphic& drawn, const Rect& painted, int order) {
     const auto [found, isNew] = controls_.emplace(&control, pieces_.size());
     if (isNew) {
-      if (FillsScreen(ToCanvas(engine_, control).Bounds(control.rect()), engine_)) {
+      const Rect own = ToCanvas(engine_, control).Bounds(control.rect());
+      if (FillsScreen(own, engine_)) {
         found->second = kNone;
         return;
       }
-      pieces_.push_back({Kind::Control, &control, {}, order, layer_});
+      pieces_.push_back({Kind::Control, &control, own.Intersection(drawn.clip), order, layer_});
     }
     if (found->second == kNone || !dynamic_cast<const Image*>(drawn.graphic)) return;
     Rect& area = pieces_[found->second].area;

@@ -94,7 +94,7 @@ void BuildMachineCard(Node& parent, GatchaManager& manager, int machine) {
   BIND(card, questionBtn, kit::IconButton(details, Place::TopRight(2, 2, 58, 62), "question").button);
   if (!isTalisman) {
     const kit::PriceView tickets =
-        kit::Counter(details, Place::TopRight(70, 6, 120, 42), gacha::TicketPicture(machine));
+        kit::Counter(details, Place::TopRight(84, 6, 120, 42), gacha::TicketPicture(machine));
     BIND(card, ticketIcon, tickets.icon);
     BIND(card, ticketText, tickets.label);
   }

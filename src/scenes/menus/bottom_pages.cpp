@@ -160,7 +160,8 @@ void BuildVehiclePage(OnPlayScene& scene, Menu& menu) {
   const kit::ButtonView records = kit::PriceButton(header, Place::Right(2, 0, 200, kControlHeight),
                                                    "menu_trophy", Tr(kRecordsText), Tone::Blue);
   BIND(menu, sellPriceBtn, records.button);
-  BIND(menu, sellPriceNotice, kit::Dot(*records.face.parent(), {-4, 6}));
+  // High on the corner, over neither the caption, the close button nor the guide's button.
+  BIND(menu, sellPriceNotice, kit::Dot(*records.face.parent(), {-10, 12}));
 }
 
 void BuildSkillPage(OnPlayScene& scene) {

@@ -125,7 +125,7 @@ void RowParts::AddUnlockButton(const std::string& caption, const std::string& cu
 
 void RowParts::AddEquipButton(const std::string& caption, const std::string& equipped) const {
   // Low enough to clear the value line above it.
-  const Place place = Place::BottomLeft(0, -7, 168, 44);
+  const Place place = Place::BottomLeft(0, -9, 168, 40);
   BIND(bar, setEquipBtn, kit::TextButton(*middle_, place, caption, Tone::Blue).button);
   BIND(bar, equippedMark, CheckMark(*middle_, Place::BottomLeft(0, 2, 300, 42), equipped));
 }

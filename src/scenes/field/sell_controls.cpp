@@ -60,7 +60,7 @@ void BuildBestSale(OnPlayScene& scene) {
   BIND(badge, normalQuestionBtn, AddBadgePlate(usual, Tone::Night, kBestSaleText));
   BIND(badge, newRecordQuestionBtn, AddBadgePlate(beaten, Tone::Orange, kNewBestText));
   BIND(badge, recordText,
-       kit::Label(root, Place::Right(52, 0, 150, 40), "0", kit::kBold.Sized(26).Colored(kit::kYellow)));
+       kit::Label(root, Place::Right(62, 0, 140, 40), "0", kit::kBold.Sized(26).Colored(kit::kYellow)));
 
   const auto look = [&root, &usual, &beaten](bool isBeaten, float scale) {
     usual.SetActive(!isBeaten);

@@ -10,6 +10,9 @@
 
 namespace gorvik {
 
+// The name of the node of each flying icon, by which the development tools know it.
+inline constexpr const char* kFlyingIconName = "flyingIcon";
+
 // Flies pooled icons to a currency's counter and credits the reward as they land, so whoever starts an
 // effect credits nothing. The flight goes on when the effect's page is closed.
 class FlyToCounter : public Component {

@@ -21,6 +21,7 @@ class Assets;
 class Audio;
 class Camera;
 class Fonts;
+class Graphic;
 class Painter;
 class Pictures;
 
@@ -35,6 +36,17 @@ struct Scene {
   Node& world;
   // The interface, drawn over the world.
   Node& canvas;
+};
+
+// A graphic as a frame paints it.
+struct DrawnGraphic {
+  const Graphic* graphic;
+  // From the frame of its node onto the canvas.
+  Affine toCanvas;
+  // The fade of the groups above it.
+  float alpha;
+  // What the masks above it leave of the canvas.
+  Rect clip;
 };
 
 // The scene tree and its clock. It knows no window: whoever owns it feeds `input()`, calls Step sixty times
@@ -61,6 +73,8 @@ class Engine {
 
   void Step();
   void Draw(Painter& painter) const;
+  // What Draw paints, from back to front.
+  std::vector<DrawnGraphic> Frame() const;
   std::int64_t frame() const { return frame_; }
   double time() const { return static_cast<double>(frame_) / kFramesPerSecond; }
   // How far the frame lies between the last fixed step and the next, from 0 to 1.

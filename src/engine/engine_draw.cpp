@@ -12,14 +12,7 @@ namespace {
 // Outlines reach a little past a label's box, and must not vanish early at the edge of a list.
 constexpr float kCullMargin = 12;
 
-struct Drawn {
-  const Graphic* graphic;
-  Affine toCanvas;
-  float alpha;
-  Rect clip;
-};
-
-void Collect(const Node& node, const Affine& view, float alpha, Rect clip, std::vector<Drawn>& out) {
+void Collect(const Node& node, const Affine& view, float alpha, Rect clip, std::vector<DrawnGraphic>& out) {
   if (!node.activeSelf()) return;
   if (node.group != nullptr) alpha *= node.group->alpha;
   if (alpha <= 0) return;
@@ -40,15 +33,19 @@ void Collect(const Node& node, const Affine& view, float alpha, Rect clip, std::
 
 }  // namespace
 
+std::vector<DrawnGraphic> Engine::Frame() const {
+  const Rect screen{{}, canvasSize_};
+  std::vector<DrawnGraphic> frame;
+  Collect(*world_, camera_->WorldToCanvas(), 1, screen, frame);
+  std::ranges::stable_sort(frame, {}, [](const DrawnGraphic& drawn) { return drawn.graphic->sortingOrder; });
+  Collect(*canvas_, {}, 1, screen, frame);
+  return frame;
+}
+
 void Engine::Draw(Painter& painter) const {
   Rect clip{{}, canvasSize_};
-  std::vector<Drawn> frame;
-  Collect(*world_, camera_->WorldToCanvas(), 1, clip, frame);
-  std::ranges::stable_sort(frame, {}, [](const Drawn& drawn) { return drawn.graphic->sortingOrder; });
-  Collect(*canvas_, {}, 1, clip, frame);
-
   painter.SetClip(clip);
-  for (const Drawn& drawn : frame) {
+  for (const DrawnGraphic& drawn : Frame()) {
     if (drawn.clip.min != clip.min || drawn.clip.max != clip.max) {
       clip = drawn.clip;
       painter.SetClip(clip);

@@ -52,7 +52,9 @@ TEST_F(MenuTest, APageComesBackWithItsSubPageAndScrollPositionAndScrollingMakesN
   Open(kFeet);
   const Node& boxes = *Menu().ReturnRow(kFeet, 0)->node().parent();
   const int boxCount = boxes.childCount();
-  ScrollUntil(Page(kFeet, "infiniteScroll.scroll"), [] { return Menu().ReturnRow(kFeet, 12) != nullptr; });
+  ScrollUntil(Page(kFeet, "infiniteScroll.scroll"), [this] {
+    return Menu().ReturnRow(kFeet, 12) != nullptr && IsVisible(Row(kFeet, 12, "_name"));
+  });
   EXPECT_EQ(boxes.childCount(), boxCount);
   Tap(Page(kFeet, "closeButton"));
   Wait(0.4);

@@ -28,7 +28,7 @@ constexpr Subcommand kSubcommands[] = {
     {"check-assets", RunCheckAssets, "[--assets DIR]",
      "Names every broken rule and dangling id, text, picture or sound."},
     {"gallery", RunGallery, "--out DIR [--assets DIR] [--language CODE] [--size WxH] [--only PREFIX]",
-     "Writes a PNG of every page and popup, and reports what is missing or clipped."},
+     "Writes a PNG of every page and popup, and reports what is missing, clipped or overlapping."},
     {"monkey", RunMonkey,
      "[--seed N] [--actions N] [--from RECORD|late]\n"
      "    [--assets DIR] [--language CODE] [--size WxH] [--remote KEY=VALUE]...",

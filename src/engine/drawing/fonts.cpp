@@ -93,6 +93,32 @@ void KeepKoreanWordsWhole(PangoLayout* layout, const std::string& text) {
   }
 }
 
+// A number stays on one line with the letter written against it ("6に", "3個") and with a "Lv. " before it,
+// which Unicode would let a line part from it.
+void KeepNumbersWithTheirWords(PangoLayout* layout, const std::string& text) {
+  constexpr std::string_view kLevel = "Lv. ";
+  const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+  for (std::size_t begin = 0; begin < text.size(); ++begin) {
+    if (!isDigit(text[begin]) || (begin > 0 && isDigit(text[begin - 1]))) continue;
+    std::size_t end = begin;
+    while (end < text.size() && (isDigit(text[end]) || text[end] == '.' || text[end] == ',')) ++end;
+    const std::size_t digitsEnd = end;
+    std::size_t start = begin;
+    if (start >= kLevel.size() &&
+        std::string_view(text).substr(start - kLevel.size(), kLevel.size()) == kLevel) {
+      start -= kLevel.size();
+    }
+    if (end < text.size() && text[end] != ' ' && text[end] != '\n' && text[end] != '(') {
+      // To the end of the letter, which may take several bytes.
+      ++end;
+      while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80) ++end;
+    }
+    if (start < begin || end > digitsEnd) {
+      AddAttribute(layout, pango_attr_allow_breaks_new(FALSE), start, end);
+    }
+  }
+}
+
 // Replaces the layout's attributes, which also makes it lay its lines out afresh.
 void SetAttributes(PangoLayout* layout, const RichText& rich) {
   const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
@@ -217,7 +243,10 @@ struct Fonts::Shaper {
     pango_layout_set_auto_dir(layout.get(), FALSE);
     pango_layout_set_text(layout.get(), rich.text.c_str(), -1);
     SetAttributes(layout.get(), rich);
-    if (style.wraps) KeepKoreanWordsWhole(layout.get(), rich.text);
+    if (style.wraps) {
+      KeepKoreanWordsWhole(layout.get(), rich.text);
+      KeepNumbersWithTheirWords(layout.get(), rich.text);
+    }
     const TextFit fit = Fitter(layout.get(), style, box, language->linePitch).Fit(rich);
     return std::make_shared<ShapedText>(*layout, fit, style, box);
   }

@@ -87,7 +87,7 @@ void BuildButtonStates(Node& action, RewardButton& offer) {
   kit::Icon(owned, Place::Left(10, 0, 44, 44), "check");
   kit::Label(owned, Place::Fill(56, 8, 10, 8), Tr(kOwnedText), kit::kBold.Sized(26).Wrapped());
 
-  Text& free = kit::Badge(action, Place::Top(0, -20, 130, 42), Tr(kFreeText), Tone::Red);
+  Text& free = kit::Badge(action, Place::Top(0, -4, 130, 42), Tr(kFreeText), Tone::Red);
   BIND(offer, freeSign, kit::Hidden(kit::Pulse(*free.node().parent())));
 }
 

@@ -102,7 +102,7 @@ void BuildClearPage(OnPlayScene& scene, ChallengeModeManager& challenge) {
        kit::PriceButton(page.body, kit::PopupButtonPlace(page.body, 1, 2), "video", Tr(kClaimDoubleText),
                         Tone::Blue)
            .button);
-  for (float x : {-310.0f, 310.0f}) kit::Confetti(page.root, Place::Center(x, 220, 40, 40));
+  for (float x : {-310.0f, 310.0f}) kit::Confetti(*page.body.parent(), Place::Center(x, 220, 40, 40));
 }
 
 void BuildNewBinPopup(Node& layer, ChallengeModeManager& challenge) {

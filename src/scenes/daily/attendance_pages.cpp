@@ -103,13 +103,14 @@ void BuildCalendar(AttendanceManager& calendar, Node& layer, const CalendarLook&
   page.close->onClick.AddListener([&calendar] { calendar.ExitPage(); });
 
   BuildBanner(page.body, look);
+  // Before the days, which its confetti then falls behind.
+  BIND(calendar, getPopup, BuildReceipt(page.body));
   Node& grid =
       kit::Grid(page.body, Place::TopBar(kBannerHeight + 1.5f * kGap, gridHeight), kColumns, kGap).node();
   for (int day = 0; day < look.days; ++day) {
     BIND_NEXT(calendar, rewardButtons, BuildDay(grid, PrizePicture(day, look.days), look.tone));
   }
   BuildFooter(calendar, page.body);
-  BIND(calendar, getPopup, BuildReceipt(page.body));
 }
 
 }  // namespace

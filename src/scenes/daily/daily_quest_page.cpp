@@ -37,7 +37,8 @@ void BuildClaimButtons(DailyQuestItem& item, Node& row) {
 
   BIND(item, buttonCloser, kit::PriceCover(spot, Place::Fill(), "").root);
   BIND(item, notice, kit::Dot(spot));
-  BIND(item, adNotice, kit::VideoDot(spot));
+  // On the corner over the button's own video sign, clear of the caption.
+  BIND(item, adNotice, kit::VideoDot(spot)).SetPlace(Place::TopLeft(-16, -16, 46, 46));
 }
 
 void BuildRow(Node& row) {
@@ -83,8 +84,8 @@ void BuildDailyQuests(OnPlayScene& scene) {
       kit::HudButton(scene.hud.questButton, Place::Fill(), "quest_scroll", Tr(kQuestsCaptionText));
   entry.button.HeldBy(quests, "openBtn");
   entry.button.onClick.AddListener([&quests] { quests.OnPage(); });
-  BIND(quests, notice, kit::Dot(entry.button.node()));
-  BIND(quests, adNotice, kit::VideoDot(entry.button.node()));
+  BIND(quests, notice, kit::Dot(entry.button.node(), kit::kStackedDot));
+  BIND(quests, adNotice, kit::VideoDot(entry.button.node(), kit::kStackedVideoDot));
 
   const kit::PopupView page = kit::Popup(scene.popups, Tr(kQuestsTitleText), {672, 1010}, Tone::Purple);
   BIND(quests, popup, page.root).Add<EnableSoundPopup>(clip::kPopup);

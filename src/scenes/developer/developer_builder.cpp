@@ -47,10 +47,13 @@ void AddCheats(Node& grid, GameManager& hub, DeveloperCheats& cheats) {
 }
 
 void AddAids(Node& grid, Node& root) {
-  Text& memory = kit::Hidden(kit::Label(root, Place::BottomLeft(10, 124, 520, 64), "", kit::kCaption.Left()));
+  // On a plate of its own, since it lies over the buttons of the play field.
+  Node& plate = kit::Hidden(
+      kit::Rounded(root, Place::BottomLeft(10, 124, 540, 72), kit::kInk.WithAlpha(0.85f), 16).node());
+  Text& memory = kit::Label(plate, Place::Fill(10, 4, 10, 4), "", kit::kCaption.Left());
   auto& stats = memory.node().Add<MemoryStatsScript>();
   BIND(stats, statsText, memory);
-  AddButton(grid, "Memory", Tone::Purple, Toggle(memory.node()));
+  AddButton(grid, "Memory", Tone::Purple, Toggle(plate));
   AddButton(grid, "Log touches", Tone::Purple,
             Toggle(kit::Hidden(root.AddChild().Add<UIRaycastHandler>()).node()));
   auto& coupons = root.Add<CouponManager>();

@@ -75,7 +75,7 @@ void BuildEventPage(OnPlayScene& scene) {
   const LockView lock = HudLock(join);
   BIND(events, joinLock.root, lock.shade);
   BIND(events, joinLock.condition, lock.condition);
-  BIND(events, notice_Main, Dot(join.button.node()));
+  BIND(events, notice_Main, Dot(join.button.node(), kStackedDot));
 
   const PageView page = Page(scene.pages, Tr(kEventText), Tone::Purple);
   BIND(events, popup, page.root);

@@ -81,7 +81,7 @@ Image& BuildResultPage(Node& parent, EventGame& game) {
   BIND(game, clearScoreText, Label(well, Place::Fill(10), "", kHuge.Colored(kYellow)));
   Label(body, Place::Top(0, 354, 510, 84), Tr(kResultHintText), kBody.Sized(25));
   BIND(game, okBtn, TextButton(body, PopupButtonPlace(body), Tr(kOkText)).button);
-  Confetti(popup.root, Place::Center(0, 260, 300, 40));
+  Confetti(*body.parent(), Place::Center(0, 260, 300, 40));
   // The header's own counter is under the cover, so the page repeats it.
   return CurrencyCounter(Group(CenterStrip(popup.root), Place::TopBar(0, kPageHeaderHeight - 8)), game.event)
       .icon;

@@ -69,9 +69,10 @@ void BuildBoard(Node& stage, SwipeMergeGameManager& game) {
   Icon(tub, Place::Fill(), "bath_tub").touchRule = TouchRule::Take;
   for (int cell = 0; cell < TileGrid::kSize; ++cell)
     Rounded(tub, CellPlace(cell), kWhite.WithAlpha(0.2f), 24);
-  BIND(board, itemParents, Group(tub));
+  // The bubbles of a merge rise from under the tiles, whose numbers they leave clear.
   for (int cell = 0; cell < TileGrid::kSize; ++cell)
     BIND_NEXT(board, cells, BuildSplash(tub, CellPlace(cell)));
+  BIND(board, itemParents, Group(tub));
   PoolManager::inst->Register(Tile::kPoolKey, BuildTile);
 }
 

@@ -26,7 +26,8 @@ void BuildSellButton(OnPlayScene& scene) {
   BIND(*hub.bottomMenuManager, sellingBtn, sell.button).onClick.AddListener([&hub] {
     hub.sellingManager->SellingTrash(true);
   });
-  kit::Icon(sell.face, Place::TopLeft(16, 6, 102, 64), "moving_van");
+  // Short enough to leave the caption below it clear, in the tallest scripts too.
+  kit::Icon(sell.face, Place::TopLeft(16, 4, 102, 56), "moving_van");
   kit::Label(sell.face, Place::BottomLeft(8, 2, 118, 40), Tr(kSellText), kit::kBold);
 
   Node& scale =
@@ -59,7 +60,7 @@ void BuildBestSale(OnPlayScene& scene) {
   BIND(badge, normalQuestionBtn, AddBadgePlate(usual, Tone::Night, kBestSaleText));
   BIND(badge, newRecordQuestionBtn, AddBadgePlate(beaten, Tone::Orange, kNewBestText));
   BIND(badge, recordText,
-       kit::Label(root, Place::Right(52, 0, 150, 40), "0", kit::kBold.Sized(26).Colored(kit::kYellow)));
+       kit::Label(root, Place::Right(62, 0, 140, 40), "0", kit::kBold.Sized(26).Colored(kit::kYellow)));
 
   const auto look = [&root, &usual, &beaten](bool isBeaten, float scale) {
     usual.SetActive(!isBeaten);

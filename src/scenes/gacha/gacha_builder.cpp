@@ -15,8 +15,8 @@ void BuildEntry(OnPlayScene& scene, GatchaManager& manager) {
   const kit::ButtonView entry = kit::HudButton(scene.hud.gachaButton, Place::Fill(), "gacha", Tr(kGachaText));
   BottomMenuManager& menu = *scene.hub.bottomMenuManager;
   BIND(menu, gachaBtn, entry.button);
-  BIND(manager, notice, kit::Dot(entry.button.node()));
-  BIND(manager, adNotice, kit::VideoDot(entry.button.node()));
+  BIND(manager, notice, kit::Dot(entry.button.node(), kit::kStackedDot));
+  BIND(manager, adNotice, kit::VideoDot(entry.button.node(), kit::kStackedVideoDot));
 }
 
 void BuildOdds(Node& parent, GatchaManager& manager) {

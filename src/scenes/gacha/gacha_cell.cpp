@@ -126,11 +126,17 @@ class Flourish : public Component {
   void Release(int grandeur, int color) {
     // Few cells ever need more than one or two of the seven.
     Particles*& burst = bursts_.at(color - 1);
-    if (burst == nullptr) {
-      burst = &kit::Group(node(), Place::Fill()).Add<Particles>(Burst(color));
-      tile_.SetAsLastSibling();
-    }
-    burst->node().SetScale(grandeur == gacha::kGrandest ? 2 : 1);
+    if (burst == nullptr) burst = &kit::Group(node(), Place::Fill()).Add<Particles>(Burst(color));
+    // From where the cell stands now, and behind every cell of the draw, so that it covers no neighbour's
+    // grade. The cells stand on anchors side by side.
+    Node& spray = burst->node();
+    spray.SetParent(node());
+    spray.SetPlace(Place::Fill());
+    spray.SetScale(1);
+    Node& cells = *node().parent()->parent()->parent();
+    spray.SetParentKeepingWorldPose(cells);
+    spray.SetSiblingIndex(0);
+    if (grandeur == gacha::kGrandest) spray.SetScale(spray.scale() * 2);
     for (int wave = 0; wave < EntranceOf(grandeur).bursts; ++wave) burst->Play();
     if (grandeur == gacha::kGrandest) Hub().PopSound(clip::kSuccess);
   }

@@ -60,7 +60,8 @@ void BuildDrawButtons(GachaContentsBox& card, Node& details, bool onlyMany) {
   }
   Node& freeDraw = card.buttons[skipped]->node();
   BIND(card, notice, kit::Dot(freeDraw, {-6, 0}));
-  BIND(card, rvNotice, kit::VideoDot(freeDraw, {2, 2}));
+  // On the outer corner, clear of the next button.
+  BIND(card, rvNotice, kit::VideoDot(freeDraw)).SetPlace(Place::TopLeft(-16, -16, 46, 46));
 }
 
 void BuildLock(GachaContentsBox& card) {
@@ -94,7 +95,7 @@ void BuildMachineCard(Node& parent, GatchaManager& manager, int machine) {
   BIND(card, questionBtn, kit::IconButton(details, Place::TopRight(2, 2, 58, 62), "question").button);
   if (!isTalisman) {
     const kit::PriceView tickets =
-        kit::Counter(details, Place::TopRight(70, 6, 150, 42), gacha::TicketPicture(machine));
+        kit::Counter(details, Place::TopRight(84, 6, 150, 42), gacha::TicketPicture(machine));
     BIND(card, ticketIcon, tickets.icon);
     BIND(card, ticketText, tickets.label);
   }

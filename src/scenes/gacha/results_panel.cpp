@@ -80,8 +80,9 @@ void BuildGachaResults(OnPlayScene& scene, GatchaManager& manager) {
   BIND(manager, gachaPanel, page.root);
   BIND(manager, exitRewardBtn, page.close);
   scene.hub.AddCounter(Counter::Gems, kit::HeaderCounter(page, "gem"), "playerGemTextGachaResult");
-  BuildLevelBar(page.body, manager);
   BuildStage(page, manager);
+  // In front of the stage, whose bursts fly up behind it.
+  BuildLevelBar(page.body, manager);
   BuildControls(page.body, manager);
 }
 

@@ -12,6 +12,12 @@ Animator::Clip& Animate(Node& node, float seconds, Pose pose) {
                                              [seconds, pose](float t) { pose(t / seconds); });
 }
 
+// Drawn before whatever its parent shows, so that a burst never covers a text.
+Node& Behind(Node& node) {
+  node.SetSiblingIndex(0);
+  return node;
+}
+
 float Wave(float progress) {
   return std::sin(progress * 2 * kPi);
 }
@@ -88,7 +94,7 @@ Particles& Sparkles(Node& parent, const Place& place, Color color) {
 }
 
 Particles& Confetti(Node& parent, const Place& place) {
-  return Group(parent, place)
+  return Behind(Group(parent, place))
       .Add<Particles>(ParticleStyle{.picture = "confetti",
                                     .colors = {kYellow, kMint, kSky, kCoral, kWhite},
                                     .seconds = {1.2f, 2},

@@ -25,7 +25,7 @@ Animator& Punch(Node& node, const std::string& trigger = "show", float growth = 
 Node& Rays(Node& parent, const Place& place, Color color = kYellow);
 // Bursts for Particles::Play.
 Particles& Sparkles(Node& parent, const Place& place, Color color = kYellow);
-// Bursts by itself whenever it is switched on.
+// Bursts by itself whenever it is switched on, behind the other children of `parent`.
 Particles& Confetti(Node& parent, const Place& place);
 
 }  // namespace gorvik::kit

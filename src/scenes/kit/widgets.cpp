@@ -102,8 +102,9 @@ std::vector<TabView> Tabs(Node& parent, const Place& place, const std::vector<st
     Node& plate = *tab.face.parent();
     Node& chosen = Hidden(Plate(plate, Place::Fill(), Finish::Glossy, Tone::Gold, 22).node());
     tab.face.SetAsLastSibling();
-    Label(tab.face, Place::Fill(8, 2, 8, 2), caption, kBold.Sized(27));
-    tabs.push_back({tab.button, chosen, Dot(plate, {-6, -2})});
+    Text& label = Label(tab.face, Place::Fill(8, 2, 8, 2), caption, kBold.Sized(27));
+    // High on the corner, so that it leaves a long caption alone.
+    tabs.push_back({tab.button, chosen, Dot(plate, {-6, 10}), label});
   }
   return tabs;
 }

@@ -15,6 +15,10 @@ namespace gorvik::kit {
 Node& Dot(Node& parent, Vec2 offset = {});
 // Its twin for a reward that takes a video.
 Node& VideoDot(Node& parent, Vec2 offset = {});
+// For the buttons stacked on the main screen, whose dots keep below the top edge, clear of the caption of the
+// button above.
+inline constexpr Vec2 kStackedDot{0, -10};
+inline constexpr Vec2 kStackedVideoDot{0, -14};
 // A small pill with a word or a number on it. The pill is the parent of the label's node.
 Text& Badge(Node& parent, const Place& place, const std::string& text, Tone tone = Tone::Orange);
 
@@ -74,6 +78,7 @@ struct TabView {
   // Lies over the tab while it is the chosen one; hidden at first.
   Node& chosen;
   Node& dot;
+  Text& caption;
 };
 
 std::vector<TabView> Tabs(Node& parent, const Place& place, const std::vector<std::string>& captions);

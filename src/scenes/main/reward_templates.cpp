@@ -1,4 +1,5 @@
 #include "core/money_effect.h"
+#include "core/reward_effects.h"
 #include "data/pool_manager.h"
 #include "engine/random.h"
 #include "scenes/builders.h"
@@ -38,6 +39,7 @@ constexpr FloatingAmount kFloatingAmounts[] = {
 // The root flies straight; the picture on it pops up and swings out to one side, which bends its path.
 void BuildFlyingIcon(Node& root, const std::string& picture) {
   constexpr float kSeconds = 0.45f;
+  root.name = kFlyingIconName;
   Node& icon = kit::Icon(root, Place::Sized(58, 58), picture).node();
   const Vec2 swing{CosmeticRng().Range(-70.0f, 70.0f), -70};
   const Curve reach{{0, 0}, {0.13f, 1, Ease::OutQuad}, {kSeconds, 0, Ease::InQuad}};

@@ -40,7 +40,8 @@ Sheet BuildSheet(Menu& menu, Node& node, int num, ContentsBar& (*prefab)(Node&))
   list.menuIndex = num;
   list.prefab = prefab;
   BIND(list, scroll, kit::ScrollArea(content, Place::Fill(12, kHeaderHeight + 4, 12, -24)));
-  list.scroll->node().SetPlace(Place::Fill(0, 4, 0, 24));
+  // The rows end above the chosen tab, which stands higher than the tab bar.
+  list.scroll->node().SetPlace(Place::Fill(0, 4, 0, 36));
   list.scroll->node().HeldBy(page, "myScrollRect");
   BIND(page, contentsParents, list.scroll->content());
 
@@ -127,9 +128,11 @@ void BuildSubTabs(Menu& menu, const Sheet& sheet, int chosen) {
   if (chosen != Menu::kArtifactTab) {
     BIND_NEXT(menu, artifactBtn, artifacts);
   } else {
-    // Tapped once more, the chosen tab explains its page.
+    // Tapped once more, the chosen tab explains its page. Its sign stands in the tab, beside the caption.
     BIND(menu, artifactGuideBtn, artifacts);
-    Node& mark = kit::Plate(artifacts.node(), Place::BottomRight(-6, -2, 36, 36), kit::Finish::Flat,
+    const kit::TabView& tab = tabs[Menu::kArtifactTab];
+    tab.caption.node().SetPlace(Place::Fill(46, 2, 22, 2));
+    Node& mark = kit::Plate(*tab.caption.node().parent(), Place::Left(8, 0, 34, 34), kit::Finish::Flat,
                             Tone::Blue, kit::kPill)
                      .node();
     kit::Icon(mark, Place::Fill(6), "question");
@@ -157,7 +160,8 @@ void BuildVehiclePage(OnPlayScene& scene, Menu& menu) {
   const kit::ButtonView records = kit::PriceButton(header, Place::Right(2, 0, 200, kControlHeight),
                                                    "menu_trophy", Tr(kRecordsText), Tone::Blue);
   BIND(menu, sellPriceBtn, records.button);
-  BIND(menu, sellPriceNotice, kit::Dot(*records.face.parent(), {-4, -4}));
+  // High on the corner, over neither the caption, the close button nor the guide's button.
+  BIND(menu, sellPriceNotice, kit::Dot(*records.face.parent(), {-10, 12}));
 }
 
 void BuildSkillPage(OnPlayScene& scene) {

@@ -108,9 +108,10 @@ void RowParts::AddUpgradeButton(const std::string& currency) const {
       bar, maxLevel,
       kit::Hidden(
           kit::Plate(*action_, Place::Fill(0, 12, 0, 12), Finish::Flat, Tone::Gold, kActionRadius).node()));
-  kit::Label(plate, Place::Fill(14, 4, 14, 4), Tr(kMaximumText), kit::kBold.Sized(34));
-  kit::Icon(plate, Place::TopLeft(10, 8, 30, 30), "sparkle");
-  kit::Icon(plate, Place::BottomRight(12, 10, 24, 24), "sparkle");
+  // The sparkles keep to the corners, and the word between them.
+  kit::Label(plate, Place::Fill(34, 4, 34, 4), Tr(kMaximumText), kit::kBold.Sized(34));
+  kit::Icon(plate, Place::TopLeft(6, 6, 28, 28), "sparkle");
+  kit::Icon(plate, Place::BottomRight(8, 6, 24, 24), "sparkle");
 }
 
 void RowParts::AddUnlockButton(const std::string& caption, const std::string& currency) const {
@@ -123,7 +124,8 @@ void RowParts::AddUnlockButton(const std::string& caption, const std::string& cu
 }
 
 void RowParts::AddEquipButton(const std::string& caption, const std::string& equipped) const {
-  const Place place = Place::BottomLeft(0, -2, 168, 50);
+  // Low enough to clear the value line above it.
+  const Place place = Place::BottomLeft(0, -9, 168, 40);
   BIND(bar, setEquipBtn, kit::TextButton(*middle_, place, caption, Tone::Blue).button);
   BIND(bar, equippedMark, CheckMark(*middle_, Place::BottomLeft(0, 2, 300, 42), equipped));
 }
@@ -141,6 +143,8 @@ ContentsBar& RowParts::Finish() const {
   Image& flash = kit::Rounded(row, Place::Fill(4), kit::kYellow.WithAlpha(0), 18);
   Node& frame = bar.box->node();
   Particles& sparkles = kit::Sparkles(row, frame.place());
+  // Over the card, and under everything on it.
+  sparkles.node().SetSiblingIndex(1);
 
   const Curve swell{{0, 1}, {0.07f, 1.16f, Ease::OutQuad}, {kFlashSeconds, 1, Ease::OutBack}};
   const auto pose = [&flash, &frame, swell](float t) {

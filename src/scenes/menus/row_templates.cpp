@@ -75,6 +75,9 @@ ContentsBar& BuildBinRow(Node& row) {
   const RowParts parts(row, Tone::Teal);
   ContentsBar& bar = parts.bar;
   const RowParts::Change height = parts.ChangeLine(0, "menu_height");
+  // A little higher, above the use button.
+  Node& line = *height.now.node().parent()->parent();
+  line.SetAnchoredPosition(line.anchoredPosition() + Vec2{0, 5});
   BIND(bar, nowOption, height.now);
   BIND(bar, upgradeOptionOther, height.next);
   // A bin that is not won yet shows what it takes in place of its height, and a lock in place of a button.

@@ -78,7 +78,8 @@ void BuildTechHub(OnPlayScene& scene) {
 
   std::vector<Node*>& dots = page.items.emplace_back();
   for (const Button* entry : {menu.realEstateBtn, menu.collectionBtn, menu.researchBtn}) {
-    dots.push_back(&kit::Dot(entry->node(), {-8, -6}));
+    // Below the top edge, since the cards stand close one over the other.
+    dots.push_back(&kit::Dot(entry->node(), {-8, -12}));
   }
 }
 

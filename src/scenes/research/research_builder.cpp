@@ -132,7 +132,7 @@ void BuildCompletion(TechTreeManager& lab, Node& popups) {
        kit::Label(effect, Place::BottomBar(6, 66, 16), "", kit::kHeading.Sized(50).Colored(kit::kDeepGreen)));
   BIND(lab, compleateBtn,
        kit::TextButton(view.body, kit::PopupButtonPlace(view.body), Tr(kConfirmText)).button);
-  kit::Confetti(view.root, Place::Center(0, 160, 200, 40));
+  kit::Confetti(view.body, Place::Center(0, 160, 200, 40));
 }
 
 // The bench gives way to the running panel.

@@ -81,7 +81,7 @@ void BuildGemShop(Node& sheet, ItemShopManager& shop) {
 void BuildPage(OnPlayScene& scene, ItemShopManager& shop) {
   const kit::ButtonView entry = kit::HudButton(scene.hud.shopButton, Place::Fill(), "shop", Tr(kShopText));
   BIND(shop, openBtn, entry.button);
-  BIND(shop, notice, kit::Dot(entry.button.node()));
+  BIND(shop, notice, kit::Dot(entry.button.node(), kit::kStackedDot));
 
   const kit::PageView page = kit::Page(scene.pages, Tr(kShopText));
   BIND(shop, popup, page.root);
@@ -140,7 +140,7 @@ void BuildGrantPopup(OnPlayScene& scene, ItemShopManager& shop) {
   BIND(shop, rewardParent, kit::Row(tray, Place::Fill(), 10));
   popup.backKey.button = &BIND(
       shop, compleateBtn, kit::TextButton(popup.body, kit::PopupButtonPlace(popup.body), Tr(kOkText)).button);
-  kit::Confetti(popup.root, Place::Center(0, 200, 300, 20));
+  kit::Confetti(*popup.body.parent(), Place::Center(0, 200, 300, 20));
   PoolManager::inst->Register(ShopRewardBox::kPoolKey, BuildRewardLine);
 }
 

@@ -98,10 +98,11 @@ GemShopPanel& BuildGemCard(Node& parent, const Place& place) {
   const float margin = size.x * 0.06f;
   BIND(card, name, kit::Label(root, Place::TopBar(margin, type * 1.35f, 8), "", kit::kBold.Sized(type)));
 
-  Node& stage = kit::Group(root, Place::Fill(0, margin + type * 1.35f, 0, buttonHeight + margin + 10));
+  // Clear of the whole of the button, which answers a little beyond its face.
+  Node& stage = kit::Group(root, Place::Fill(0, margin + type * 1.35f, 0, buttonHeight + margin + 24));
   const float side = std::min(stage.size().x, stage.size().y);
   kit::Rays(stage, Place::Sized(side * 1.1f, side * 1.1f), kit::kWhite.WithAlpha(0.8f));
-  BIND(card, icon, kit::Icon(stage, Place::Center(0, side * 0.08f, side * 0.7f, side * 0.7f)));
+  BIND(card, icon, kit::Icon(stage, Place::Center(0, side * 0.14f, side * 0.6f, side * 0.6f)));
   BIND(card, count,
        kit::Label(stage, Place::BottomBar(0, type * 1.45f, 8), "", kit::kBold.Sized(type * 1.1f)));
 

@@ -51,9 +51,14 @@ void BuildDialogBox(Node& layer, TutorialManager& tutorial) {
   kit::Rounded(box, Place::Fill(-4, 36, -4, -10), kit::kInk.WithAlpha(0.3f), 38);
   Node& panel = kit::Plate(box, Place::Fill(0, 28, 0, 0), Finish::Raised, Tone::Cream, 34).node();
   AddSpeaker(dialog, panel);
-  BIND(dialog, script, kit::Label(panel, Place::Fill(kPortraitSize + 38, 30, 24, 26), "", kit::kBody.Left()));
-  BIND(dialog, centerScript, kit::Label(panel, Place::Fill(36, 24, 36, 30), "", kit::kBody.Sized(32)));
-  Node& sign = BIND(dialog, nextSign, kit::Group(panel, Place::BottomRight(26, -16, 50, 50)));
+  // The sign stays inside the panel, where it can never lie on the control that a line points at, and the
+  // lines keep clear of it.
+  constexpr float kSignRoom = 64;
+  BIND(dialog, script,
+       kit::Label(panel, Place::Fill(kPortraitSize + 38, 30, kSignRoom, 26), "", kit::kBody.Left()));
+  BIND(dialog, centerScript,
+       kit::Label(panel, Place::Fill(kSignRoom, 24, kSignRoom, 30), "", kit::kBody.Sized(32)));
+  Node& sign = BIND(dialog, nextSign, kit::Group(panel, Place::BottomRight(16, 14, 42, 42)));
   kit::Bob(kit::Icon(sign, Place::Fill(), "arrow_down").node(), {0, 5}, 0.8f);
 }
 

@@ -38,6 +38,23 @@ std::function<void(Driver&)> Cluster(int number) {
   return Estate(std::vector<std::string>(number - 1, "canMenuRightBtn"));
 }
 
+// Spreads two fingers over the street and drags it, as a player looks at a building closely.
+void ZoomIn(Driver& game) {
+  const Vec2 middle{game.windowSize.x / 2, game.windowSize.y * 0.27f};
+  const Vec2 spread{game.windowSize.x * 0.08f, 0};
+  game.Down(0, middle - spread);
+  game.Down(1, middle + spread);
+  for (int step = 1; step <= 10; ++step) {
+    game.Move(0, middle - spread * (1 + 0.25f * static_cast<float>(step)));
+    game.Move(1, middle + spread * (1 + 0.25f * static_cast<float>(step)));
+  }
+  game.Up(1, middle + spread * 3.5f);
+  const Vec2 drag{game.windowSize.x * 0.25f, game.windowSize.y * 0.05f};
+  for (int step = 1; step <= 10; ++step)
+    game.Move(0, middle - spread * 3.5f + drag * 0.1f * static_cast<float>(step));
+  game.Up(0, middle - spread * 3.5f + drag);
+}
+
 constexpr const char* kVehicleTab = "bottomMenuButtons[4].myBtn";
 
 const GalleryPages kPages{
@@ -49,6 +66,14 @@ const GalleryPages kPages{
     {.name = "estate-full-street", .prepare = Owning(5), .reach = Estate(), .settle = 1.5},
     {.name = "estate-slide", .prepare = Owning(5), .reach = Cluster(2), .settle = 1.4},
     {.name = "estate-empty-street", .prepare = Owning(5), .reach = Cluster(2), .settle = 2},
+    {.name = "estate-zoomed",
+     .prepare = Owning(5),
+     .reach =
+         [](Driver& game) {
+           Estate()(game);
+           game.Wait(1.5);
+           ZoomIn(game);
+         }},
     {.name = "estate-late", .prepare = Owning(49), .reach = Cluster(10), .settle = 2},
     {.name = "estate-boost", .prepare = Owning(3), .reach = Estate({"feverBuffBtn"})},
     {.name = "estate-boost-running",

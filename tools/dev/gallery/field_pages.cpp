@@ -53,6 +53,17 @@ const GalleryPages kPages{
            Press(game);
          },
      .settle = 0.45},
+    {.name = "field-critical-over-page",
+     .prepare = ThreeKinds,
+     .reach =
+         [](Driver& game) {
+           Data().skill.listskillRow[0].initial_value = 100000;
+           Fill(game);
+           game.Tap("bottomMenuButtons[1].myBtn");
+           game.Wait(0.5);
+           game.Tap("skillBtn");
+         },
+     .settle = 0.45},
     {.name = "field-sale", .prepare = ThreeKinds, .reach = Sell, .settle = 0.75},
     {.name = "field-too-heavy", .prepare = HeavyLoad, .reach = Sell},
     {.name = "field-left-behind",

@@ -6,6 +6,7 @@
 
 #include "data/data_manager.h"
 #include "dev/driver_options.h"
+#include "dev/overlaps.h"
 #include "engine/drawing/pictures.h"
 #include "engine/drawing/text.h"
 #include "engine/engine.h"
@@ -25,6 +26,7 @@ void NoteFlaws(const Driver& driver, Flaws& flaws) {
     if (widget.IsClipped()) flaws.push_back("clipped " + label);
     if (widget.Label()->Layout().lacksGlyphs()) flaws.push_back("missing glyph in " + label);
   }
+  std::ranges::move(FindOverlaps(driver.engine()), std::back_inserter(flaws));
 }
 
 // A page that cannot be reached is pictured as far as it got.

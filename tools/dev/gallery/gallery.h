@@ -31,7 +31,7 @@ using GalleryPages = Registry<GalleryPage>;
 // Starts the game and plays up to the moment of the picture. The page's settings are the caller's to apply.
 void Reach(const GalleryPage& page, Driver& driver);
 
-// Fails if a page cannot be reached, lacks a text, picture or glyph, or clips a label.
+// Fails if a page cannot be reached, lacks a text, picture or glyph, clips a label or shows an overlap.
 int RunGallery(const Arguments& arguments);
 
 }  // namespace gorvik

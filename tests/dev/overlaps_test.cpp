@@ -1,0 +1,117 @@
+#include <gmock/gmock.h>
+
+#include "dev/overlaps.h"
+#include "engine/drawing/image.h"
+#include "engine/drawing/particles.h"
+#include "support/stage_test.h"
+
+namespace gorvik {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+class OverlapsTest : public StageTest {
+ protected:
+  Text& AddLabel(Node& parent, const Place& place, const std::string& text) {
+    Node& node = parent.AddChild(place);
+    node.name = text;
+    auto& label = node.Add<Text>();
+    label.SetStyle({.size = 30});
+    label.SetText(text);
+    return label;
+  }
+
+  // A plain fill unless it shows a picture.
+  Image& AddPicture(Node& parent, const Place& place, const std::string& name,
+                    TouchRule rule = TouchRule::Ignore, const std::string& picture = "") {
+    Node& node = parent.AddChild(place);
+    node.name = name;
+    auto& image = node.Add<Image>();
+    image.solid = picture.empty();
+    image.SetPicture(picture);
+    image.touchRule = rule;
+    return image;
+  }
+
+  Image& AddMark(Node& parent, const Place& place, const std::string& name) {
+    return AddPicture(parent, place, name, TouchRule::Ignore, "question");
+  }
+
+  Button& AddButton(Node& parent, const Place& place, const std::string& name) {
+    Image& face = AddPicture(parent, place, name, TouchRule::Take);
+    return face.node().Add<Button>();
+  }
+
+  std::vector<std::string> Overlaps() {
+    Frames(1);
+    return FindOverlaps(engine);
+  }
+
+  Node& canvas = engine.canvas();
+};
+
+TEST_F(OverlapsTest, NamesTextsAndControlsThatCross) {
+  AddLabel(canvas, Place::Center(0, 0, 300, 60), "Power 13");
+  AddButton(canvas, Place::Center(0, -30, 200, 60), "equip");
+  EXPECT_THAT(Overlaps(), ElementsAre("overlap: control equip and text Power 13 \"Power 13\""));
+
+  AddLabel(canvas, Place::Center(0, 0, 300, 60), "Sneaker");
+  EXPECT_THAT(Overlaps(),
+              UnorderedElementsAre(HasSubstr("control equip and text Power 13"),
+                                   "overlap: text Sneaker \"Sneaker\" and text Power 13 \"Power 13\"",
+                                   HasSubstr("text Sneaker \"Sneaker\" and control equip")));
+}
+
+TEST_F(OverlapsTest, LetsACaptionAndABadgeSitOnTheirButton) {
+  Button& tab = AddButton(canvas, Place::Center(0, 0, 240, 90), "tab");
+  AddLabel(tab.node(), Place::Fill(10, 40, 10, 4), "Artifacts");
+  // On the corner, clear of the caption.
+  AddMark(tab.node(), Place::TopRight(-10, -10, 36, 36), "dot");
+  EXPECT_THAT(Overlaps(), IsEmpty());
+
+  // A sign that sticks out of its box onto two buttons that are not its own.
+  AddMark(canvas, Place::Center(130, 30, 50, 50), "arrow");
+  AddButton(canvas, Place::Center(170, 30, 60, 60), "close");
+  EXPECT_THAT(Overlaps(), UnorderedElementsAre("overlap: mark arrow and control tab",
+                                               "overlap: control close and mark arrow"));
+
+  // A badge over a caption hides its letters, even on their own button.
+  AddMark(tab.node(), Place::BottomLeft(90, 10, 40, 40), "hint");
+  EXPECT_THAT(Overlaps(), testing::Contains("overlap: mark hint and text Artifacts \"Artifacts\""));
+}
+
+TEST_F(OverlapsTest, LeavesWhatACoverOrAPanelHides) {
+  AddButton(canvas, Place::Center(0, 300, 200, 90), "boost");
+  // A toast stands on its own plate.
+  Node& toast = AddPicture(canvas, Place::Center(0, 300, 500, 100), "toast").node();
+  AddLabel(toast, Place::Fill(10), "Reach level 5");
+  // A popup stands on its dim.
+  Node& popup = canvas.AddChild(Place::Fill());
+  AddPicture(popup, Place::Fill(), "dim", TouchRule::Block).color.a = 0.7f;
+  AddButton(popup, Place::Center(0, 300, 200, 90), "ok");
+  EXPECT_THAT(Overlaps(), IsEmpty());
+
+  // A banner that a card hides in part.
+  popup.SetActive(false);
+  Node& banner = canvas.AddChild(Place::Center(0, -150, 300, 100));
+  AddLabel(banner, Place::Fill(), "CRITICAL!");
+  AddButton(canvas, Place::Center(0, -200, 200, 100), "card");
+  EXPECT_THAT(Overlaps(), ElementsAre("overlap: control card and text CRITICAL! \"CRITICAL!\""));
+}
+
+TEST_F(OverlapsTest, NamesConfettiOverAText) {
+  AddLabel(canvas, Place::Center(0, 0, 400, 80), "Well played!");
+  Node& confetti = canvas.AddChild(Place::Center(0, 0, 300, 40));
+  confetti.name = "burst";
+  confetti.Add<Particles>(ParticleStyle{.picture = "confetti", .burst = 30, .playsOnEnable = true});
+  EXPECT_THAT(Overlaps(), ElementsAre("overlap: confetti burst and text Well played! \"Well played!\""));
+
+  confetti.SetSiblingIndex(0);
+  EXPECT_THAT(Overlaps(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace gorvik

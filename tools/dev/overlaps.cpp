@@ -1,0 +1,252 @@
+#include "dev/overlaps.h"
+
+#include <algorithm>
+#include <map>
+
+#include "core/money_effect.h"
+#include "core/object_drop_controller.h"
+#include "core/reward_effects.h"
+#include "dev/widgets.h"
+#include "engine/camera.h"
+#include "engine/drawing/image.h"
+#include "engine/drawing/particles.h"
+#include "engine/drawing/text.h"
+#include "engine/engine.h"
+#include "engine/widgets/button.h"
+#include "events/metal_collect/metal_collect_effext.h"
+
+namespace gorvik {
+namespace {
+
+// Rectangles that cross by less than this, in canvas units, only touch: outlines and rounded corners.
+constexpr float kSlack = 3;
+// A picture of the interface that is no larger than this is a mark, such as a dot, a badge, a sign or a
+// gauge. Plain fills, such as the pipes between icons, are not, nor is the trash of the play field.
+constexpr Vec2 kMarkSize{64, 160};
+// Fainter than this, a graphic is fading in or out.
+constexpr float kFaint = 0.15f;
+// At least this opaque, a picture hides what lies behind it.
+constexpr float kOpaque = 0.5f;
+
+enum class Kind { Text, Control, Mark, Spray };
+
+struct Piece {
+  Kind kind;
+  const Node* node;
+  Rect area;
+  // Its place in the frame, from back to front, and the number of covers drawn before it.
+  int order;
+  int layer;
+  // It belongs to the play field rather than to the interface.
+  bool inField = false;
+};
+
+bool Holds(const Node& owner, const Node* node) {
+  for (; node; node = node->parent()) {
+    if (node == &owner) return true;
+  }
+  return false;
+}
+
+// Amounts that float up and icons that fly to their counter pass over everything for a moment.
+bool IsInFlight(const Node& node) {
+  for (const Node* above = &node; above; above = above->parent()) {
+    if (above->name == kFlyingIconName || above->Find<MoneyEffect>() || above->Find<DiscountTimerEffect>() ||
+        above->Find<MetalCollectEffext>()) {
+      return true;
+    }
+  }
+  return false;
+}
+
+Rect Shifted(const Rect& rect, Vec2 by) {
+  return {rect.min + by, rect.max + by};
+}
+
+bool FillsScreen(const Rect& area, const Engine& engine) {
+  return area.min.x <= kSlack && area.min.y <= kSlack && area.max.x >= engine.canvasSize().x - kSlack &&
+         area.max.y >= engine.canvasSize().y - kSlack;
+}
+
+Affine ToCanvas(const Engine& engine, const Node& node) {
+  return Holds(engine.world(), &node) ? engine.camera().WorldToCanvas() * node.toWorld() : node.toWorld();
+}
+
+class Survey {
+ public:
+  explicit Survey(const Engine& engine) : engine_(engine) {
+    const std::vector<DrawnGraphic> frame = engine.Frame();
+    for (int order = 0; order < std::ssize(frame); ++order) Add(frame[order], order);
+  }
+
+  std::vector<std::string> Overlaps() const {
+    std::vector<const Piece*> seen;
+    for (const Piece& piece : pieces_) {
+      if (!piece.area.IsEmpty() && !IsHidden(piece)) seen.push_back(&piece);
+    }
+    std::vector<std::string> found;
+    for (auto front = seen.begin(); front != seen.end(); ++front) {
+      for (auto back = seen.begin(); back != front; ++back) {
+        if ((*back)->layer == (*front)->layer && Clash(**back, **front) &&
+            Cross((*back)->area, (*front)->area) && !StandsApart(**back, **front)) {
+          found.push_back("overlap: " + Describe(**front) + " and " + Describe(**back));
+        }
+      }
+    }
+    return found;
+  }
+
+ private:
+  void Add(const DrawnGraphic& drawn, int order) {
+    const Graphic& graphic = *drawn.graphic;
+    const Node& node = graphic.node();
+    const Rect painted = drawn.toCanvas.Bounds(graphic.PaintedArea());
+    const PointerTrigger* control = node.FindInParents<PointerTrigger>();
+    if ((graphic.touchRule != TouchRule::Ignore || control) && FillsScreen(painted, engine_) &&
+        (!control ||
+         FillsScreen(ToCanvas(engine_, control->node()).Bounds(control->node().rect()), engine_))) {
+      ++layer_;
+      return;
+    }
+    const auto* image = dynamic_cast<const Image*>(&graphic);
+    // A picture that is not loaded, or that has none, shows nothing.
+    if (graphic.color.a * drawn.alpha < kFaint || IsInFlight(node) ||
+        (image && !image->picture() && !image->solid)) {
+      return;
+    }
+    if (control) AddControl(control->node(), drawn, painted, order);
+    const bool isPicture = image != nullptr;
+    if (isPicture && graphic.color.a * drawn.alpha >= kOpaque) {
+      surfaces_.push_back({Kind::Mark, &node, painted.Intersection(drawn.clip), order, layer_});
+    }
+
+    if (const auto* label = dynamic_cast<const Text*>(&graphic)) {
+      if (label->ShownText().empty()) return;
+      // The ink without the outline's reach to the sides, and without the gap between lines.
+      const TextLayout& layout = label->Layout();
+      const Rect letters = Shifted(layout.ink().Intersection(layout.bounds()), node.rect().Center());
+      Keep(Kind::Text, node, drawn.toCanvas.Bounds(letters), drawn.clip, order);
+    } else if (dynamic_cast<const Particles*>(&graphic)) {
+      // The play field's own dust and sparks fly over its bin as a blow lands.
+      if (!Holds(engine_.world(), &node)) Keep(Kind::Spray, node, painted, drawn.clip, order);
+    } else if (const Vec2 size = drawn.toCanvas.Bounds(node.rect()).Size();
+               isPicture && !image->solid && !Holds(engine_.world(), &node) &&
+               std::min(size.x, size.y) <= kMarkSize.x && std::max(size.x, size.y) <= kMarkSize.y) {
+      Keep(Kind::Mark, node, painted, drawn.clip, order);
+    }
+  }
+
+  // A control is the rectangle that answers a touch and whatever its pictures show beyond it. It counts from
+  // the first of them that is drawn.
+  void AddControl(const Node& control, const DrawnGraphic& drawn, const Rect& painted, int order) {
+    const auto [found, isNew] = controls_.emplace(&control, pieces_.size());
+    if (isNew) {
+      const Rect own = ToCanvas(engine_, control).Bounds(control.rect());
+      if (FillsScreen(own, engine_)) {
+        found->second = kNone;
+        return;
+      }
+      pieces_.push_back({Kind::Control, &control, own.Intersection(drawn.clip), order, layer_});
+    }
+    if (found->second == kNone || !dynamic_cast<const Image*>(drawn.graphic)) return;
+    Rect& area = pieces_[found->second].area;
+    const Rect seen = painted.Intersection(drawn.clip);
+    if (seen.IsEmpty()) return;
+    area = area.IsEmpty() ? seen
+                          : Rect{{std::min(area.min.x, seen.min.x), std::min(area.min.y, seen.min.y)},
+                                 {std::max(area.max.x, seen.max.x), std::max(area.max.y, seen.max.y)}};
+  }
+
+  void Keep(Kind kind, const Node& node, const Rect& area, const Rect& clip, int order) {
+    const Rect seen = area.Intersection(clip);
+    if (seen.IsEmpty()) return;
+    // The pictures of a mark make one mark.
+    if (kind == Kind::Mark && std::ranges::any_of(pieces_, [&](const Piece& piece) {
+          return piece.kind == Kind::Mark && Holds(*piece.node, &node);
+        })) {
+      return;
+    }
+    pieces_.push_back({kind, &node, seen, order, layer_, Holds(engine_.world(), &node)});
+  }
+
+  // The front one stands on a picture that hides the other: a popup's panel, a banner, or a plate laid under
+  // a hint. A control's own pictures do not count, or it could hide anything.
+  bool StandsApart(const Piece& back, const Piece& front) const {
+    const Rect both = back.area.Intersection(front.area);
+    return std::ranges::any_of(surfaces_, [&](const Piece& surface) {
+      return surface.order > back.order && surface.order <= front.order && surface.node->parent() &&
+             Holds(*surface.node->parent(), front.node) && !Holds(*front.node, surface.node) &&
+             Contains(surface.area, both);
+    });
+  }
+
+  // A control drawn in front of it covers it whole, as a chosen tab covers the plain one.
+  bool IsHidden(const Piece& piece) const {
+    return std::ranges::any_of(pieces_, [&](const Piece& cover) {
+      return cover.kind == Kind::Control && cover.layer == piece.layer && cover.order > piece.order &&
+             !Holds(*cover.node, piece.node) && Contains(cover.area, piece.area);
+    });
+  }
+
+  static bool Clash(const Piece& back, const Piece& front) {
+    const auto is = [&](Kind a, Kind b) {
+      return (back.kind == a && front.kind == b) || (back.kind == b && front.kind == a);
+    };
+    const auto holdsEither = [&] { return Holds(*back.node, front.node) || Holds(*front.node, back.node); };
+    if (is(Kind::Text, Kind::Text) || is(Kind::Mark, Kind::Text)) return !holdsEither();
+    if (is(Kind::Text, Kind::Control)) {
+      const Piece& control = back.kind == Kind::Control ? back : front;
+      const Piece& text = back.kind == Kind::Control ? front : back;
+      // A caption may be laid over its button rather than in it.
+      const bool isCaption = text.order > control.order && Contains(control.area, text.area);
+      return !Holds(*control.node, text.node) && !isCaption;
+    }
+    if (is(Kind::Mark, Kind::Control)) {
+      const Piece& control = back.kind == Kind::Control ? back : front;
+      const Piece& mark = back.kind == Kind::Control ? front : back;
+      // A badge sits on its button: it is drawn over it, with its middle on it.
+      const bool isBadge = mark.order > control.order && control.area.Contains(mark.area.Center());
+      return !Holds(*control.node, mark.node) && !isBadge;
+    }
+    // The interface's confetti flies over the play field as it likes.
+    return back.kind == Kind::Text && !back.inField && front.kind == Kind::Spray;
+  }
+
+  static bool Contains(const Rect& outer, const Rect& inner) {
+    return inner.min.x >= outer.min.x - kSlack && inner.min.y >= outer.min.y - kSlack &&
+           inner.max.x <= outer.max.x + kSlack && inner.max.y <= outer.max.y + kSlack;
+  }
+
+  static bool Cross(const Rect& a, const Rect& b) {
+    const Rect both = a.Intersection(b);
+    return both.Size().x > kSlack && both.Size().y > kSlack;
+  }
+
+  static std::string Describe(const Piece& piece) {
+    static const std::map<Kind, std::string> kKinds{
+        {Kind::Text, "text"}, {Kind::Control, "control"}, {Kind::Mark, "mark"}, {Kind::Spray, "confetti"}};
+    std::string description = kKinds.at(piece.kind) + " " + NearestName(*piece.node);
+    if (const auto* label = dynamic_cast<const Text*>(piece.node->graphic);
+        label && piece.kind == Kind::Text) {
+      description += " \"" + label->ShownText() + "\"";
+    }
+    return description;
+  }
+
+  const Engine& engine_;
+  std::vector<Piece> pieces_;
+  // Pictures that hide what lies behind them.
+  std::vector<Piece> surfaces_;
+  // Where each control stands in `pieces_`.
+  static constexpr std::size_t kNone = -1;
+  std::map<const Node*, std::size_t> controls_;
+  int layer_ = 0;
+};
+
+}  // namespace
+
+std::vector<std::string> FindOverlaps(const Engine& engine) {
+  return Survey(engine).Overlaps();
+}
+
+}  // namespace gorvik

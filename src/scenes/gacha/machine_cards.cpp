@@ -88,14 +88,14 @@ void BuildMachineCard(Node& parent, GatchaManager& manager, int machine) {
 
   Node& details = kit::Group(root, Place::Fill(kShowcaseWidth + 22, 12, 12, 17));
   BIND(card, title,
-       kit::Label(details, Place::TopLeft(2, 2, 278, 46), Tr(isTalisman ? kTalismansText : kArtifactsText),
+       kit::Label(details, Place::TopLeft(2, 2, 260, 46), Tr(isTalisman ? kTalismansText : kArtifactsText),
                   kit::kHeading.Sized(31).Left()));
   kit::Label(details, Place::TopLeft(2, 50, 424, 46), Tr(kBlurbTexts[machine]),
              kit::kNote.Sized(20).Left().Wrapped());
   BIND(card, questionBtn, kit::IconButton(details, Place::TopRight(2, 2, 58, 62), "question").button);
   if (!isTalisman) {
     const kit::PriceView tickets =
-        kit::Counter(details, Place::TopRight(84, 6, 150, 42), gacha::TicketPicture(machine));
+        kit::Counter(details, Place::TopRight(84, 6, 140, 42), gacha::TicketPicture(machine));
     BIND(card, ticketIcon, tickets.icon);
     BIND(card, ticketText, tickets.label);
   }

@@ -12,8 +12,6 @@ namespace {
 // Left free around the bin's picture, and between the screen's edge and the bin.
 constexpr float kGap = 4;
 constexpr float kEdge = 12;
-// Trash appears this far above the top of the view.
-constexpr float kSpawnAboveView = 1;
 
 float PictureSide(float zoom) {
   return kBinPictureSize * kCanvasUnits * zoom;
@@ -113,8 +111,11 @@ class Framing : public Component {
     const Vec2 eye = camera.node().position();
     camera.zoom = zoom;
     camera.pan = picture.min - centre - (Vec2{-kBinPictureSize / 2, kBinPictureBottomY} - eye) * scale;
-    const float viewTop = eye.y + (Engine::current().canvasSize().y - centre.y - camera.pan.y) / scale;
-    spawnPoint_.SetAnchoredPosition({0, std::max(kSpawnY, viewTop + kSpawnAboveView) - kGroundY});
+    // Where the world meets the middle of the top bar, which hides a new item.
+    const float behindTopBar =
+        eye.y +
+        (Engine::current().canvasSize().y - layout::kTopBarHeight / 2 - centre.y - camera.pan.y) / scale;
+    spawnPoint_.SetAnchoredPosition({0, std::max(kSpawnY, behindTopBar) - kGroundY});
   }
 
   const Node& skillBar_;

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <string>
 #include <tuple>
 
 #include "data/currency.h"
@@ -126,6 +127,16 @@ TEST_F(MenuTest, ASecondFingerEndsAHold) {
   EXPECT_GT(level, 3);
   Wait(1);
   EXPECT_EQ(Record().upgrade_Trash[0], level);
+}
+
+TEST_F(MenuTest, AWonBinIsAtLeastAsTallAsTheMaxedOneBeforeIt) {
+  BootToMainScreen([](Player& player) {
+    player.unlocked_Bin = {0, 1};
+    player.upgrade_Bin[0] = Data().bin.listbinRow[0].u_max_level;
+  });
+  Open(kBins);
+  // Both read in centimetres.
+  EXPECT_GE(std::stod(TextOf(Row(kBins, 1, "nowOption"))), std::stod(TextOf(Row(kBins, 0, "nowOption"))));
 }
 
 TEST_F(MenuTest, TrashKindsAreUnlockedInOrder) {

@@ -13,7 +13,7 @@ ITEM_WIDTH = 22
 # Later kinds of a theme are a little larger than earlier ones.
 ITEM_WIDTH_SPREAD = (0.93, 1.1)
 # The height that the bin list shows for each theme's first bin, in centimetres.
-BIN_HEIGHTS = [30, 50, 130, 320, 800, 2000, 5000, 13000, 50000, 300000, 5e6, 1e9]
+BIN_HEIGHTS = [30, 50, 130, 320, 800, 2000, 5000, 13000, 50000, 1e6, 5e6, 1e9]
 # The game's curve from a view width, in steps of 1000, to the share of the background in view.
 VIEW_CURVE = [0, 0.185, 0.33, 0.65, 0.78, 0.87, 0.91, 0.95, 0.97, 0.985, 1]
 

@@ -74,10 +74,11 @@ class Framing : public Component {
             {canvas.x - kEdge, themeName_.WorldRect().min.y - kGap}};
   }
 
-  // The space right of an open page, from the tab bar to the top bar.
+  // The space right of an open page, from the tab bar to the top bar, and left of the column of buttons
+  // that the tutorial may leave in view.
   static Rect BesidePage(Vec2 canvas) {
     return {{(canvas.x + layout::kBottomPage.sizeDelta.x) / 2 + kGap, layout::kTabBarHeight + kGap},
-            {canvas.x - kEdge, canvas.y - layout::kTopBarHeight - kGap}};
+            {canvas.x - kEdge - layout::kSideButtonSize - kGap, canvas.y - layout::kTopBarHeight - kGap}};
   }
 
   // With every page closed the bin stands in the middle, on the ground where it stands at a zoom of 1.

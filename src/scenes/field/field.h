@@ -20,7 +20,7 @@ inline constexpr float kBinPictureDots = 600;
 inline constexpr float kBinPictureBottomDots = -10;
 inline constexpr float kBinPictureSize = kBinPictureDots * kBinDot;
 inline constexpr float kBinPictureBottomY = kGroundY + kBinPictureBottomDots * kBinDot;
-// Trash appears at this height, or behind the top bar where the view reaches higher.
+// Trash appears at this height, behind the top bar.
 inline constexpr float kSpawnY = 7.4f;
 
 inline constexpr float kCanvasUnits = Camera::kCanvasUnitsPerWorldUnit;

@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "core/object_drop_controller.h"
 #include "engine/ease.h"
 #include "engine/engine.h"
 #include "scenes/field/field.h"
@@ -10,6 +9,8 @@ namespace gorvik::field {
 namespace {
 
 // Left free around the bin's picture, and between the screen's edge and the bin.
+// How far a new item reaches below the point where it appears, in world units.
+constexpr float kItemReach = 0.5f;
 constexpr float kGap = 4;
 constexpr float kEdge = 12;
 
@@ -37,13 +38,12 @@ Rect Lerp(const Rect& from, const Rect& to, float t) {
 // opening a page only moves it; the scale is the largest at which the bin fits while a page is open.
 class Framing : public Component {
  public:
-  explicit Framing(const Hud& hud, Node& spawnPoint)
+  explicit Framing(const Hud& hud)
       : skillBar_(hud.skillBar),
         sellButton_(hud.sellButton),
         pressButton_(hud.pressButton),
         mission_(hud.mission),
         themeName_(hud.themeName),
-        spawnPoint_(spawnPoint),
         restingY_(hud.skillBar.anchoredPosition().y),
         sellHome_(hud.sellButton.anchoredPosition()),
         pressHome_(hud.pressButton.anchoredPosition()) {}
@@ -81,9 +81,12 @@ class Framing : public Component {
             {canvas.x - kEdge - layout::kSideButtonSize - kGap, canvas.y - layout::kTopBarHeight - kGap}};
   }
 
-  // With every page closed the bin stands in the middle, on the ground where it stands at a zoom of 1.
+  // With every page closed the bin stands in the middle, on the ground where it stands at a zoom of 1, or
+  // higher where a smaller world would bring the place where trash appears down into view.
   static Rect Closed(Vec2 canvas, float zoom) {
-    const float floor = canvas.y / 2 + kBinFloorY * kCanvasUnits;
+    const float spawnHidden =
+        canvas.y - layout::kTopBarHeight - (kSpawnY - kItemReach - kBinFloorY) * kCanvasUnits * zoom;
+    const float floor = std::max(canvas.y / 2 + kBinFloorY * kCanvasUnits, spawnHidden);
     const float bottom = floor - (kBinFloorY - kBinPictureBottomY) * kCanvasUnits * zoom;
     return Rect::Around({canvas.x / 2, bottom + PictureSide(zoom) / 2}, Vec2{1, 1} * PictureSide(zoom));
   }
@@ -105,18 +108,13 @@ class Framing : public Component {
   }
 
   // Whatever the camera rig does, the bin's picture lands on `picture`.
-  void Frame(const Rect& picture, float zoom) {
+  static void Frame(const Rect& picture, float zoom) {
     Camera& camera = Camera::main();
     const Vec2 centre = Engine::current().canvasSize() / 2;
     const float scale = kCanvasUnits * zoom;
     const Vec2 eye = camera.node().position();
     camera.zoom = zoom;
     camera.pan = picture.min - centre - (Vec2{-kBinPictureSize / 2, kBinPictureBottomY} - eye) * scale;
-    // Where the world meets the middle of the top bar, which hides a new item.
-    const float behindTopBar =
-        eye.y +
-        (Engine::current().canvasSize().y - layout::kTopBarHeight / 2 - centre.y - camera.pan.y) / scale;
-    spawnPoint_.SetAnchoredPosition({0, std::max(kSpawnY, behindTopBar) - kGroundY});
   }
 
   const Node& skillBar_;
@@ -124,7 +122,6 @@ class Framing : public Component {
   Node& pressButton_;
   const Node& mission_;
   const Node& themeName_;
-  Node& spawnPoint_;
   float restingY_;
   Vec2 sellHome_;
   Vec2 pressHome_;
@@ -133,7 +130,7 @@ class Framing : public Component {
 }  // namespace
 
 void BuildFraming(OnPlayScene& scene) {
-  scene.managers.AddChild().Add<Framing>(scene.hud, *scene.hub.objectDrop->spawnPoint);
+  scene.managers.AddChild().Add<Framing>(scene.hud);
 }
 
 }  // namespace gorvik::field

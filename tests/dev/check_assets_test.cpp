@@ -28,6 +28,7 @@ TEST(AssetCheck, NamesEachFaultAndWhereItStands) {
   tables.stringTable.liststringtableRow = {{.id = 7, .kor = "개", .en = "{0} left"}};
   tables.vehicle.listvehicleRow[1].img_name = "van";
   tables.bin.listbinRow[2].bin_name = 9;
+  tables.bin.listbinRow[2].default_height = 30;
   tables.trash.listtrashRow[3].id = 1001;
   tables.techtree.listtechtreeRow = {{.research_1 = 1001}, {.research_5 = 1002, .joint_5 = {2}}};
   Shops::Shop& bargain = tables.shop.listshopRow.emplace_back();
@@ -42,6 +43,7 @@ TEST(AssetCheck, NamesEachFaultAndWhereItStands) {
                   {R"(vehicle.json, row 1, img_name = "van": there is no picture "van")",
                    R"(stringtable.json, row 0, kor = "개": text 7 must have the placeholders of the English)",
                    "bin.json, row 2, bin_name = 9: there is no such text",
+                   "bin.json, row 3, default_height = 0: is shorter than the bin before it at its top level",
                    "trash.json, row 3, id = 1001: is the id of an earlier row",
                    "theme.json, row 2, using_trash = [1004]: there is no trash 1004",
                    "techtree.json, row 1, joint_5 = [2]: slot 2 of the row above holds no research",

@@ -83,7 +83,8 @@ TEST_F(FieldTest, TheWholeLoadStaysInSightAboveAnOpenPage) {
     engine().SetWindowSize(window);
     Wait(0.2);
     for (const TrashObject* item : Can().trashs) {
-      EXPECT_GT(Camera::main().WorldToScreenPoint(item->node().position()).y, Find("sellingBtn").area.max.y);
+      EXPECT_FALSE(
+          Find("sellingBtn").area.Contains(Camera::main().WorldToScreenPoint(item->node().position())));
     }
     EXPECT_LT(Find("maxtimumLine").area.Center().y, Find("onInfoBtn").area.min.y);
   }

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <string>
 #include <tuple>
 
 #include "data/currency.h"
@@ -139,6 +140,16 @@ TEST_F(MenuTest, APreviewThatWouldReadAsTheValueNowSaysThatItGrowsALittle) {
   Menu().UpdateAllContent(false);
   EXPECT_EQ(TextOf(Row(kTrash, 0, "nowOptionOther")), "1.40/s");
   EXPECT_EQ(TextOf(Row(kTrash, 0, "upgradeOptionOther")), "1.39/s");
+}
+
+TEST_F(MenuTest, AWonBinIsAtLeastAsTallAsTheMaxedOneBeforeIt) {
+  BootToMainScreen([](Player& player) {
+    player.unlocked_Bin = {0, 1};
+    player.upgrade_Bin[0] = Data().bin.listbinRow[0].u_max_level;
+  });
+  Open(kBins);
+  // Both read in centimetres.
+  EXPECT_GE(std::stod(TextOf(Row(kBins, 1, "nowOption"))), std::stod(TextOf(Row(kBins, 0, "nowOption"))));
 }
 
 TEST_F(MenuTest, TrashKindsAreUnlockedInOrder) {

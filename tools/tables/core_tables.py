@@ -1,5 +1,7 @@
 """Themes, trash, bins and vehicles."""
 
+from decimal import Decimal
+
 import ids
 import knobs
 from figures import between, first_price, ten_thousandths, text, whole_text
@@ -11,7 +13,7 @@ ITEM_WIDTH = 22
 # Later kinds of a theme are a little larger than earlier ones.
 ITEM_WIDTH_SPREAD = (0.93, 1.1)
 # The height that the bin list shows for each theme's first bin, in centimetres.
-BIN_HEIGHTS = [30, 50, 130, 320, 800, 2000, 5000, 13000, 50000, 300000, 5e6, 1e9]
+BIN_HEIGHTS = [30, 50, 130, 320, 800, 2000, 5000, 13000, 50000, 1e6, 5e6, 1e9]
 # The game's curve from a view width, in steps of 1000, to the share of the background in view.
 VIEW_CURVE = [0, 0.185, 0.33, 0.65, 0.78, 0.87, 0.91, 0.95, 0.97, 0.985, 1]
 
@@ -97,12 +99,27 @@ def fever_coins(stage):
     return item_price / stage.expected(knobs.WEIGHT_BONUS) ** 0.5 * knobs.FEVER_COIN_SHARE
 
 
-def bin_row(stage, world):
+def first_height(stage):
+    """A bin is as much taller than the theme's first as it is wider, against the items."""
+    return float(text(BIN_HEIGHTS[stage.theme.index] * stage.theme.stages[0].item_ratio / stage.item_ratio))
+
+
+def height_per_level(stage, following, levels):
+    """A bin grows to the height at which the next one starts, so that a bin won is never shorter than the
+    one before it; the last grows as the fill line does."""
+    height = first_height(stage)
+    top = first_height(following) if following else height / knobs.FILL_LINE_START
+    step = Decimal(text((top - height) / levels))
+    last_digit = Decimal(1).scaleb(step.as_tuple().exponent)
+    while height + float(step) * levels > top:
+        step -= last_digit
+    return format(step, "f")
+
+
+def bin_row(stage, world, following):
     opens_theme = stage.place == 0 and stage.index > 0
     levels = knobs.BIN_MAX_LEVEL if stage.index else knobs.FIRST_BIN_MAX_LEVEL
     price = first_price(stage.budget * knobs.BIN_LEVELS_SHARE, knobs.BIN_PRICE_GROWTH, levels)
-    scale = stage.theme.stages[0].item_ratio / stage.item_ratio
-    height = BIN_HEIGHTS[stage.theme.index] * scale
     player_level = 1 + stage.index * knobs.PLAYER_LEVELS_PER_BIN
     return {
         "id": stage.bin_id,
@@ -122,13 +139,13 @@ def bin_row(stage, world):
         "u_multiplier_price": ten_thousandths(knobs.BIN_PRICE_GROWTH),
         "fever_trash_coin": whole_text(fever_coins(stage), 2),
         "required_level": player_level - knobs.REQUIRED_LEVEL_SLACK if stage.index > 1 else 1,
-        "default_height": text(height),
-        "plus_heiight": text(height * (1 / knobs.FILL_LINE_START - 1) / levels, 2),
+        "default_height": text(first_height(stage)),
+        "plus_heiight": height_per_level(stage, following, levels),
     }
 
 
 def bins(world):
-    return [bin_row(stage, world) for stage in world.stages]
+    return [bin_row(stage, world, following) for stage, following in zip(world.stages, world.stages[1:] + [None])]
 
 
 def vehicles(world):

@@ -39,7 +39,10 @@ void AddWalls(Node& dots) {
 void AddPicture(TrashCan& can, Node& dots) {
   constexpr float kSeconds = 0.6f;
   kit::Icon(dots, Place::Center(0, 6, 620, 90), "ground_shadow");
-  BIND(can, canImage, kit::Icon(dots, Place::Center(0, 290, 600, 600).WithPivot({0.5f, 0})));
+  BIND(can, canImage,
+       kit::Icon(dots, Place::Center(0, kBinPictureBottomDots + kBinPictureDots / 2, kBinPictureDots,
+                                     kBinPictureDots)
+                           .WithPivot({0.5f, 0})));
   Node& picture = can.canImage->node();
   const Curve stretch{{0, 0}, {0.07f, 0.08f, Ease::OutQuad}, {0.2f, -0.05f}, {0.36f, 0.02f}, {kSeconds, 0}};
   const Curve tilt{{0, 0}, {0.1f, -3}, {0.24f, 2.2f}, {0.4f, -1}, {kSeconds, 0}};

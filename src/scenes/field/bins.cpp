@@ -16,8 +16,7 @@ constexpr Vec2 kGravity{0, -16};
 // as pairs that touch. At three metres to a unit an item is nearly a metre wide, so a full pile has few of
 // them, and the fastest fall stays under Box2D's limit of two metres a step.
 constexpr float kUnitsPerMetre = 1.0f / 3;
-// Trash appears behind the top bar and is taken back behind the tab bar, even on a tall screen.
-constexpr float kSpawnY = 7.4f;
+// Trash is taken back behind the tab bar, even on a tall screen.
 constexpr float kSpawnRange = 1.15f;
 constexpr float kCatcherY = -8;
 

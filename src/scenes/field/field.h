@@ -15,6 +15,13 @@ inline constexpr float kBinRimY = kGroundY + 520 * kBinDot;
 inline constexpr float kBinCenterY = (kBinFloorY + kBinRimY) / 2;
 // Half way up; the bin widens toward its rim.
 inline constexpr float kBinInnerWidth = 390 * kBinDot;
+// The picture of a bin, with all its trim, is a square that starts a little below the ground.
+inline constexpr float kBinPictureDots = 600;
+inline constexpr float kBinPictureBottomDots = -10;
+inline constexpr float kBinPictureSize = kBinPictureDots * kBinDot;
+inline constexpr float kBinPictureBottomY = kGroundY + kBinPictureBottomDots * kBinDot;
+// Trash appears at this height, behind the top bar.
+inline constexpr float kSpawnY = 7.4f;
 
 inline constexpr float kCanvasUnits = Camera::kCanvasUnitsPerWorldUnit;
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/ease.h"
 #include "engine/engine.h"
 #include "scenes/field/field.h"
 #include "scenes/main/layout.h"
@@ -7,39 +8,123 @@
 namespace gorvik::field {
 namespace {
 
-constexpr float kLiftedButtonScale = 0.8f;
-// Left free below the bin's floor and above its rim.
-constexpr float kFootroom = 8;
-constexpr float kHeadroom = 26;
-constexpr float kSmallestZoom = 0.6f;
-// At the smallest zoom the bin stands this far to the right, clear of the mission panel.
-constexpr float kSideStep = 150;
+// Left free around the bin's picture, and between the screen's edge and the bin.
+// How far a new item reaches below the point where it appears, in world units.
+constexpr float kItemReach = 0.5f;
+constexpr float kGap = 4;
+constexpr float kEdge = 12;
 
-// An open bottom page lifts the sell button in front of the load. The button then shrinks, and on a screen
-// too short for both the camera steps back until the whole bin shows between it and the top bar.
+float PictureSide(float zoom) {
+  return kBinPictureSize * kCanvasUnits * zoom;
+}
+
+// The largest zoom at which the bin's picture fits the area, and no larger than 1.
+float ZoomToFit(const Rect& area) {
+  return std::clamp(std::min(area.Size().x, area.Size().y) / PictureSide(1), 0.0f, 1.0f);
+}
+
+// Where a fixed-size place puts its centre in a parent of this size.
+Vec2 CentreIn(const Place& place, Vec2 parentSize) {
+  return place.anchorMin * parentSize + place.anchoredPosition;
+}
+
+Rect Lerp(const Rect& from, const Rect& to, float t) {
+  return {gorvik::Lerp(from.min, to.min, t), gorvik::Lerp(from.max, to.max, t)};
+}
+
+// An open bottom page takes the lower half of the screen, and the skill bar rides on it. On a narrow screen
+// the bin then stands on the page's edge at the right, and the skill bar's buttons move aside under the
+// mission card; on a wide one it steps beside the page. The world keeps one scale, open or closed, so that
+// opening a page only moves it; the scale is the largest at which the bin fits while a page is open.
 class Framing : public Component {
  public:
   explicit Framing(const Hud& hud)
-      : skillBar_(hud.skillBar), sellButton_(hud.sellButton), restingY_(hud.skillBar.anchoredPosition().y) {}
+      : skillBar_(hud.skillBar),
+        sellButton_(hud.sellButton),
+        pressButton_(hud.pressButton),
+        mission_(hud.mission),
+        themeName_(hud.themeName),
+        restingY_(hud.skillBar.anchoredPosition().y),
+        sellHome_(hud.sellButton.anchoredPosition()),
+        pressHome_(hud.pressButton.anchoredPosition()) {}
 
   void LateUpdate() override {
-    const float lifted = (skillBar_.anchoredPosition().y - restingY_) / layout::kBottomPageHeight;
-    sellButton_.SetScale(Lerp(1.0f, kLiftedButtonScale, lifted));
+    const Vec2 canvas = Engine::current().canvasSize();
+    const Rect above = AbovePage(canvas);
+    const Rect beside = BesidePage(canvas);
+    const bool stepsAside = ZoomToFit(beside) > ZoomToFit(above);
+    const float zoom = ZoomToFit(stepsAside ? beside : above);
+    const float lifted =
+        std::clamp((skillBar_.anchoredPosition().y - restingY_) / layout::kBottomPageHeight, 0.0f, 1.0f);
+    const float shift = Eased(Ease::InOutSine, lifted);
 
-    Camera& camera = Camera::main();
-    const float height = Engine::current().canvasSize().y;
-    const float floorFromCenter = (kBinFloorY - camera.rig().localPosition().y) * kCanvasUnits;
-    const float floor = std::max(height / 2 + floorFromCenter, sellButton_.WorldRect().max.y + kFootroom);
-    const float room = height - layout::kTopBarHeight - kHeadroom - floor;
-    camera.zoom = std::clamp(room / ((kBinRimY - kBinFloorY) * kCanvasUnits), kSmallestZoom, 1.0f);
-    camera.pan = {kSideStep * (1 - camera.zoom) / (1 - kSmallestZoom),
-                  floor - height / 2 - floorFromCenter * camera.zoom};
+    const Rect closed = Closed(canvas, zoom);
+    const Rect open = stepsAside ? Fit(beside, zoom, closed.min.y) : Fit(above, zoom, above.min.y);
+    PlaceButtons(stepsAside ? 0 : shift);
+    Frame(Lerp(closed, open, shift), zoom);
   }
 
  private:
+  // The space over an open page, right of the mission card and the buttons that gather beside it, and below
+  // the stage's name, which the tutorial leaves in view.
+  Rect AbovePage(Vec2 canvas) const {
+    const float buttons = skillBar_.WorldRect().min.x + layout::kButtonsAsideWidth;
+    return {{std::max(mission_.WorldRect().max.x, buttons) + kGap,
+             layout::kTabBarHeight + layout::kBottomPageHeight + kGap},
+            {canvas.x - kEdge, themeName_.WorldRect().min.y - kGap}};
+  }
+
+  // The space right of an open page, from the tab bar to the top bar, and left of the column of buttons
+  // that the tutorial may leave in view.
+  static Rect BesidePage(Vec2 canvas) {
+    return {{(canvas.x + layout::kBottomPage.sizeDelta.x) / 2 + kGap, layout::kTabBarHeight + kGap},
+            {canvas.x - kEdge - layout::kSideButtonSize - kGap, canvas.y - layout::kTopBarHeight - kGap}};
+  }
+
+  // With every page closed the bin stands in the middle, on the ground where it stands at a zoom of 1, or
+  // higher where a smaller world would bring the place where trash appears down into view.
+  static Rect Closed(Vec2 canvas, float zoom) {
+    const float spawnHidden =
+        canvas.y - layout::kTopBarHeight - (kSpawnY - kItemReach - kBinFloorY) * kCanvasUnits * zoom;
+    const float floor = std::max(canvas.y / 2 + kBinFloorY * kCanvasUnits, spawnHidden);
+    const float bottom = floor - (kBinFloorY - kBinPictureBottomY) * kCanvasUnits * zoom;
+    return Rect::Around({canvas.x / 2, bottom + PictureSide(zoom) / 2}, Vec2{1, 1} * PictureSide(zoom));
+  }
+
+  // The picture in the middle of the area's width, its bottom as near this height as the area allows.
+  static Rect Fit(const Rect& area, float zoom, float bottom) {
+    const float side = PictureSide(zoom);
+    const float y = std::clamp(bottom, area.min.y, area.max.y - side);
+    return {{area.Center().x - side / 2, y}, {area.Center().x + side / 2, y + side}};
+  }
+
+  void PlaceButtons(float aside) {
+    const Vec2 bar = layout::kSkillBar.sizeDelta;
+    const Vec2 pressAway = CentreIn(layout::kPressButtonAside, bar) - CentreIn(layout::kPressButton, bar);
+    const Vec2 sellAway = CentreIn(layout::kSellButtonAside, bar) - CentreIn(layout::kSellButton, bar);
+    pressButton_.SetAnchoredPosition(pressHome_ + pressAway * aside);
+    sellButton_.SetAnchoredPosition(sellHome_ + sellAway * aside);
+    sellButton_.SetScale(gorvik::Lerp(1.0f, layout::kSellButtonAsideScale, aside));
+  }
+
+  // Whatever the camera rig does, the bin's picture lands on `picture`.
+  static void Frame(const Rect& picture, float zoom) {
+    Camera& camera = Camera::main();
+    const Vec2 centre = Engine::current().canvasSize() / 2;
+    const float scale = kCanvasUnits * zoom;
+    const Vec2 eye = camera.node().position();
+    camera.zoom = zoom;
+    camera.pan = picture.min - centre - (Vec2{-kBinPictureSize / 2, kBinPictureBottomY} - eye) * scale;
+  }
+
   const Node& skillBar_;
   Node& sellButton_;
+  Node& pressButton_;
+  const Node& mission_;
+  const Node& themeName_;
   float restingY_;
+  Vec2 sellHome_;
+  Vec2 pressHome_;
 };
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 #include "engine/place.h"
 
-// Where everything sits on the main screen. The bin takes the middle 460 units and stands 282 below the
-// centre; the controls keep to the edges around it, so they stay clear of it on any screen.
+// Where everything sits on the main screen. The bin stands in the middle, its floor 226 below the centre,
+// and the controls keep to the edges around it, so they stay clear of it on any screen.
 namespace gorvik::layout {
 
 inline constexpr float kTopBarHeight = 104;
@@ -50,6 +50,14 @@ inline const Place kFeverButton = Place::BottomLeft(12, 0, 144, 144);
 inline const Place kSellButton = Place::Bottom(0, 0, 372, 120);
 inline const Place kPressButton = Place::BottomRight(12, 0, 144, 144);
 inline const Place kBestSale = Place::Bottom(0, 128, 340, 60);
+// While a bottom page is open on a narrow screen, the skill bar's buttons gather on the left, under the
+// mission card, and leave the right to the bin. The sell button is drawn smaller there, in this box.
+inline const Place kPressButtonAside = Place::BottomLeft(168, 0, 144, 144);
+inline constexpr float kSellButtonAsideScale = 0.8f;
+inline const Place kSellButtonAside =
+    Place::BottomLeft(12, 152, 372 * kSellButtonAsideScale, 120 * kSellButtonAsideScale);
+// The right edge of that group.
+inline constexpr float kButtonsAsideWidth = 312;
 
 inline const Place kTabBar = Place::BottomBar(0, kTabBarHeight);
 inline const Place kBottomPage = Place::Bottom(0, kTabBarHeight, 720, kBottomPageHeight);

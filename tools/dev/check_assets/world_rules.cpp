@@ -49,6 +49,15 @@ void CheckBins(AssetCheck& check) {
                     Format("there is no trash {0}", id));
     }
   }
+  // A bin won is never shorter than the one before it at its top level.
+  const std::vector<Bins::Bin>& bins = tables.bin.listbinRow;
+  for (std::size_t row = 1; row < bins.size(); ++row) {
+    const Bins::Bin& before = bins[row - 1];
+    check.Require(
+        bins[row].default_height,
+        bins[row].default_height >= before.default_height + before.plus_heiight * before.u_max_level,
+        "is shorter than the bin before it at its top level");
+  }
 }
 
 void CheckTrashOfTheme(AssetCheck& check, const Theme& theme, bool isFirst) {

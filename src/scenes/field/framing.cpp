@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "core/game_manager.h"
 #include "engine/ease.h"
 #include "engine/engine.h"
 #include "scenes/field/field.h"
@@ -13,6 +14,8 @@ namespace {
 constexpr float kItemReach = 0.5f;
 constexpr float kGap = 4;
 constexpr float kEdge = 12;
+// How fast the world settles to a new scale when the tutorial begins or ends: about a third of a second.
+constexpr float kZoomPerFrame = 0.02f;
 
 float PictureSide(float zoom) {
   return kBinPictureSize * kCanvasUnits * zoom;
@@ -34,8 +37,10 @@ Rect Lerp(const Rect& from, const Rect& to, float t) {
 
 // An open bottom page takes the lower half of the screen, and the skill bar rides on it. On a narrow screen
 // the bin then stands on the page's edge at the right, and the skill bar's buttons move aside under the
-// mission card; on a wide one it steps beside the page. The world keeps one scale, open or closed, so that
-// opening a page only moves it; the scale is the largest at which the bin fits while a page is open.
+// mission card; on a wide one it steps beside the page. With every page closed the world is at its full
+// scale, and it shrinks to the largest at which the bin fits beside an open page in the same eased motion
+// as the page. The tutorial opens and closes pages between its lines, so it keeps the open page's scale
+// throughout, and the field does not zoom in and out as it talks.
 class Framing : public Component {
  public:
   explicit Framing(const Hud& hud)
@@ -53,15 +58,19 @@ class Framing : public Component {
     const Rect above = AbovePage(canvas);
     const Rect beside = BesidePage(canvas);
     const bool stepsAside = ZoomToFit(beside) > ZoomToFit(above);
-    const float zoom = ZoomToFit(stepsAside ? beside : above);
+    const float openZoom = ZoomToFit(stepsAside ? beside : above);
+    const bool tutorial = GameManager::instance != nullptr && Hub().onTutorial;
+    const float closedTarget = tutorial ? openZoom : 1.0f;
+    if (closedZoom_ < 0) closedZoom_ = closedTarget;
+    closedZoom_ += std::clamp(closedTarget - closedZoom_, -kZoomPerFrame, kZoomPerFrame);
     const float lifted =
         std::clamp((skillBar_.anchoredPosition().y - restingY_) / layout::kBottomPageHeight, 0.0f, 1.0f);
     const float shift = Eased(Ease::InOutSine, lifted);
 
-    const Rect closed = Closed(canvas, zoom);
-    const Rect open = stepsAside ? Fit(beside, zoom, closed.min.y) : Fit(above, zoom, above.min.y);
+    const Rect closed = Closed(canvas, closedZoom_);
+    const Rect open = stepsAside ? Fit(beside, openZoom, closed.min.y) : Fit(above, openZoom, above.min.y);
     PlaceButtons(stepsAside ? 0 : shift);
-    Frame(Lerp(closed, open, shift), zoom);
+    Frame(Lerp(closed, open, shift), gorvik::Lerp(closedZoom_, openZoom, shift));
   }
 
  private:
@@ -125,6 +134,8 @@ class Framing : public Component {
   float restingY_;
   Vec2 sellHome_;
   Vec2 pressHome_;
+  // The scale with every page closed; below zero until the first frame.
+  float closedZoom_ = -1;
 };
 
 }  // namespace

@@ -52,7 +52,11 @@ void BuildBuyButton(Node& body, ItemShopPanel& card) {
   BIND(card, priceIcon, kit::Icon(price, Place::Sized(44, 44), "gem"));
   BIND(card, price, kit::Label(price, Place::Sized(96, 46), "", kit::kBold));
   BIND(card, notice, kit::Dot(buy.button.node()));
-  BIND(card, unableBtn, kit::Hidden(kit::PriceCover(body, place, "check", Tr(kTakenText)).root));
+  // A word stands where the other cards show a price, so the check goes over it and leaves it the width.
+  const kit::PriceView taken = kit::PriceCover(body, place, "check", Tr(kTakenText));
+  taken.icon.node().SetPlace(Place::Top(0, 2, 34, 34));
+  taken.label.node().SetPlace(Place::BottomBar(4, 38, 8));
+  BIND(card, unableBtn, kit::Hidden(taken.root));
 }
 
 }  // namespace

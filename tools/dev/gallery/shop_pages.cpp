@@ -44,6 +44,11 @@ void ShowMiniShop(Driver& game) {
   }
 }
 
+void ShowGiftTaken(Driver& game) {
+  Tab(0, "panels[0].myBtn")(game);
+  game.TapWhenReady("compleateBtn");
+}
+
 void ShowEventCard(Driver& game) {
   OpenEventPage(game);
   game.TapWhenReady("eventShop.openBtn");
@@ -55,6 +60,7 @@ const GalleryPages kPages{
     {.name = "shop-weekly", .reach = Tab(1)},
     {.name = "shop-weekly-sold-out", .reach = ShowSoldOut},
     {.name = "shop-diamonds", .reach = Tab(2)},
+    {.name = "shop-gift-taken", .reach = ShowGiftTaken},
     {.name = "shop-granted", .prepare = WithDiamonds, .reach = Tab(0, "panels[2].myBtn")},
     {.name = "shop-card-power", .reach = [](Driver& game) { game.Tap("BuffManager.onPageBtn"); }},
     {.name = "shop-card-auto", .reach = [](Driver& game) { game.Tap("autoSellBtn.myBtn"); }},

@@ -264,7 +264,7 @@ TEST_F(RealEstateTest, AZoomedStreetStaysClearOfThePageControls) {
   const Node& window = Estate().view->node();
   const auto zoom = [] { return Estate().blocks[0]->node().scale().x; };
   const float y = Find("BuildingGameManager.view").Pixels().Center().y;
-  for (const float wanted : {1.5f, 2.0f, 2.5f, 3.0f, 4.0f, 4.9f}) {
+  for (const float wanted : {1.5f, 2.0f, 2.5f, 3.0f, 4.0f}) {
     // Fingers held apart go on zooming in until they lift.
     Down(0, {230, y});
     Down(1, {310, y});

@@ -249,8 +249,8 @@ std::vector<std::string> GaugesUnderControls(const std::vector<Widget>& screen, 
     const Rect seen = gauge.area.Intersection(window.WorldRect());
     for (const Widget& control : screen) {
       const Rect both = seen.Intersection(control.area);
-      if (control.kind() == Widget::Kind::Button && Holds(page, control.node) && !Holds(window, control.node) && !both.IsEmpty() &&
-          std::min(both.Size().x, both.Size().y) > 1) {
+      if (control.kind() == Widget::Kind::Button && Holds(page, control.node) &&
+          !Holds(window, control.node) && !both.IsEmpty() && std::min(both.Size().x, both.Size().y) > 1) {
         found.push_back(gauge.names.front() + " under " + control.names.front());
       }
     }

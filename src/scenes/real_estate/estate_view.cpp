@@ -101,8 +101,8 @@ void BuildEstateView(BuildingGameManager& estate, Node& window) {
   // The server may hold clusters back, but it never adds any to those that have buildings.
   const int clusters = Data().building.listbuildingRow.back().cluster_id;
   for (int cluster = 1; cluster <= clusters; ++cluster) {
-    Image& sky =
-        BIND_NEXT(estate, skies, kit::Icon(skies, Place::BottomBar(0, kSkyHeight), Format("cluster_{0}_sky", cluster)));
+    Image& sky = BIND_NEXT(
+        estate, skies, kit::Icon(skies, Place::BottomBar(0, kSkyHeight), Format("cluster_{0}_sky", cluster)));
     sky.SetActive(cluster == 1);
   }
   BIND(estate, themesParent, kit::Group(window, Place::Bottom(0, kStreetY - BuildingBlock::kGroundY, 0, 0)));

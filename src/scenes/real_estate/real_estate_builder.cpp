@@ -61,8 +61,8 @@ void BuildCounters(OnPlayScene& scene, const kit::PageView& page) {
 
 // On a bar of their own above the street, which ends at it, so that no building passes under them.
 void BuildToolbar(BuildingGameManager& estate, Node& body) {
-  Node& bar = kit::Panel(body, Place::TopBar(-kHeaderOverlap, kHeaderOverlap + kToolbarHeight), Tone::Navy, 0)
-                  .node();
+  Node& bar =
+      kit::Panel(body, Place::TopBar(-kHeaderOverlap, kHeaderOverlap + kToolbarHeight), Tone::Navy, 0).node();
   const kit::ButtonView boost =
       kit::PriceButton(bar, Place::Left(16, -4, 240, 64), "boost_gum_power", "00:00:00", Tone::White);
   BIND(estate, feverBuffBtn, boost.button);
@@ -115,7 +115,8 @@ void BuildRealEstate(OnPlayScene& scene) {
   BuildEstateView(estate, kit::Group(page.body, Place::TopBar(kToolbarHeight, kEstateViewHeight)));
   BuildToolbar(estate, page.body);
   Node& sheet =
-      kit::Panel(page.body, Place::Fill(-4, kToolbarHeight + kEstateViewHeight - kStoreOverlap, -4, -40)).node();
+      kit::Panel(page.body, Place::Fill(-4, kToolbarHeight + kEstateViewHeight - kStoreOverlap, -4, -40))
+          .node();
   BuildList(estate, sheet);
   BuildStore(estate, kit::Panel(sheet, Place::TopBar(-24, 108, 14), Tone::Navy, 30).node());
 

@@ -102,6 +102,21 @@ TEST_F(OverlapsTest, LeavesWhatACoverOrAPanelHides) {
   EXPECT_THAT(Overlaps(), ElementsAre("overlap: control card and text CRITICAL! \"CRITICAL!\""));
 }
 
+TEST_F(OverlapsTest, NamesAZoomedViewsMarksUnderAControlOutsideIt) {
+  Node& window = canvas.AddChild(Place::Center(0, 0, 600, 400));
+  window.masksChildren = true;
+  Node& street = window.AddChild(Place::Fill());
+  AddMark(street, Place::Center(-40, 20, 60, 24), "gauge");
+  AddMark(street, Place::Center(22, 25, 10, 6), "hidden gauge");
+  AddButton(canvas, Place::Center(-220, 150, 100, 96), "boost");
+  AddButton(canvas, Place::Center(100, 100, 140, 96), "rewards");
+  EXPECT_THAT(Overlaps(), IsEmpty());
+
+  street.SetScale(4);
+  EXPECT_THAT(Overlaps(), UnorderedElementsAre("overlap: control boost and mark gauge",
+                                               "overlap: control rewards and mark hidden gauge"));
+}
+
 TEST_F(OverlapsTest, NamesConfettiOverAText) {
   AddLabel(canvas, Place::Center(0, 0, 400, 80), "Well played!");
   Node& confetti = canvas.AddChild(Place::Center(0, 0, 300, 40));

@@ -15,6 +15,7 @@ namespace gorvik {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class RealEstateTest : public MenuTest {
  protected:
@@ -230,6 +231,54 @@ TEST_F(RealEstateTest, FingersMoveTheViewButNeverOffTheLand) {
   Wait(2);
   EXPECT_GT(picture.node().scale().x, 4);
   EXPECT_LE(picture.node().scale().x, 5);
+}
+
+bool Holds(const Node& owner, const Node* node) {
+  for (; node; node = node->parent()) {
+    if (node == &owner) return true;
+  }
+  return false;
+}
+
+// The gauges over the buildings, as far as the street's window shows them, that cross a control of the page.
+std::vector<std::string> GaugesUnderControls(const std::vector<Widget>& screen, const Node& page,
+                                             const Node& window) {
+  std::vector<std::string> found;
+  for (const Widget& gauge : screen) {
+    if (!gauge.AnswersTo("clusterBone")) continue;
+    const Rect seen = gauge.area.Intersection(window.WorldRect());
+    for (const Widget& control : screen) {
+      const Rect both = seen.Intersection(control.area);
+      if (control.kind() == Widget::Kind::Button && Holds(page, control.node) &&
+          !Holds(window, control.node) && !both.IsEmpty() && std::min(both.Size().x, both.Size().y) > 1) {
+        found.push_back(gauge.names.front() + " under " + control.names.front());
+      }
+    }
+  }
+  return found;
+}
+
+TEST_F(RealEstateTest, AZoomedStreetStaysClearOfThePageControls) {
+  VisitOwning(5);
+  Wait(1.5);
+  const Node& window = Estate().view->node();
+  const auto zoom = [] { return Estate().blocks[0]->node().scale().x; };
+  const float y = Find("BuildingGameManager.view").Pixels().Center().y;
+  for (const float wanted : {1.5f, 2.0f, 2.5f, 3.0f, 4.0f}) {
+    // Fingers held apart go on zooming in until they lift.
+    Down(0, {230, y});
+    Down(1, {310, y});
+    Move(1, {320, y});
+    while (zoom() < wanted) Step();
+    Up(1, {320, y});
+    Up(0, {230, y});
+    for (const float side : {-1.0f, 1.0f}) {
+      for (int drag = 0; drag < 4; ++drag) Drag({270 - side * 240, y}, {270 + side * 240, y});
+      Wait(0.5);
+      EXPECT_THAT(GaugesUnderControls(Screen(), *Estate().thisPage, window), IsEmpty())
+          << "zoomed " << zoom() << ", towards " << side;
+    }
+  }
 }
 
 TEST_F(RealEstateTest, EachBuildingRewardIsPaidOnce) {

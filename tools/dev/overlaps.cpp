@@ -59,6 +59,14 @@ bool IsInFlight(const Node& node) {
   return false;
 }
 
+// The nearest window above it that shows only what lies inside it, such as a list or the street.
+const Node* WindowOf(const Node& node) {
+  for (const Node* above = node.parent(); above; above = above->parent()) {
+    if (above->masksChildren) return above;
+  }
+  return nullptr;
+}
+
 Rect Shifted(const Rect& rect, Vec2 by) {
   return {rect.min + by, rect.max + by};
 }
@@ -129,11 +137,23 @@ class Survey {
     } else if (dynamic_cast<const Particles*>(&graphic)) {
       // The play field's own dust and sparks fly over its bin as a blow lands.
       if (!Holds(engine_.world(), &node)) Keep(Kind::Spray, node, painted, drawn.clip, order);
-    } else if (const Vec2 size = drawn.toCanvas.Bounds(node.rect()).Size();
+    } else if (const Vec2 size = UnzoomedSize(node, drawn);
                isPicture && !image->solid && !Holds(engine_.world(), &node) &&
                std::min(size.x, size.y) <= kMarkSize.x && std::max(size.x, size.y) <= kMarkSize.y) {
       Keep(Kind::Mark, node, painted, drawn.clip, order);
     }
+  }
+
+  // A mark in a window that zooms, as the street does, is as large as it is drawn before the zoom.
+  static Vec2 UnzoomedSize(const Node& node, const DrawnGraphic& drawn) {
+    const Vec2 size = drawn.toCanvas.Bounds(node.rect()).Size();
+    const Node* window = WindowOf(node);
+    if (!window) return size;
+    Vec2 zoom{1, 1};
+    for (const Node* above = node.parent(); above != window; above = above->parent()) {
+      zoom = {zoom.x * above->scale().x, zoom.y * above->scale().y};
+    }
+    return {size.x / zoom.x, size.y / zoom.y};
   }
 
   // A control is the rectangle that answers a touch and whatever its pictures show beyond it. It counts from
@@ -180,11 +200,14 @@ class Survey {
     });
   }
 
-  // A control drawn in front of it covers it whole, as a chosen tab covers the plain one.
+  // A control drawn in front of it covers it whole, as a chosen tab covers the plain one. What a window
+  // holds, a control from outside it hides only by fault: the window should end where the control begins.
   bool IsHidden(const Piece& piece) const {
+    const Node* window = WindowOf(*piece.node);
     return std::ranges::any_of(pieces_, [&](const Piece& cover) {
       return cover.kind == Kind::Control && cover.layer == piece.layer && cover.order > piece.order &&
-             !Holds(*cover.node, piece.node) && Contains(cover.area, piece.area);
+             !Holds(*cover.node, piece.node) && (!window || Holds(*window, cover.node)) &&
+             Contains(cover.area, piece.area);
     });
   }
 

@@ -4,7 +4,7 @@
 
 namespace gorvik {
 
-inline constexpr float kEstateViewHeight = 556;
+inline constexpr float kEstateViewHeight = 508;
 
 // The window on the clusters, and the templates of what stands in it.
 void BuildEstateView(BuildingGameManager& estate, Node& window);

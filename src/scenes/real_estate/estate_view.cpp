@@ -17,6 +17,8 @@ constexpr float kBuildingWidth = 200;
 constexpr float kBuildingDepth = 8;
 // The height of the street in the window.
 constexpr float kStreetY = 104;
+// The skies are drawn for a taller window, to fill its width; the window shows their lower part.
+constexpr float kSkyHeight = 556;
 
 constexpr float kRiseSeconds = 1.1f;
 constexpr float kPayoutSeconds = 1.4f;
@@ -99,8 +101,8 @@ void BuildEstateView(BuildingGameManager& estate, Node& window) {
   // The server may hold clusters back, but it never adds any to those that have buildings.
   const int clusters = Data().building.listbuildingRow.back().cluster_id;
   for (int cluster = 1; cluster <= clusters; ++cluster) {
-    Image& sky =
-        BIND_NEXT(estate, skies, kit::Icon(skies, Place::Fill(), Format("cluster_{0}_sky", cluster)));
+    Image& sky = BIND_NEXT(
+        estate, skies, kit::Icon(skies, Place::BottomBar(0, kSkyHeight), Format("cluster_{0}_sky", cluster)));
     sky.SetActive(cluster == 1);
   }
   BIND(estate, themesParent, kit::Group(window, Place::Bottom(0, kStreetY - BuildingBlock::kGroundY, 0, 0)));

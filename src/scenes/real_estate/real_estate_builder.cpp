@@ -22,6 +22,12 @@ constexpr int kNewText = 1081005;
 
 constexpr float kHoldStep = 0.025f;
 
+// How far the header reaches over the page's body, and the store over the street.
+constexpr float kHeaderOverlap = 8;
+constexpr float kStoreOverlap = 28;
+// The bar of the boost and the rewards, under the header.
+constexpr float kToolbarHeight = 88;
+
 void BuildRow(Node& row) {
   row.SetPlace(Place::Sized(676, 136));
   const RowParts parts(row, Tone::Teal);
@@ -53,17 +59,19 @@ void BuildCounters(OnPlayScene& scene, const kit::PageView& page) {
   estate.chewEffect->topCoinIcon = &chews.icon.node();
 }
 
-// Over the left of the street, where the buildings leave the sky free.
-void BuildSkyButtons(BuildingGameManager& estate, Node& body) {
+// On a bar of their own above the street, which ends at it, so that no building passes under them.
+void BuildToolbar(BuildingGameManager& estate, Node& body) {
+  Node& bar =
+      kit::Panel(body, Place::TopBar(-kHeaderOverlap, kHeaderOverlap + kToolbarHeight), Tone::Navy, 0).node();
   const kit::ButtonView boost =
-      kit::HudButton(body, Place::TopLeft(16, 14, 104, 96), "boost_gum_power", "00:00:00");
+      kit::PriceButton(bar, Place::Left(16, -4, 240, 64), "boost_gum_power", "00:00:00", Tone::White);
   BIND(estate, feverBuffBtn, boost.button);
   BIND(estate, buffBtnCountdown, *boost.label);
-  Text& running = kit::Badge(boost.face, Place::TopRight(-10, -8, 56, 34), "x2");
+  Text& running = kit::Badge(boost.face, Place::TopRight(-14, -14, 56, 34), "x2");
   BIND(estate, activateBuffBtn, kit::Hidden(kit::Pulse(*running.node().parent())));
 
   const kit::ButtonView rewards =
-      kit::HudButton(body, Place::TopLeft(140, 14, 104, 96), "menu_trophy", Tr(kRewardsText));
+      kit::PriceButton(bar, Place::Right(16, -4, 240, 64), "menu_trophy", Tr(kRewardsText), Tone::White);
   BIND(estate, bonusBtn, rewards.button);
   BIND(estate, bonusNotice, kit::Dot(rewards.face));
 }
@@ -103,10 +111,12 @@ void BuildRealEstate(OnPlayScene& scene) {
   BIND(estate, closeBtn, page.close);
   BuildCounters(scene, page);
 
-  // The street's window begins under the header and ends under the store.
-  BuildEstateView(estate, kit::Group(page.body, Place::TopBar(-8, kEstateViewHeight)));
-  BuildSkyButtons(estate, page.body);
-  Node& sheet = kit::Panel(page.body, Place::Fill(-4, kEstateViewHeight - 36, -4, -40)).node();
+  // The street's window begins under the bar of buttons and ends under the store.
+  BuildEstateView(estate, kit::Group(page.body, Place::TopBar(kToolbarHeight, kEstateViewHeight)));
+  BuildToolbar(estate, page.body);
+  Node& sheet =
+      kit::Panel(page.body, Place::Fill(-4, kToolbarHeight + kEstateViewHeight - kStoreOverlap, -4, -40))
+          .node();
   BuildList(estate, sheet);
   BuildStore(estate, kit::Panel(sheet, Place::TopBar(-24, 108, 14), Tone::Navy, 30).node());
 

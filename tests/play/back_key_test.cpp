@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <ostream>
-#include <stdexcept>
 #include <string>
 
 #include "dev/gallery/gallery.h"
@@ -22,19 +21,12 @@ std::ostream& operator<<(std::ostream& out, const Case& popup) {
   return out << popup.page;
 }
 
-const GalleryPage& PageNamed(const std::string& name) {
-  const auto& pages = GalleryPages::All();
-  const auto page = std::ranges::find(pages, name, &GalleryPage::name);
-  if (page == pages.end()) throw std::invalid_argument("no gallery page " + name);
-  return *page;
-}
-
 class BackKeyTest : public PlayTest, public testing::WithParamInterface<Case> {};
 
 // It answers the popup that is up, and leaves the page beneath as it was.
 TEST_P(BackKeyTest, AnswersThePopupAndNeverThePageBeneath) {
   const Case& popup = GetParam();
-  const GalleryPage& page = PageNamed(popup.page);
+  const GalleryPage& page = GalleryPageNamed(popup.page);
   options.settings = page.settings;
   Reach(page, *this);
   ASSERT_TRUE(IsVisible(popup.popup));

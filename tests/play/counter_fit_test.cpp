@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <array>
 #include <string>
 #include <tuple>
@@ -42,15 +41,13 @@ class CounterFitTest : public PlayTest, public testing::WithParamInterface<Place
 
 TEST_P(CounterFitTest, EveryCounterShowsItsLargestValueWhole) {
   const auto& [pageName, language, size] = GetParam();
-  const auto& pages = GalleryPages::All();
-  const auto page = std::ranges::find(pages, pageName, &GalleryPage::name);
-  ASSERT_NE(page, pages.end());
+  const GalleryPage& page = GalleryPageNamed(pageName);
   options.language = language;
-  options.settings = page->settings;
+  options.settings = page.settings;
   windowSize = size;
-  GalleryPage filled = *page;
+  GalleryPage filled = page;
   filled.prepare = [&, language = language](Player& player) {
-    if (page->prepare) page->prepare(player);
+    if (page.prepare) page.prepare(player);
     FillToTheTop(player, language);
   };
   Reach(filled, *this);

@@ -48,6 +48,13 @@ Flaws Photograph(const GalleryPage& page, const CommandLine& line) {
 
 }  // namespace
 
+const GalleryPage& GalleryPageNamed(const std::string& name) {
+  const auto& pages = GalleryPages::All();
+  const auto page = std::ranges::find(pages, name, &GalleryPage::name);
+  if (page == pages.end()) throw std::invalid_argument("no gallery page " + name);
+  return *page;
+}
+
 void Reach(const GalleryPage& page, Driver& driver) {
   if (page.fromLaunch) {
     driver.Start(page.prepare);

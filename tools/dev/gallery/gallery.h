@@ -28,6 +28,9 @@ struct GalleryPage {
 // Each feature's file in this folder defines one constant of this type.
 using GalleryPages = Registry<GalleryPage>;
 
+// Throws std::invalid_argument if there is no page of that name.
+const GalleryPage& GalleryPageNamed(const std::string& name);
+
 // Starts the game and plays up to the moment of the picture. The page's settings are the caller's to apply.
 void Reach(const GalleryPage& page, Driver& driver);
 

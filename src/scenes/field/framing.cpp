@@ -9,9 +9,9 @@
 namespace gorvik::field {
 namespace {
 
-// Left free around the bin's picture, and between the screen's edge and the bin.
 // How far a new item reaches below the point where it appears, in world units.
 constexpr float kItemReach = 0.5f;
+// Left free around the bin's picture, and between the screen's edge and the bin.
 constexpr float kGap = 4;
 constexpr float kEdge = 12;
 // How fast the world settles to a new scale when the tutorial begins or ends: about a third of a second.

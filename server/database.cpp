@@ -34,6 +34,9 @@ Database::Database(const std::filesystem::path& file)
   const int status = sqlite3_open(file.c_str(), &connection);
   connection_.reset(connection);
   if (status != SQLITE_OK) Fail();
+  // SQLite opens a file that it may not write for reading alone, and only the first change would fail.
+  if (sqlite3_db_readonly(connection, "main") == 1)
+    throw DatabaseError("the server's database " + file_ + " cannot be written");
   Run("PRAGMA journal_mode = WAL");
   Run("PRAGMA synchronous = NORMAL");
   const std::vector<Row> verdict = Run("PRAGMA quick_check(1)");

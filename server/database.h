@@ -12,7 +12,7 @@ struct sqlite3;
 
 namespace gorvik {
 
-// A database that cannot be used: damaged, unreadable or locked. The message is one line.
+// A database that cannot be used: damaged, unreadable, read-only or locked. The message is one line.
 struct DatabaseError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };

@@ -4,6 +4,8 @@
 #include <sstream>
 #include <tuple>
 
+#include "engine/json_parse.h"
+#include "engine/log.h"
 #include "engine/numbers.h"
 
 namespace gorvik {
@@ -44,6 +46,8 @@ constexpr const char* kSchema[] = {
     "CREATE TABLE IF NOT EXISTS mail (idx INTEGER PRIMARY KEY AUTOINCREMENT, user TEXT NOT NULL,"
     " item INTEGER NOT NULL, count TEXT NOT NULL, message TEXT NOT NULL, sent TEXT NOT NULL,"
     " listed INTEGER NOT NULL DEFAULT 0)",
+    // Copies that could no longer be read, for whoever runs the server to look into.
+    "CREATE TABLE IF NOT EXISTS unreadable_records (user TEXT NOT NULL, record TEXT, kept TEXT NOT NULL)",
 };
 
 const std::string& Field(const Script::Fields& form, const std::string& name) {
@@ -58,17 +62,26 @@ int NumberField(const Script::Fields& form, const std::string& name) {
   return *number;
 }
 
-// How far on a record is: by its bins, then its level, then its guide missions.
-std::tuple<size_t, double, double> ProgressOf(const std::string& text) {
-  const auto record = nlohmann::json::parse(text, nullptr, false);
+using Progress = std::tuple<size_t, double, double>;
+
+// How far on a saved game is: by its bins, then its level, then its guide missions. Nothing for a text that
+// is not a saved game.
+std::optional<Progress> ProgressOf(const std::string& text) {
+  const auto record = ParseJson(text);
   const auto number = [&](const char* name) {
     return record.contains(name) && record[name].is_number() ? record[name].get<double>() : 0;
   };
   // The parser stops at a NUL, so whatever follows one would be stored unchecked and break every later reply.
   const bool whole = text.find('\0') == std::string::npos;
-  if (!whole || number("level") < 1) throw BadRequest("the field data is not a saved game");
+  if (!whole || number("level") < 1) return std::nullopt;
   const size_t bins = record.contains("unlocked_Bin") ? record["unlocked_Bin"].size() : 0;
-  return {bins, number("level"), number("missionClearCount")};
+  return Progress{bins, number("level"), number("missionClearCount")};
+}
+
+Progress ProgressOfSent(const Script::Fields& form) {
+  const std::optional<Progress> progress = ProgressOf(Field(form, "data"));
+  if (!progress) throw BadRequest("the field data is not a saved game");
+  return *progress;
 }
 
 // "1.10.0" as {1, 10}, which compares as versions do.
@@ -95,7 +108,8 @@ Script::Script(const std::filesystem::path& databaseFile, ServerSettings setting
 std::string Script::Answer(const Fields& form) {
   const std::scoped_lock lock(mutex_);
   Transaction transaction(database_);
-  std::string reply = Dispatch(form).dump();
+  // A stored mail that damage has left with bytes that are not UTF-8 must not fail every later list.
+  std::string reply = Dispatch(form).dump(-1, ' ', false, Json::error_handler_t::replace);
   transaction.Commit();
   return reply;
 }
@@ -117,22 +131,21 @@ Script::Json Script::Dispatch(const Fields& form) {
 }
 
 Script::Json Script::Handshake(const std::string& user, const Fields& form) {
-  const std::string& record = Field(form, "data");
-  const auto progress = ProgressOf(record);
-  const std::optional<std::string> stored = StoredRecord(user);
-  const bool storedIsFurther = stored && ProgressOf(*stored) > progress;
+  const Progress progress = ProgressOfSent(form);
+  const StoredCopy stored = StoredRecord(user);
+  const bool storedIsFurther = stored.record && ProgressOf(*stored.record) > progress;
 
-  if (user != kNotLoggedIn && !storedIsFurther) StoreRecord(user, record);
-  if (user != kNotLoggedIn && !stored) {
+  if (user != kNotLoggedIn && !storedIsFurther) StoreRecord(user, Field(form, "data"));
+  if (user != kNotLoggedIn && !stored.known) {
     for (const Gift& gift : settings_.welcomeMail) SendMail(user, gift, Field(form, "language"));
   }
 
   Json reply = Reply(kSuccess);
   reply["servertime"] = now_().ToText();
   reply["is_update"] = VersionOf(Field(form, "version")) < VersionOf(settings_.minimumVersion) ? 1 : 0;
-  reply["is_newUser"] = stored ? 0 : 1;
+  reply["is_newUser"] = stored.known ? 0 : 1;
   reply["is_userdata"] = storedIsFurther ? 1 : 0;
-  reply["data"] = storedIsFurther ? *stored : "";
+  reply["data"] = storedIsFurther ? *stored.record : "";
   for (const char* name : kCapNames) {
     reply[name] = settings_.contentCaps.contains(name) ? settings_.contentCaps.at(name) : kNoCap;
   }
@@ -141,15 +154,14 @@ Script::Json Script::Handshake(const std::string& user, const Fields& form) {
 
 // Unlike a handshake, this replaces a further copy too: the player has turned it down and played on.
 Script::Json Script::Upload(const std::string& user, const Fields& form) {
-  const std::string& record = Field(form, "data");
-  ProgressOf(record);
+  ProgressOfSent(form);
   if (user == kNotLoggedIn) return Reply(kFailure);
-  StoreRecord(user, record);
+  StoreRecord(user, Field(form, "data"));
   return Reply(kSuccess);
 }
 
 Script::Json Script::Download(const std::string& user) {
-  const std::optional<std::string> stored = StoredRecord(user);
+  const std::optional<std::string> stored = StoredRecord(user).record;
   Json reply = Reply(stored ? kSuccess : kFailure);
   reply["data"] = stored.value_or("");
   return reply;
@@ -199,10 +211,19 @@ Script::Json Script::TakeAllMail(const std::string& user) {
   return Reply(kSuccess);
 }
 
-std::optional<std::string> Script::StoredRecord(const std::string& user) {
+Script::StoredCopy Script::StoredRecord(const std::string& user) {
   const auto rows = database_.Run("SELECT record FROM players WHERE user = ?", {user});
-  if (rows.empty()) return std::nullopt;
-  return rows.front().front();
+  if (rows.empty()) {
+    return {.known =
+                !database_.Run("SELECT 1 FROM unreadable_records WHERE user = ? LIMIT 1", {user}).empty()};
+  }
+  if (ProgressOf(rows.front().front())) return {.known = true, .record = rows.front().front()};
+  // The file can be sound while a copy in it is not. Answered, such a copy would refuse the player for good.
+  database_.Run("INSERT INTO unreadable_records SELECT user, record, ? FROM players WHERE user = ?",
+                {now_().ToText(), user});
+  database_.Run("DELETE FROM players WHERE user = ?", {user});
+  LogWarning("a saved game on the server cannot be read; it is kept in the table unreadable_records");
+  return {.known = true};
 }
 
 void Script::StoreRecord(const std::string& user, const std::string& record) {

@@ -42,7 +42,14 @@ class Script {
   Json TakeMail(const std::string& user, const Fields& form);
   Json TakeAllMail(const std::string& user);
 
-  std::optional<std::string> StoredRecord(const std::string& user);
+  struct StoredCopy {
+    // The server has met the player, even if it no longer holds a copy of theirs that can be read.
+    bool known = false;
+    std::optional<std::string> record;
+  };
+
+  // One that cannot be read is moved aside, and counts as none.
+  StoredCopy StoredRecord(const std::string& user);
   void StoreRecord(const std::string& user, const std::string& record);
   void SendMail(const std::string& user, const Gift& gift, const std::string& language);
   void DropExpiredMail(const std::string& user);

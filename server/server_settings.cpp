@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+
+#include "engine/json_parse.h"
 
 namespace gorvik {
 namespace {
@@ -47,7 +50,12 @@ ServerSettings ServerSettings::Load(const std::filesystem::path& file) {
   try {
     std::ifstream input(file);
     if (!input) throw std::runtime_error("it cannot be opened");
-    return Read(Json::parse(input));
+    const std::string text{std::istreambuf_iterator<char>(input), {}};
+    const Json root = ParseJson(text);
+    if (!root.is_discarded()) return Read(root);
+    // Thrown with the place of the mistake, unless the text is sound JSON that only nests too deeply.
+    static_cast<void>(Json::parse(text));
+    throw std::runtime_error("it nests too deeply");
   } catch (const std::exception& error) {
     throw std::runtime_error("cannot read the server settings " + file.string() + ": " + error.what());
   }

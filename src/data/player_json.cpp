@@ -4,6 +4,7 @@
 
 #include "data/json_reader.h"
 #include "data/player.h"
+#include "engine/json_parse.h"
 #include "platform/json_text.h"
 
 namespace gorvik {
@@ -67,7 +68,7 @@ std::string PlayerToJson(const Player& player) {
 std::optional<Player> PlayerFromJson(std::string_view text) {
   try {
     Player player;
-    JsonReader::Read(nlohmann::json::parse(text), player);
+    JsonReader::Read(ParseJson(text), player);
     return player;
   } catch (const std::exception&) {
     return std::nullopt;

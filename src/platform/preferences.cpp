@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json_parse.h"
 #include "engine/log.h"
 #include "engine/numbers.h"
 #include "platform/files.h"
@@ -10,7 +11,7 @@
 namespace gorvik {
 
 Preferences::Preferences(Files& files) : files_(files) {
-  const auto stored = nlohmann::json::parse(files.Read(kFileName).value_or("{}"), nullptr, false);
+  const auto stored = ParseJson(files.Read(kFileName).value_or("{}"));
   if (!stored.is_object()) {
     LogWarning("the preferences are damaged and start afresh");
     return;

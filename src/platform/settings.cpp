@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/json_parse.h"
 #include "platform/file_system.h"
 #include "platform/json_text.h"
 
@@ -24,7 +25,7 @@ void SetAll(Settings& settings, const std::string& prefix, const nlohmann::json&
 Settings Settings::Load(const std::filesystem::path& file) {
   const auto text = FileSystem().Read(file);
   if (!text) throw std::runtime_error("cannot read the settings file " + file.string());
-  const auto root = nlohmann::json::parse(*text, nullptr, false);
+  const auto root = ParseJson(*text);
   if (!root.is_object())
     throw std::runtime_error("the settings file " + file.string() + " is not a JSON object");
   Settings settings;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/json_parse.h"
 #include "engine/numbers.h"
 
 namespace gorvik {
@@ -22,7 +23,7 @@ DailyMissionChecker::DailyMissionChecker() {
 }
 
 DailyMissionChecker DailyMissionChecker::FromJson(std::string_view text) {
-  const Json stored = Json::parse(text, nullptr, false);
+  const Json stored = ParseJson(text);
   if (!stored.contains("keys") || !stored.contains("values")) return {};
   const Json& keys = stored["keys"];
   const Json& values = stored["values"];

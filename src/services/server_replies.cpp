@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json_parse.h"
 #include "engine/numbers.h"
 
 namespace gorvik {
@@ -58,7 +59,7 @@ void Fill(const Json& reply, PostBox& store) {
 
 template <typename Store>
 void Read(const std::string& body, Store& store) {
-  const Json reply = Json::parse(body, nullptr, false);
+  const Json reply = ParseJson(body);
   if (reply.is_object()) Fill(reply, store);
 }
 

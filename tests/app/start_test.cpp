@@ -22,6 +22,9 @@ TEST(BadInput, GivesOneClearLineAndAFailingExit) {
   const std::string data = folder.path / "data";
   const std::string file = folder.path / "file";
   std::ofstream(file) << "{ not JSON";
+  const std::string deep = folder.path / "deep";
+  std::ofstream(deep) << "{\"remoteConfig\": " << std::string(200'000, '[') << std::string(200'000, ']')
+                      << "}";
 
   const struct {
     int (*program)(const Arguments&);
@@ -34,6 +37,7 @@ TEST(BadInput, GivesOneClearLineAndAFailingExit) {
       {RunGame, {"--data", file + "/data"}, file + "/data"},
       {RunGame, {"--data", data, "--settings", data + "/none.json"}, "cannot read the settings file"},
       {RunGame, {"--data", data, "--settings", file}, "not a JSON object"},
+      {RunGame, {"--data", data, "--settings", deep}, "not a JSON object"},
       {RunDrive, {}, "--data"},
       {RunDrive, {"--data", data, "--assets", data + "/none"}, "cannot find the asset folder"},
       {RunDrive, {"--data", data, "--size", "540"}, "--size"},

@@ -1,3 +1,6 @@
+#include <pwd.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -176,8 +179,12 @@ TEST_F(StartUpTest, AServerDatabaseThatCannotBeUsedIsKeptAsideAndTheGameStarts) 
   const fs::path database = options.dataFolder / "Server" / "server.db";
   std::optional<Database> otherProgram;
   const std::pair<const char*, std::function<void()>> damages[] = {
+      // From the start of a page, where the structure that the database checks lies.
       {"torn in the middle",
-       [&] { Overwrite(database, static_cast<std::streamoff>(fs::file_size(database)) / 2 - 100, 200); }},
+       [&] {
+         constexpr std::streamoff kPage = 4096;
+         Overwrite(database, static_cast<std::streamoff>(fs::file_size(database)) / 2 / kPage * kPage, 200);
+       }},
       {"torn at the start", [&] { Overwrite(database, 0, 200); }},
       {"unreadable",
        [&] {
@@ -207,6 +214,90 @@ TEST_F(StartUpTest, AServerDatabaseThatCannotBeUsedIsKeptAsideAndTheGameStarts) 
     otherProgram.reset();
   }
   EnterMainScreen();
+}
+
+TEST_F(StartUpTest, AServerCopyThatCannotBeReadIsKeptAsideAndTheGameStarts) {
+  namespace fs = std::filesystem;
+  const fs::path database = options.dataFolder / "Server" / "server.db";
+  const auto change = [&](const char* sql) { return [&database, sql] { Database(database).Run(sql); }; };
+  // Each leaves the file sound, as the database's own check finds it, and the player's copy in it unreadable.
+  const std::pair<const char*, std::function<void()>> damages[] = {
+      {"its last bytes overwritten",
+       [&] { Overwrite(database, static_cast<std::streamoff>(fs::file_size(database)) - 64, 64); }},
+      {"not JSON", change("UPDATE players SET record = 'a saved game'")},
+      {"truncated", change("UPDATE players SET record = substr(record, 1, length(record) / 2)")},
+      // {"level":7} and a NUL
+      {"with a NUL", change("UPDATE players SET record = CAST(x'7b226c6576656c223a377d00' AS TEXT)")},
+      // {"level":7,"x":"?"}, where the last quoted byte is not UTF-8
+      {"with a byte that is not UTF-8",
+       change("UPDATE players SET record = CAST(x'7b226c6576656c223a372c2278223a22ff227d' AS TEXT)")},
+  };
+  PlayOneSession();
+  const std::string played = Substance(StoredRecord());
+  size_t kept = 0;
+  for (const auto& [damage, inflict] : damages) {
+    SCOPED_TRACE(damage);
+    Kill();
+    inflict();
+    EXPECT_EQ(Database(database).Run("PRAGMA quick_check").front().front(), "ok");
+    Start();
+    WaitUntilVisible(kTitle);
+    EXPECT_EQ(DatabaseManager::inst->handshakeResult.result, 1);
+    EXPECT_EQ(DatabaseManager::inst->handshakeResult.is_newUser, 0);
+    EXPECT_EQ(Substance(StoredRecord()), played);
+    Database server(database);
+    EXPECT_EQ(server.Run("SELECT record FROM unreadable_records").size(), ++kept);
+    EXPECT_EQ(PlayerFromJson(server.Run("SELECT record FROM players").front().front())->level, 7);
+  }
+  EnterMainScreen();
+}
+
+// Root may write any file, so the game runs as an ordinary user, on a data folder handed over to them.
+class AsOrdinaryUser {
+ public:
+  explicit AsOrdinaryUser(const std::filesystem::path& folder) {
+    if (geteuid() != 0) return;
+    const passwd* nobody = getpwnam("nobody");
+    if (!nobody) {
+      refusal_ = "there is no user nobody";
+      return;
+    }
+    std::error_code error;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, error))
+      lchown(entry.path().c_str(), nobody->pw_uid, nobody->pw_gid);
+    chown(folder.c_str(), nobody->pw_uid, nobody->pw_gid);
+    if (setegid(nobody->pw_gid) != 0 || seteuid(nobody->pw_uid) != 0) refusal_ = "root may not become nobody";
+  }
+  ~AsOrdinaryUser() {
+    if (geteuid() != getuid()) seteuid(getuid());
+    if (getegid() != getgid()) setegid(getgid());
+  }
+  AsOrdinaryUser(const AsOrdinaryUser&) = delete;
+  AsOrdinaryUser& operator=(const AsOrdinaryUser&) = delete;
+
+  // Why the game cannot run as an ordinary user, if it cannot.
+  const std::string& refusal() const { return refusal_; }
+
+ private:
+  std::string refusal_;
+};
+
+TEST_F(StartUpTest, AServerDatabaseThatCannotBeWrittenIsKeptAsideAndTheGameStarts) {
+  namespace fs = std::filesystem;
+  const fs::path database = options.dataFolder / "Server" / "server.db";
+  PlayOneSession();
+  const std::string played = Substance(StoredRecord());
+  Kill();
+  fs::permissions(database, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const AsOrdinaryUser player(options.dataFolder);
+  if (!player.refusal().empty()) GTEST_SKIP() << player.refusal();
+  Start();
+  WaitUntilVisible(kTitle);
+  EXPECT_EQ(DatabaseManager::inst->handshakeResult.result, 1);
+  EXPECT_EQ(Substance(StoredRecord()), played);
+  EXPECT_TRUE(fs::exists(database.string() + ".kept-1"));
+  EnterMainScreen();
+  Kill();
 }
 
 TEST_F(StartUpTest, KeepingThisGameLosesTheCopyOnOfferAsThePopupSays) {

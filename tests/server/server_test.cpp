@@ -1,6 +1,7 @@
 #include "server/server.h"
 
 #include <arpa/inet.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "server/database.h"
 #include "support/test_platform.h"
 
 namespace gorvik {
@@ -171,6 +173,24 @@ TEST_F(ServerTest, TakingAllSparesAMailThatWasNeverListed) {
   const Json left = Mail("ann");
   ASSERT_EQ(left.size(), 1u);
   EXPECT_EQ(left[0]["message"], "Gift");
+}
+
+TEST_F(ServerTest, AMailThatDamageLeftWithBytesThatAreNotUtf8IsStillListed) {
+  Handshake("ann", 1);
+  server.reset();
+  Database(platform.folder.path / "Server" / "server.db")
+      .Run("UPDATE mail SET message = CAST(x'48ff' AS TEXT)");
+  Start();
+  const Json mail = Mail("ann");
+  ASSERT_EQ(mail.size(), 1u);
+  EXPECT_EQ(mail[0]["message"], "H\uFFFD");
+}
+
+TEST_F(ServerTest, RefusesSettingsThatNestTooDeeply) {
+  platform->files.Write("server.json", R"({"contentCaps": {"a": )" + std::string(200'000, '[') +
+                                           std::string(200'000, ']') + "}}");
+  EXPECT_THAT([&] { Start(); },
+              testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("nests too deeply")));
 }
 
 TEST_F(ServerTest, ACouponPaysOncePerPlayer) {

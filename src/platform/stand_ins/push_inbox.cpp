@@ -3,6 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/json_parse.h"
 #include "platform/platform.h"
 
 namespace gorvik {
@@ -22,7 +23,7 @@ void PushInbox::Poll() {
 }
 
 void PushInbox::Deliver(const std::string& file) {
-  const auto message = nlohmann::ordered_json::parse(platform_.files.Read(file).value_or(""), nullptr, false);
+  const auto message = ParseOrderedJson(platform_.files.Read(file).value_or(""));
   // A message that cannot be removed would pay out every second.
   if (!message.is_object() || !platform_.files.Remove(file)) return;
 

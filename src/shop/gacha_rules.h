@@ -64,7 +64,8 @@ bool IsExhausted(int machine);
 struct Prize {
   int row = 0;
   int tier = 0;
-  // It outranks everything that the player had before.
+  // It outranks everything that the player had as it showed, the earlier prizes of its draw included, so a
+  // draw can mark each step of a rising run.
   bool isBest = false;
 };
 

@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 #include <numeric>
 
@@ -253,6 +254,18 @@ TEST_F(GachaTest, TalismansAtTheirMaximumLeaveTheOddsAndAtLastRefuseTheDraw) {
     EXPECT_FALSE(IsVisible("gachaPanel"));
   }
   EXPECT_EQ(Record().gem, 1000);
+}
+
+// A prize is marked when it outranks everything owned as it shows, earlier prizes of the same draw included.
+TEST_F(GachaTest, EachPrizeThatRaisesTheBestSoFarIsMarked) {
+  Start();
+  Record().unlocked_Guardian = {2};
+  std::vector<Prize> prizes(6);
+  for (std::size_t i = 0; i < prizes.size(); ++i) prizes[i].row = std::array{1, 3, 3, 2, 5, 4}[i];
+  Collect(kGuardian, prizes);
+  std::vector<bool> marked;
+  for (const Prize& prize : prizes) marked.push_back(prize.isBest);
+  EXPECT_THAT(marked, ElementsAre(false, true, false, false, true, false));
 }
 
 TEST_F(GachaTest, TheTutorialsDrawIsFixedAndMarksOnlyANewBest) {

@@ -1,4 +1,3 @@
-#include <array>
 #include <cmath>
 #include <numeric>
 
@@ -260,12 +259,12 @@ TEST_F(GachaTest, TalismansAtTheirMaximumLeaveTheOddsAndAtLastRefuseTheDraw) {
 TEST_F(GachaTest, EachPrizeThatRaisesTheBestSoFarIsMarked) {
   Start();
   Record().unlocked_Guardian = {2};
-  std::vector<Prize> prizes(6);
-  for (std::size_t i = 0; i < prizes.size(); ++i) prizes[i].row = std::array{1, 3, 3, 2, 5, 4}[i];
+  std::vector<Prize> prizes;
+  for (int row : {1, 3, 3, 2, 5, 4}) prizes.push_back({.row = row});
   Collect(kGuardian, prizes);
-  std::vector<bool> marked;
-  for (const Prize& prize : prizes) marked.push_back(prize.isBest);
-  EXPECT_THAT(marked, ElementsAre(false, true, false, false, true, false));
+  const auto best = [](bool is) { return testing::Field(&Prize::isBest, is); };
+  EXPECT_THAT(prizes,
+              ElementsAre(best(false), best(true), best(false), best(false), best(true), best(false)));
 }
 
 TEST_F(GachaTest, TheTutorialsDrawIsFixedAndMarksOnlyANewBest) {

@@ -32,21 +32,20 @@ std::string OddsLine(int machine, const gacha::Chance& chance) {
 
 }  // namespace
 
-bool ShowDrawPrice(int machine, int count, Image& icon, Text& price) {
-  const bool tickets = count > 1 && gacha::PaysWithTickets(machine, count);
+void ShowDrawPrice(int machine, int count, Image& icon, Text& price) {
+  const bool tickets = gacha::PaysWithTickets(machine, count);
   icon.SetPicture(tickets ? gacha::TicketPicture(machine) : "gem");
   price.SetText(ToText(tickets ? count : gacha::ReturnGachaPrice(machine, count)));
-  return tickets;
 }
 
 void GachaButton::ShowPrice(int machine, int count) {
-  const bool tickets = ShowDrawPrice(machine, count, *icon, *price);
-  unActiveBtn->SetActive(!tickets && !gacha::CanPayDiamonds(machine, count));
+  ShowDrawPrice(machine, count, *icon, *price);
+  unActiveBtn->SetActive(!gacha::CanDraw(machine, count));
 }
 
-void GachaButton::ShowFree() {
+void GachaButton::ShowFree(int machine) {
   price->SetText(Tr(kFreeText));
-  unActiveBtn->SetActive(false);
+  unActiveBtn->SetActive(gacha::IsExhausted(machine));
 }
 
 bool GachaContentsBox::IsFreeTalismanDrawAnnounced() {
@@ -65,10 +64,10 @@ void GachaContentsBox::SetContens(int type) {
   if (type == gacha::kTalisman) {
     isRVGachaOn = IsFreeTalismanDrawAnnounced();
     notice->SetActive(isRVGachaOn);
-    if (isRVGachaOn) buttons[kTenButton]->ShowFree();
+    if (isRVGachaOn) buttons[kTenButton]->ShowFree(type);
     return;
   }
-  if (type == gacha::kFoot && Hub().gachaManager->onTutorial) buttons[kTenButton]->ShowFree();
+  if (type == gacha::kFoot && Hub().gachaManager->onTutorial) buttons[kTenButton]->ShowFree(type);
   buttons[kSingleButton]->ShowPrice(type, 1);
   ticketText->SetText(ToText(gacha::Tickets(type)));
   ShowAdDraw(type);
@@ -80,7 +79,7 @@ void GachaContentsBox::ShowAdDraw(int type) {
   const int perDay = manager.ReturnAdsGachaCount(type);
   const int taken = std::clamp(other.FreeGacha[type], 0, perDay);
   const int seconds = ToInt(other.timers[type]);
-  isRVGachaOn = manager.IsAdDrawReady(type);
+  isRVGachaOn = manager.IsAdDrawReady(type) && !gacha::IsExhausted(type);
 
   const GachaButton& button = *buttons[kAdButton];
   button.unActiveBtn->SetActive(!isRVGachaOn);

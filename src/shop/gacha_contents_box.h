@@ -6,14 +6,15 @@
 
 namespace gorvik {
 
-// Shows the tickets that a draw of many would take, or else its diamonds. True for tickets.
-bool ShowDrawPrice(int machine, int count, Image& icon, Text& price);
+// Shows the tickets that a draw would take, or else its diamonds.
+void ShowDrawPrice(int machine, int count, Image& icon, Text& price);
 
-// A button that starts a draw. Its cover only grays it, so that a tap can still say what is lacking.
+// A button that starts a draw. Its cover only grays it, so that a tap can still say what is lacking or
+// that the machine has nothing left to give.
 class GachaButton : public Component {
  public:
   void ShowPrice(int machine, int count);
-  void ShowFree();
+  void ShowFree(int machine);
 
   Button* myBtn = nullptr;
   Text* title = nullptr;

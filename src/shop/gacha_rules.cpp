@@ -129,6 +129,10 @@ bool CanPay(int machine, int count) {
   return PaysWithTickets(machine, count) || CanPayDiamonds(machine, count);
 }
 
+bool CanDraw(int machine, int count) {
+  return CanPay(machine, count) && !IsExhausted(machine);
+}
+
 void PayTickets(int machine, int count) {
   if (machine == kGuardian) Hub().RemovePlayerTicketG(count);
   if (machine == kFoot) Hub().RemovePlayerTicketP(count);
@@ -167,6 +171,10 @@ std::string PrizePicture(int machine, int row) {
 
 std::vector<Chance> Odds(int machine) {
   return HasTiers(machine) ? TierOdds(machine) : EvenOdds(machine);
+}
+
+bool IsExhausted(int machine) {
+  return Odds(machine).empty();
 }
 
 std::vector<Prize> Roll(int machine, int count) {

@@ -31,6 +31,8 @@ int Tickets(int machine);
 bool PaysWithTickets(int machine, int count);
 bool CanPayDiamonds(int machine, int count);
 bool CanPay(int machine, int count);
+// Paid for, and with something left to give.
+bool CanDraw(int machine, int count);
 void PayTickets(int machine, int count);
 std::string TicketPicture(int machine);
 
@@ -56,11 +58,14 @@ struct Chance {
 
 // What a draw can yield now, the best tier first. Empty when every artifact or talisman is at its maximum.
 std::vector<Chance> Odds(int machine);
+// Every row that the machine may yield is at its maximum.
+bool IsExhausted(int machine);
 
 struct Prize {
   int row = 0;
   int tier = 0;
-  // It outranks everything that the player had before.
+  // It outranks everything that the player had as it showed, the earlier prizes of its draw included, so a
+  // draw can mark each step of a rising run.
   bool isBest = false;
 };
 

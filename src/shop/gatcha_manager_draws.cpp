@@ -17,7 +17,9 @@ namespace gorvik {
 namespace {
 
 constexpr int kTooFewTicketsText = 260015;
-constexpr int kExhaustedText = 1090006;
+// Only the machines without tiers run out.
+constexpr int kArtifactsAtTheirTopText = 2808002;
+constexpr int kTalismansAtTheirTopText = 2808001;
 
 constexpr double kCellSeconds = 0.03;
 constexpr double kGrandPrizeSeconds = 1.5;
@@ -49,8 +51,9 @@ bool GatchaManager::PlayGacha(int machine, int cnt, bool isFree) {
 }
 
 bool GatchaManager::RefuseIfExhausted(int machine) {
-  const bool exhausted = gacha::Odds(machine).empty();
-  if (exhausted) Hub().ErrorPopup(Tr(kExhaustedText));
+  const bool exhausted = gacha::IsExhausted(machine);
+  if (exhausted)
+    Hub().ErrorPopup(Tr(machine == gacha::kTalisman ? kTalismansAtTheirTopText : kArtifactsAtTheirTopText));
   return exhausted;
 }
 
@@ -202,7 +205,7 @@ void GatchaManager::EndDraws() {
 
 void GatchaManager::SetReplayButton() const {
   ShowDrawPrice(draw_.machine, draw_.count, *replayIcon, *replayButtonPrice);
-  unactiveBtn->SetActive(!gacha::CanPay(draw_.machine, draw_.count));
+  unactiveBtn->SetActive(!gacha::CanDraw(draw_.machine, draw_.count));
 }
 
 void GatchaManager::SetNowLevel(int machine) const {

@@ -3,6 +3,10 @@
 
 #include "core/game_manager.h"
 #include "data/tables/row_search.h"
+#include "engine/drawing/image.h"
+#include "engine/drawing/pictures.h"
+#include "engine/engine.h"
+#include "engine/numbers.h"
 #include "play/play_test.h"
 #include "shop/gatcha_manager.h"
 
@@ -111,6 +115,45 @@ TEST_F(GachaTest, TenDrawsTakeTicketsThenDiamondsThenAreRefused) {
   EXPECT_FALSE(IsVisible("gachaPage"));
 }
 
+// The price on a button, and on "Draw again", is what a tap takes: a ticket while there is one.
+TEST_F(GachaTest, EverySingleDrawShowsTheTicketItTakesAndThenItsDiamonds) {
+  OpenWith([](Player& record) {
+    record.ticketGuardian = record.ticketFoot = record.ticketArtifact = 2;
+    record.gem = 0;
+  });
+  const auto expectPrice = [this](const std::string& priceName, const std::string& iconName, int machine,
+                                  bool ticket) {
+    const std::string shown = ticket ? TicketPicture(machine) : "gem";
+    EXPECT_EQ(TextOf(priceName), ticket ? "1" : ToText(ReturnGachaPrice(machine, 1)));
+    EXPECT_EQ(Find(iconName).node->Get<Image>().picture(), engine().pictures().Find(shown));
+  };
+  for (int machine : {kGuardian, kFoot, kArtifact}) {
+    SCOPED_TRACE(machine);
+    const int price = ReturnGachaPrice(machine, 1);
+    Record().gem = price;
+    Hub().gachaManager->UpdateAllButtons();
+    expectPrice(Card(machine, kSingle, "price"), Card(machine, kSingle, "icon"), machine, true);
+    Draw(machine, kSingle);
+    WaitForTheEnd();
+    EXPECT_EQ(Tickets(machine), 1);
+    expectPrice("replayButtonPrice", "replayIcon", machine, true);
+    EXPECT_FALSE(IsVisible("unactiveBtn"));
+
+    TapWhenReady("replayButton");
+    WaitForTheEnd();
+    EXPECT_EQ(Tickets(machine), 0);
+    EXPECT_EQ(Record().gem, price);
+    expectPrice("replayButtonPrice", "replayIcon", machine, false);
+    TapWhenReady("replayButton");
+    WaitForTheEnd();
+    EXPECT_EQ(Record().gem, 0);
+    EXPECT_TRUE(IsVisible("unactiveBtn"));
+    PressKey(Key::Back);
+    expectPrice(Card(machine, kSingle, "price"), Card(machine, kSingle, "icon"), machine, false);
+    EXPECT_TRUE(IsVisible(Card(machine, kSingle, "unActiveBtn")));
+  }
+}
+
 TEST_F(GachaTest, VideoDrawsWaitTenMinutesAndEndForTheDay) {
   OpenWith();
   Draw(kFoot, kAd);
@@ -200,10 +243,28 @@ TEST_F(GachaTest, TalismansAtTheirMaximumLeaveTheOddsAndAtLastRefuseTheDraw) {
   EXPECT_EQ(TextOf(Card(kTalisman, kTen, "price")), "400");
 
   for (int row : {11, 12}) maxOut(row);
-  Record().gem = 400;
-  Draw(kTalisman, kTen);
-  EXPECT_FALSE(IsVisible("gachaPanel"));
-  EXPECT_EQ(Record().gem, 400);
+  Record().gem = 1000;
+  PressKey(Key::Back);
+  Tap("gachaBtn");
+  for (int button : {kTen, kFifty}) {
+    EXPECT_TRUE(IsVisible(Card(kTalisman, button, "unActiveBtn")));
+    Draw(kTalisman, button);
+    EXPECT_TRUE(ShowsText(Tr(2808001)));
+    EXPECT_FALSE(IsVisible("gachaPanel"));
+  }
+  EXPECT_EQ(Record().gem, 1000);
+}
+
+// A prize is marked when it outranks everything owned as it shows, earlier prizes of the same draw included.
+TEST_F(GachaTest, EachPrizeThatRaisesTheBestSoFarIsMarked) {
+  Start();
+  Record().unlocked_Guardian = {2};
+  std::vector<Prize> prizes;
+  for (int row : {1, 3, 3, 2, 5, 4}) prizes.push_back({.row = row});
+  Collect(kGuardian, prizes);
+  const auto best = [](bool is) { return testing::Field(&Prize::isBest, is); };
+  EXPECT_THAT(prizes,
+              ElementsAre(best(false), best(true), best(false), best(false), best(true), best(false)));
 }
 
 TEST_F(GachaTest, TheTutorialsDrawIsFixedAndMarksOnlyANewBest) {

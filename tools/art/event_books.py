@@ -64,14 +64,18 @@ def stars(width, height, count):
                   for _ in range(count)))
 
 
+def hills():
+    """A lawn with its trees that continues itself, mirrored, to either side."""
+    return ("".join(tree(x, 330, s) for x, s in ((100, .8), (300, .62), (905, .62), (1100, .8)))
+            + path("M-10 330Q600 296 1210 330V650H-10Z", gradient(LIME, GREEN)))
+
+
 def library():
-    """The lawn and the plinth that the first book lies on, whose top is 330 above the bottom edge."""
+    """The plinth that the first book lies on, whose top is 330 above the bottom edge, on the lawn of the hills."""
     columns = (rect(x, 170, 22, 130, soft(WHITE), 4) for x in range(470, 740, 62))
     house = (rect(456, 164, 288, 140, dark(CREAM, .2)) + "".join(columns) + path("M436 170L600 84L764 170Z", soft(PINK))
              + circle(600, 138, 16, CREAM) + rect(440, 296, 320, 22, soft(CREAM), 4))
     return (group(house, stroke=mix(INK, SKY, .55), stroke_width=3)
-            + "".join(tree(x, 330, s) for x, s in ((90, .8), (300, .62), (905, .62), (1110, .8)))
-            + path("M-10 330Q600 296 1210 330V650H-10Z", gradient(LIME, GREEN))
             + flat(ellipse(600, 432, 250, 18, INK, opacity=.2))
             + rect(410, 330, 34, 102, soft(BROWN), 6) + rect(756, 330, 34, 102, soft(BROWN), 6)
             + rect(424, 330, 352, 44, soft(WOOD), 4) + circle(600, 357, 7, GOLD, stroke_width=3)
@@ -100,6 +104,7 @@ def generate():
         save(f"events/stack_book_{index}", 236, 48, place(book(index), 118, 24), outline=4)
     save("events/stack_worm", 140, 156, place(bookworm(), 70, 150), outline=4)
     save("events/stack_pointer", 56, 56, path("M8 8H48L28 48Z", gradient(WHITE, YELLOW)), outline=6)
+    save("events/stack_hills", 1200, 640, hills(), outline=4)
     save("events/stack_library", 1200, 640, library(), outline=4)
     save("events/stack_stars", 400, 400, stars(400, 400, 26))
     props = {"cloud": cloud(0, 20, .75), "balloon": hot_air_balloon(0, -20, .7, RED), "planet": planet(PINK),

@@ -52,7 +52,7 @@ Node& Origin(Node& parent, float height = 0) {
 
 void BuildSky(Node& backdrop, BookStackGameManager& game) {
   Solid(backdrop, Place::Fill(), kSpace);
-  Tiled(backdrop, "stack_stars");
+  Wallpaper(backdrop, Place::Fill(), "stack_stars", {400, 400}, Repeat::Tiles);
   Node& sky = BIND(game, background, Group(backdrop));
   Color below = kHorizon;
   for (int i = 0; i < std::ssize(kSkyBands); ++i) {
@@ -86,6 +86,7 @@ BookItem& MakeBook(Node& parent) {
 
 void BuildTower(Node& field, BookStackGameManager& game) {
   Node& base = BIND(game, backgroundStackPoint, Origin(field));
+  Wallpaper(base, Place::Center(0, 320, 0, 0), "stack_hills", {1200, 640}, Repeat::MirrorsInARow);
   Icon(base, Place::Center(0, 320, 1200, 640), "stack_library");
   BIND(game, stackPoint,
        base.AddChild(Place::Center(0, kTableTop + BookStackGameManager::kBookHeight / 2, 0, 0)));

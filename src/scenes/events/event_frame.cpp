@@ -97,17 +97,6 @@ Text& ScorePlate(Node& parent, const Place& place, EventState event) {
   return Label(plate, Place::Fill(height, 4, 18, 10), "", kTitle.Colored(kYellow));
 }
 
-void Tiled(Node& backdrop, const char* picture) {
-  constexpr float kTile = 400;
-  constexpr int kTilesFromCenter = 2;
-  for (int row = -kTilesFromCenter; row <= kTilesFromCenter; ++row) {
-    for (int column = -kTilesFromCenter; column <= kTilesFromCenter; ++column) {
-      const Vec2 center = Vec2{static_cast<float>(column), static_cast<float>(row)} * kTile;
-      Icon(backdrop, Place::Center(center.x, center.y, kTile, kTile), picture);
-    }
-  }
-}
-
 EventGameView BuildEventGame(OnPlayScene& scene, Node& layer, EventGame& game, FlyToCounter& payout,
                              const GuideSteps& steps) {
   const EventLook& look = LookOf(game.event);

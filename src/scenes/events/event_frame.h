@@ -69,9 +69,6 @@ void BuildPause(const EventGameView& view, PausableEventGame& game);
 // A dark plate with the event's currency and a number.
 Text& ScorePlate(Node& parent, const Place& place, EventState event);
 
-// Covers the largest screen with a picture of 400 by 400.
-void Tiled(Node& backdrop, const char* picture);
-
 void BuildSwipeMerge(OnPlayScene& scene);
 void BuildBallMerge(OnPlayScene& scene);
 void BuildSnake(OnPlayScene& scene);

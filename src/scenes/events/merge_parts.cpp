@@ -12,9 +12,7 @@ Node& Stage(Node& parent) {
 }
 
 void Scenery(Node& backdrop, const std::string& picture) {
-  for (const float x : {-2000.0f, -1000.0f, 0.0f, 1000.0f, 2000.0f}) {
-    Icon(backdrop, Place::Center(x, 0, 1002, 1804), picture);
-  }
+  Wallpaper(backdrop, Place::Fill(), picture, {1002, 1804}, Repeat::Mirrors);
 }
 
 RewardButtonIn2048& BuildItemButton(Node& parent, const Place& place, const std::string& picture,

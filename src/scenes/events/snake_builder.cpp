@@ -48,7 +48,7 @@ void BuildSnake(OnPlayScene& scene) {
                                               {"guide_snake_eat", kEatRuleText},
                                               {"guide_snake_crash", kCrashRuleText}}});
   Backdrop(view.backdrop, Place::Fill(), Color::Hex(0x58c06a), Color::Hex(0x2f9a5a));
-  Tiled(view.backdrop, "snake_meadow");
+  Wallpaper(view.backdrop, Place::Fill(), "snake_meadow", {400, 400}, Repeat::Tiles);
 
   const Vec2 size = SnakeLawn::kSize + Vec2{2 * kFenceWidth, 2 * kFenceWidth + 6};
   Node& stage = Group(view.field, Place::Center(0, kBannerHeight / 2, size.x, size.y + kScoreRowHeight));

@@ -1,5 +1,10 @@
 #include "scenes/kit/surfaces.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+
 #include "engine/engine.h"
 
 namespace gorvik::kit {
@@ -17,6 +22,48 @@ Image& WithRule(TouchRule rule, Image& image) {
   image.touchRule = rule;
   return image;
 }
+
+class Papering : public Component {
+ public:
+  Papering(std::string picture, Vec2 size, Repeat repeat)
+      : picture_(std::move(picture)), size_(size), repeat_(repeat) {}
+
+  void OnEnable() override { Cover(); }
+  void LateUpdate() override { Cover(); }
+
+ private:
+  // Copies on each side of the middle one, enough for half the window and a copy to spare.
+  int Reach(float window, float pitch) const { return static_cast<int>(std::ceil(window / 2 / pitch)) + 1; }
+
+  // Only ever adds, so the copies always make a whole rectangle.
+  void Cover() {
+    const Vec2 pitch = size_ * 0.998f;
+    const Vec2 window = Engine::current().canvasSize();
+    const int columns = std::max(columns_, Reach(window.x, pitch.x));
+    const int rows = repeat_ == Repeat::MirrorsInARow ? 0 : std::max(rows_, Reach(window.y, pitch.y));
+    for (int row = -rows; row <= rows; ++row) {
+      for (int column = -columns; column <= columns; ++column) {
+        if (std::abs(row) <= rows_ && std::abs(column) <= columns_) continue;
+        const Vec2 cell{static_cast<float>(column), static_cast<float>(row)};
+        Node& copy =
+            Icon(node(), Place::Center(cell.x * pitch.x, cell.y * pitch.y, size_.x, size_.y), picture_)
+                .node();
+        const auto flip = [this](int index) {
+          return repeat_ != Repeat::Tiles && index % 2 != 0 ? -1.0f : 1.0f;
+        };
+        copy.SetScale({flip(column), flip(row)});
+      }
+    }
+    columns_ = columns;
+    rows_ = rows;
+  }
+
+  std::string picture_;
+  Vec2 size_;
+  Repeat repeat_;
+  int columns_ = -1;
+  int rows_ = -1;
+};
 
 }  // namespace
 
@@ -95,6 +142,12 @@ Image& Backdrop(Node& parent, const Place& place, Color top, Color bottom) {
   auto& image = parent.AddChild(place).Add<Image>();
   image.SetPicture(&GradientPicture(top, bottom));
   return image;
+}
+
+Node& Wallpaper(Node& parent, const Place& place, const std::string& picture, Vec2 size, Repeat repeat) {
+  Node& wall = parent.AddChild(place);
+  wall.Add<Papering>(picture, size, repeat);
+  return wall;
 }
 
 Image& Cover(Node& parent, float opacity) {

@@ -40,6 +40,19 @@ Image& Panel(Node& parent, const Place& place, Tone tone = Tone::Cream, float ra
 Image& Card(Node& parent, const Place& place, Tone tone = Tone::White, float radius = 22);
 Image& Backdrop(Node& parent, const Place& place, Color top, Color bottom);
 
+enum class Repeat {
+  // Side by side and one above the other, for a picture whose edges meet their opposites.
+  Tiles,
+  // Each copy mirrors its neighbours, so that any picture meets them without a seam.
+  Mirrors,
+  // Mirrored side by side only, for a ground or a skyline.
+  MirrorsInARow,
+};
+
+// Lays copies of a picture around the middle of `place` until they cover the window, whatever its shape, and
+// adds more as it grows. The place should lie across the middle of the window.
+Node& Wallpaper(Node& parent, const Place& place, const std::string& picture, Vec2 size, Repeat repeat);
+
 // These block touches, even inside a button.
 // Dims the whole of its parent; with no opacity it is an invisible blocker.
 Image& Cover(Node& parent, float opacity = 0.72f);

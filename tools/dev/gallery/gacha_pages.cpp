@@ -22,6 +22,14 @@ void WithFunds(Player& player) {
   player.gachaLevelFoot = 5;
 }
 
+void WithEveryTalismanAtItsTop(Player& player) {
+  WithFunds(player);
+  player.otherData.talismanFreeGacha = true;
+  const auto& artifacts = Data().artifact.listartifactRow;
+  for (std::size_t row = 7; row < artifacts.size(); ++row)
+    player.upgrade_Artifact[row] = artifacts[row].max_level;
+}
+
 // Opens the page and taps a control of one machine's card.
 std::function<void(Driver&)> Machine(int machine, const std::string& control) {
   return [=](Driver& game) {
@@ -48,9 +56,13 @@ const GalleryPages kPages{
     {.name = "gacha-odds-guardians", .prepare = WithFunds, .reach = Machine(0, "questionBtn")},
     {.name = "gacha-odds-artifacts", .reach = Machine(2, "questionBtn")},
     {.name = "gacha-single", .prepare = WithFunds, .reach = Machine(1, "buttons[1].myBtn")},
+    {.name = "gacha-single-ticket", .prepare = WithSomeFunds, .reach = Machine(0, "buttons[1].myBtn")},
     {.name = "gacha-ten", .prepare = WithSomeFunds, .reach = Machine(0, "buttons[2].myBtn")},
     {.name = "gacha-fifty", .prepare = WithFunds, .reach = Machine(1, "buttons[3].myBtn"), .settle = 1.8},
     {.name = "gacha-talismans", .prepare = WithFunds, .reach = Machine(3, "buttons[2].myBtn")},
+    {.name = "gacha-talismans-maxed",
+     .prepare = WithEveryTalismanAtItsTop,
+     .reach = Machine(3, "buttons[2].myBtn")},
     {.name = "gacha-grand-prize", .prepare = WithFunds, .reach = DrawGrandPrize, .settle = 0.95},
 };
 

@@ -11,6 +11,7 @@
 #include "services/database_manager.h"
 #include "services/player_initialize_manager.h"
 #include "services/post_item.h"
+#include "services/time_watcher.h"
 #include "ui/bottom_menu_manager.h"
 #include "ui/burger_menu.h"
 #include "ui/clips.h"
@@ -20,6 +21,7 @@ namespace {
 
 constexpr int kListFailedText = 900005;
 constexpr int kSignInFirstText = 900039;
+constexpr int kExpiredText = 2803001;
 constexpr double kReplySeconds = 1;
 constexpr double kLayoutSeconds = 0.1;
 
@@ -47,8 +49,26 @@ void PostManager::OnPage() {
 }
 
 Sequence PostManager::Open() {
+  co_await Fetch();
+  if (!fetched_) co_return;
+  popup->SetActive(true);
+  Hub().SetUIBoolean([this] { ExitPage(); });
+}
+
+void PostManager::OnApplicationFocus(bool focused) {
+  if (focused && popup->activeSelf()) StartSequence(ComeBack());
+}
+
+Sequence PostManager::ComeBack() {
+  co_await Fetch();
+  // After a long absence the clock waits for the server's time, which has come by now.
+  for (const PostItem* item : items_) item->SetTime();
+}
+
+Sequence PostManager::Fetch() {
   GameManager& game = Hub();
   DatabaseManager& client = *DatabaseManager::inst;
+  fetched_ = false;
   game.SetLoading(true);
   client.PostDataBaseMailBoxCall();
   co_await Wait(kReplySeconds);
@@ -59,8 +79,7 @@ Sequence PostManager::Open() {
   UpdatePostBox();
   co_await Wait(kLayoutSeconds);
   game.SetLoading(false);
-  popup->SetActive(true);
-  game.SetUIBoolean([this] { ExitPage(); });
+  fetched_ = true;
 }
 
 void PostManager::ExitPage() {
@@ -104,10 +123,16 @@ void PostManager::Take(int idx) {
   items_.erase(row);
 
   DatabaseManager& client = *DatabaseManager::inst;
-  if (client.PostDataBaseGetMailCall(item.mail())) item.GetPostReward();
+  // A page left open may still show a mail that the server holds no more.
+  const bool over = item.mail().IsOver(TimeWatcher::inst->ReturnNow());
+  if (over) {
+    std::erase_if(client.postbox.maillist, [idx](const PostBox::Post& mail) { return mail.idx == idx; });
+  } else {
+    client.PostDataBaseGetMailCall(item.mail(), [&item] { item.GetPostReward(); });
+  }
   Hub().PopSound(clip::kClick);
   RefreshDots();
-  Hub().ErrorPopup(Tr(kRewardReceivedText));
+  Hub().ErrorPopup(Tr(over ? kExpiredText : kRewardReceivedText));
   PoolManager::inst->ReturnPoolObject(PostItem::kPoolKey, item.node());
   ShowWhetherEmpty();
   client.PostDataBaseMailBoxCall();

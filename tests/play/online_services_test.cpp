@@ -93,8 +93,10 @@ TEST_F(OnlineServicesTest, AMailIsGrantedOnceThoughTheServerGoesOnListingIt) {
   const double gems = Record().gem;
   ListMail(mails);
   const PostBox::Post first = Client().postbox.maillist.at(0);
-  EXPECT_TRUE(Client().PostDataBaseGetMailCall(first));
-  EXPECT_FALSE(Client().PostDataBaseGetMailCall(first));
+  int grants = 0;
+  EXPECT_TRUE(Client().PostDataBaseGetMailCall(first, [&grants] { ++grants; }));
+  EXPECT_FALSE(Client().PostDataBaseGetMailCall(first, [&grants] { ++grants; }));
+  EXPECT_EQ(grants, 1);
   Client().GetAllPostMail();
   Client().GetAllPostMail();
 

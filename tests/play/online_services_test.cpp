@@ -1,5 +1,7 @@
 #include <nlohmann/json.hpp>
 
+#include "dev/monkey/crash_copy.h"
+#include "dev/temp_folder.h"
 #include "platform/platform.h"
 #include "platform/stand_ins/stand_ins.h"
 #include "play/play_test.h"
@@ -85,6 +87,21 @@ TEST_F(OnlineServicesTest, EachSoundPairOfAPushMessageGetsItsPopupInTurn) {
   EXPECT_FALSE(IsVisible("PushRewardPopup.popup"));
   EXPECT_EQ(Record().gem, before.gem + 50);
   EXPECT_EQ(Record().magnet, before.magnet + 3);
+}
+
+// Its message has left the inbox by then.
+TEST_F(OnlineServicesTest, APushGiftTakenJustBeforeACrashIsKept) {
+  BootToMainScreen();
+  const double gems = Record().gem;
+  Platform::current().files.Write("Inbox/gift.json", R"({"201": "50"})");
+  TapWhenReady("PushRewardPopup.getButton");
+  const TempFolder crashed;
+  CopyAsACrashWouldLeave(options.dataFolder, crashed.path);
+  Kill();
+  options.dataFolder = crashed.path;
+  Start();
+  EXPECT_EQ(Record().gem, gems + 50);
+  Kill();
 }
 
 TEST_F(OnlineServicesTest, AMailIsGrantedOnceThoughTheServerGoesOnListingIt) {

@@ -187,6 +187,15 @@ TEST_F(MailTest, AServerThatListsTakenMailAgainNeverHasItPaidTwice) {
   EXPECT_THAT(Record().otherData.TakenMail, testing::IsEmpty());
 }
 
+TEST_F(MailTest, TakingAllPaysAMailListedTwiceOnceAndOneWhoseWeekIsOverNot) {
+  BootToMainScreen();
+  const double gems = Record().gem;
+  OpenBoxWith({Mail(1, "20"), Mail(1, "20"), Mail(2, "300", 7 * 24 + 1)});
+  Tap("allGetButton");
+  Wait(1);
+  EXPECT_EQ(Record().gem, gems + 20);
+}
+
 TEST_F(MailTest, TheListOfTakenMailThatAnOlderGameKeptStillHolds) {
   BootToMainScreen();
   const double gems = Record().gem;

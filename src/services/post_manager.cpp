@@ -24,6 +24,7 @@ constexpr int kSignInFirstText = 900039;
 constexpr int kExpiredText = 2803001;
 constexpr double kReplySeconds = 1;
 constexpr double kLayoutSeconds = 0.1;
+constexpr double kAbsenceWorthAFetch = 60;
 
 void RefreshDots() {
   Hub().bottomMenuManager->burgerMenu->CallNotice();
@@ -56,12 +57,26 @@ Sequence PostManager::Open() {
 }
 
 void PostManager::OnApplicationFocus(bool focused) {
-  if (focused && popup->activeSelf()) StartSequence(ComeBack());
+  const DateTime now = Platform::current().device.UtcNow();
+  if (!focused) {
+    focusLostAt_ = now;
+  } else if (popup->activeSelf()) {
+    // A glance at another window is not worth the cover.
+    if (now - focusLostAt_ >= kAbsenceWorthAFetch) {
+      StartSequence(ComeBack());
+    } else {
+      RedrawTimes();
+    }
+  }
 }
 
 Sequence PostManager::ComeBack() {
   co_await Fetch();
   // After a long absence the clock waits for the server's time, which has come by now.
+  RedrawTimes();
+}
+
+void PostManager::RedrawTimes() const {
   for (const PostItem* item : items_) item->SetTime();
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/scene_classes.h"
 #include "engine/component.h"
+#include "engine/date_time.h"
 #include "engine/engine.h"
 
 namespace gorvik {
@@ -36,6 +37,7 @@ class PostManager : public Component, public FocusListener {
   // Under the loading cover. A list that cannot be fetched leaves the rows as they were, with a notice.
   Sequence Fetch();
   Sequence ComeBack();
+  void RedrawTimes() const;
   void UpdatePostBox();
   void ShowWhetherEmpty();
   void Take(int idx);
@@ -43,6 +45,7 @@ class PostManager : public Component, public FocusListener {
 
   std::vector<PostItem*> items_;
   bool fetched_ = false;
+  DateTime focusLostAt_;
 };
 
 }  // namespace gorvik

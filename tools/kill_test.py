@@ -4,6 +4,9 @@
 Every other kill is aimed at a save: it comes the moment a draft file appears. After each, a copy of the data
 folder must start, reach the title page and hold all that the last finished save held.
 Needs Xvfb and xdotool.
+
+With --mail, each kill comes instead moments after a new player has taken mail, by turns one mail and all of
+them, and the next start must find every mail paid exactly once: taken before the kill, or still in the box.
 """
 
 import argparse
@@ -173,24 +176,99 @@ class Player:
             raise Fault("the next start did not reach the title page")
 
 
+# A new player's welcome mail and the reward of the coupon, in diamonds.
+MAIL_GEMS = 400
+ENTER = ["wait 8", "tap DatabaseManager.mainPage", "wait 3"]
+OPEN_MAIL = ["tap BurgerMenu.myBtn", "wait 0.5", "tap BurgerMenu.postBtn", "wait 1.5"]
+ENTER_COUPON = ["tap BurgerMenu.myBtn", "wait 0.5", "tap BurgerMenu.optionBtn", "wait 0.5", "tap OptionManager.coupon",
+                "tap OptionManager.couponInputSpace", "type SQUASH", "tap OptionManager.couponBtn", "wait 3",
+                "tap OptionManager.reactionBtn", "key back", "key back", "wait 0.5"]
+TAKES = {"Take": "tap PostItem.getButton", "Take all": "tap PostManager.allGetButton"}
+# The game steps in these while it waits for the kill, so that its clock keeps pace with the real one.
+PACE = 0.05
+SOONEST_KILL, LATEST_KILL = 0.05, 2
+
+
+class MailTaker:
+    """New players who take their mail and are killed moments later."""
+
+    def __init__(self, programs, folder, seed):
+        self.programs = programs
+        self.folder = folder
+        self.random = random.Random(seed)
+        self.tally = collections.Counter()
+
+    def run(self, kills):
+        for kill in range(kills):
+            self.take_and_die("Take all" if kill % 2 else "Take", self.folder / str(kill))
+
+    def gems_after(self, data, *commands):
+        run = subprocess.run([self.programs / "gorvik-dev", "drive", "--data", data], input="\n".join(commands),
+                             capture_output=True, text=True, timeout=300)
+        answers = [json.loads(line) for line in run.stdout.splitlines()]
+        if run.returncode != 0 or "record" not in answers[-1]:
+            raise Fault(f"the game ended with code {run.returncode}: {run.stderr}")
+        return answers[-1]["record"]["gem"]
+
+    def take_and_die(self, take, data):
+        drive(self.programs, data)
+        record = read_save(data)
+        record.update(nowMission=14, missionClearCount=13, level=2)
+        record["otherData"].update(cutSceneCompleate=1, compleateStartCutScene=1, tutorialCompleate=1)
+        (data / "Load.json").write_text(json.dumps(record))
+        before = self.gems_after(data, *ENTER, *ENTER_COUPON, "record")
+
+        # After the longer wait that follows the first save, at any point of the autosave's round.
+        commands = [*ENTER, "wait 8", *OPEN_MAIL, f"wait {self.random.uniform(0, SECONDS_BETWEEN_SAVES):.2f}",
+                    TAKES[take]]
+        game = subprocess.Popen([self.programs / "gorvik-dev", "drive", "--data", data], stdin=subprocess.PIPE,
+                                stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, bufsize=1)
+        game.stdin.write("\n".join(commands) + "\n")
+        answers = [json.loads(game.stdout.readline()) for _ in commands]
+        if not answers[-1]["ok"]:
+            game.kill()
+            raise Fault(f"{take} could not be tapped: {answers[-1]}")
+        kill_at = time.monotonic() + self.random.uniform(SOONEST_KILL, LATEST_KILL)
+        while time.monotonic() < kill_at:
+            game.stdin.write(f"wait {PACE}\n")
+            time.sleep(min(PACE, max(kill_at - time.monotonic(), 0)))
+        game.send_signal(signal.SIGKILL)
+        game.wait()
+
+        after = self.gems_after(data, *ENTER, *OPEN_MAIL, TAKES["Take all"], "wait 3", "record")
+        self.tally[f"kills after {take}"] += 1
+        if after < before + MAIL_GEMS:
+            self.tally[f"lost after {take}"] += 1
+        elif after > before + MAIL_GEMS:
+            self.tally[f"paid twice after {take}"] += 1
+        shutil.rmtree(data)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--kills", type=int, default=1000)
     parser.add_argument("--jobs", type=int, default=4, help="games that run side by side")
     parser.add_argument("--programs", type=pathlib.Path, default=ROOT / "build/release/bin")
+    parser.add_argument("--mail", action="store_true", help="kill the game just after mail is taken")
     options = parser.parse_args()
 
     folder = pathlib.Path(tempfile.mkdtemp(prefix="gorvik-kills-"))
-    players = [Player(options.programs, folder / str(job), job) for job in range(options.jobs)]
+    kind = MailTaker if options.mail else Player
+    players = [kind(options.programs, folder / str(job), job) for job in range(options.jobs)]
     shares = [len(range(job, options.kills, options.jobs)) for job in range(options.jobs)]
     try:
         with concurrent.futures.ThreadPoolExecutor(options.jobs) as pool:
-            list(pool.map(Player.run, players, shares))
+            list(pool.map(kind.run, players, shares))
     except Fault as fault:
         sys.exit(f"{fault}\nThe data folders are in {folder}")
     shutil.rmtree(folder)
     tally = sum((player.tally for player in players), collections.Counter())
-    print(f"{describe(tally)}: no start failed, no save was lost.")
+    if not options.mail:
+        print(f"{describe(tally)}: no start failed, no save was lost.")
+    elif any(not what.startswith("kills") for what in tally):
+        sys.exit(f"{describe(tally)}.")
+    else:
+        print(f"{describe(tally)}: every mail was paid exactly once.")
 
 
 if __name__ == "__main__":

@@ -154,6 +154,9 @@ class GameManager : public Component {
   void CreditRewardsInFlight();
   // Forgets it instead, for when the record that earned it is being replaced.
   void DropRewardsInFlight();
+  // For what the server hands out once: pays what is in flight and has the record on the disk before this
+  // returns, so that a crash right after loses none of it.
+  void SaveAtOnce();
 
   double ReturnBonusCoin() const;
   double ReturnBonusPressPower() const;

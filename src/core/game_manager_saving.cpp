@@ -3,6 +3,7 @@
 #include "core/trash_can.h"
 #include "data/data_manager.h"
 #include "data/pool_manager.h"
+#include "platform/platform.h"
 #include "progression/buff_manager.h"
 #include "progression/daily_manager.h"
 #include "progression/offline_reward_manager.h"
@@ -47,6 +48,13 @@ void GameManager::SaveBeforeQuit() {
   CreditRewardsInFlight();
   OfflineRewardManager::StampOfflineTime();
   Data().SaveData();
+}
+
+void GameManager::SaveAtOnce() {
+  CreditRewardsInFlight();
+  Data().SaveData();
+  // The files are written on a thread of their own, which a crash would stop.
+  Platform::current().files.Drain();
 }
 
 void GameManager::CreditRewardsInFlight() {

@@ -52,6 +52,18 @@ void MoveIn(const std::string& key, std::string& member) {
   Legacy().SetString(key, "");
 }
 
+// The mail box kept its marks in one text, "[1 date][2 date]…".
+void TakeOverTakenMail(std::vector<std::string>& marks) {
+  const std::string legacy = Legacy().GetString("TakenMail");
+  for (size_t start = legacy.find('['); start != std::string::npos; start = legacy.find('[', start + 1)) {
+    const size_t end = legacy.find(']', start);
+    if (end == std::string::npos) break;
+    marks.push_back(legacy.substr(start, end + 1 - start));
+  }
+  std::ranges::sort(marks);
+  marks.erase(std::ranges::unique(marks).begin(), marks.end());
+}
+
 }  // namespace
 
 double OtherData::ReturnClusterCargoBoost() const {
@@ -87,6 +99,7 @@ void OtherData::DataBalancer() {
   MoveIn("NowUsedUpgradeCheck", NowUsedUpgradeCheck);
   MoveIn("useUpgradeTime", useUpgradeTime);
   if (Legacy().GetInt("TalismanFreeGacha") == 1) talismanFreeGacha = true;
+  TakeOverTakenMail(TakenMail);
 
   weightClearReward.resize(tables.record.listrecordRow.size());
   buildingClearReward.resize(tables.building.listbuildingRow.size());

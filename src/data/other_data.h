@@ -116,6 +116,10 @@ struct OtherData {
   // Level-up rewards claimed.
   FIELD(int, getRewardLevel);
 
+  // The mails taken and still within their week, each as "[idx send_date]", sorted. They are kept with what
+  // they paid, so that a server that lists one again cannot have it paid twice.
+  FIELD(std::vector<std::string>, TakenMail);
+
   // The factor on the chew store: 1, 5, 25 or 125.
   double ReturnClusterCargoBoost() const;
   void SetCompleateTechSign(int researchId, int value);

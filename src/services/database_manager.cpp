@@ -22,13 +22,14 @@ void DatabaseManager::OnCreate() {
 }
 
 void DatabaseManager::WWWPOST(Command command, const Form& fields,
-                              std::function<void(const std::string&)> read) {
+                              std::function<void(const std::string&)> read, std::function<void(bool)> ended) {
   Form form = {{"cmd", ToText(static_cast<int>(command))}, {"user_id", player->ReturnPlayerID()}};
   form.insert(form.end(), fields.begin(), fields.end());
   Platform& platform = Platform::current();
   platform.http.Post(platform.settings.ServerHost() + kScriptPath, form,
-                     Guard([read = std::move(read)](const HttpReply& reply) {
+                     Guard([read = std::move(read), ended = std::move(ended)](const HttpReply& reply) {
                        if (reply.ok && read) read(reply.body);
+                       if (ended) ended(reply.ok);
                      }));
 }
 
@@ -48,10 +49,18 @@ void DatabaseManager::PostDataBaseSendSaveData() {
 
 void DatabaseManager::PostDataBaseCoupon(const std::string& coupon) {
   couponResult = {};
-  WWWPOST(Command::Coupon, {{"coupon_id", coupon}, {"language", Data().country}},
-          [this, number = ++couponsSent_](const std::string& body) {
-            if (number == couponsSent_) ReadReply(body, couponResult);
-          });
+  couponEnded = couponAnswered = false;
+  const int number = ++couponsSent_;
+  WWWPOST(
+      Command::Coupon, {{"coupon_id", coupon}, {"language", Data().country}},
+      [this, number](const std::string& body) {
+        if (number == couponsSent_) ReadReply(body, couponResult);
+      },
+      [this, number](bool answered) {
+        if (number != couponsSent_) return;
+        couponEnded = true;
+        couponAnswered = answered;
+      });
 }
 
 }  // namespace gorvik

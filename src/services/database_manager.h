@@ -27,16 +27,18 @@ class DatabaseManager : public Component {
   void OnCreate() override;
   void Start() override;
 
-  // Clears couponResult, which only the reply to this very coupon fills again.
+  // Clears couponResult and couponEnded, which only the request of this very coupon sets again.
   void PostDataBaseCoupon(const std::string& coupon);
   void PostDataBaseMailBoxCall();
   void PostDataBaseHandshake();
   void PostDataBaseSendSaveData();
 
-  // Tells the server that the mail is taken and drops it from this and every later list. False if it had
-  // been taken already, in which case it must not be granted.
-  bool PostDataBaseGetMailCall(const PostBox::Post& mail);
-  // Grants every mail of the stored list.
+  // Takes a mail that was not taken before: `grant` credits it, the record is saved with the grant and the
+  // mail's mark before this returns, and only then is the server told, so that a crash at any moment leaves
+  // the mail either paid or still to take. The mail is dropped from this and every later list. False if it
+  // had been taken already, in which case nothing is granted.
+  bool PostDataBaseGetMailCall(const PostBox::Post& mail, const std::function<void()>& grant);
+  // Grants every mail of the stored list that is still within its week, in the same way.
   void GetAllPostMail();
   // Credits the goods at once. An unknown id grants nothing.
   static void GetPostReward(int goodsId, double count);
@@ -53,6 +55,9 @@ class DatabaseManager : public Component {
   HandshakeResult handshakeResult;
   PostBox postbox;
   Result couponResult;
+  // The last coupon's request is over, and whether its reply came.
+  bool couponEnded = false;
+  bool couponAnswered = false;
 
   PlayerInitializeManager* player = nullptr;
   CheatCloser* closer = nullptr;
@@ -83,7 +88,9 @@ class DatabaseManager : public Component {
     SendSaveData = 10
   };
 
-  void WWWPOST(Command command, const Form& fields, std::function<void(const std::string& body)> read = {});
+  // `read` has the body of a reply, and `ended` hears whether one came at all.
+  void WWWPOST(Command command, const Form& fields, std::function<void(const std::string& body)> read = {},
+               std::function<void(bool answered)> ended = {});
   void AskToDelete(const PostBox::Post& mail);
   void PostDataBaseGetAllMailCall();
   static void UpdateData();

@@ -1,36 +1,59 @@
+#include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "core/game_manager.h"
 #include "core/goods.h"
+#include "data/data_manager.h"
 #include "data/text.h"
 #include "engine/numbers.h"
 #include "platform/platform.h"
 #include "progression/buff_manager.h"
 #include "services/database_manager.h"
 #include "services/post_manager.h"
+#include "services/time_watcher.h"
 #include "shop/item_shop_manager.h"
 #include "ui/bottom_menu_manager.h"
 
 namespace gorvik {
 namespace {
 
-// The mails taken lately. The server lists a mail until it hears that it was taken, which a slow or lost
-// request can put off past a restart.
-constexpr const char* kTakenMailKey = "TakenMail";
-constexpr size_t kMaxTakenMailBytes = 8192;
+// The server lists a mail until it hears that it was taken, which a slow or lost request can put off past a
+// restart, and a hostile server forever.
+std::vector<std::string>& TakenMarks() {
+  return Record().otherData.TakenMail;
+}
 
 std::string MarkOf(const PostBox::Post& mail) {
   return Format("[{0} {1}]", mail.idx, mail.send_date);
 }
 
 bool IsTaken(const PostBox::Post& mail) {
-  return Platform::current().preferences.GetString(kTakenMailKey).find(MarkOf(mail)) != std::string::npos;
+  return std::ranges::binary_search(TakenMarks(), MarkOf(mail));
 }
 
-void MarkTaken(const PostBox::Post& mail) {
-  Preferences& preferences = Platform::current().preferences;
-  preferences.SetString(kTakenMailKey,
-                        (MarkOf(mail) + preferences.GetString(kTakenMailKey)).substr(0, kMaxTakenMailBytes));
+void SortMarks() {
+  std::vector<std::string>& marks = TakenMarks();
+  std::ranges::sort(marks);
+  marks.erase(std::ranges::unique(marks).begin(), marks.end());
+}
+
+void MarkTaken(const std::vector<PostBox::Post>& mails) {
+  for (const PostBox::Post& mail : mails) TakenMarks().push_back(MarkOf(mail));
+  SortMarks();
+}
+
+// A mark outlives its mail's week only as long as no page would pay that mail anyway.
+void DropExpiredMarks() {
+  const DateTime now = TimeWatcher::inst->ReturnNow();
+  std::vector<std::string>& marks = TakenMarks();
+  std::erase_if(marks, [&](const std::string& mark) {
+    const size_t date = mark.find(' ');
+    if (date == std::string::npos || !mark.ends_with(']')) return true;
+    return PostBox::Post{.send_date = mark.substr(date + 1, mark.size() - date - 2)}.IsOver(now);
+  });
+  // Binary searches need the order, which a record from elsewhere may not keep.
+  if (!std::ranges::is_sorted(marks)) SortMarks();
 }
 
 }  // namespace
@@ -38,6 +61,7 @@ void MarkTaken(const PostBox::Post& mail) {
 void DatabaseManager::PostDataBaseMailBoxCall() {
   WWWPOST(Command::MailBox, {}, [this](const std::string& body) {
     ReadReply(body, postbox);
+    DropExpiredMarks();
     for (const PostBox::Post& mail : postbox.maillist) {
       if (IsTaken(mail)) AskToDelete(mail);
     }
@@ -49,9 +73,11 @@ void DatabaseManager::AskToDelete(const PostBox::Post& mail) {
   WWWPOST(Command::GetMail, {{"idx", ToText(mail.idx)}});
 }
 
-bool DatabaseManager::PostDataBaseGetMailCall(const PostBox::Post& mail) {
+bool DatabaseManager::PostDataBaseGetMailCall(const PostBox::Post& mail, const std::function<void()>& grant) {
   if (IsTaken(mail)) return false;
-  MarkTaken(mail);
+  MarkTaken({mail});
+  grant();
+  Hub().SaveAtOnce();
   AskToDelete(mail);
   std::erase_if(postbox.maillist, IsTaken);
   return true;
@@ -63,12 +89,21 @@ void DatabaseManager::PostDataBaseGetAllMailCall() {
 }
 
 void DatabaseManager::GetAllPostMail() {
-  for (const PostBox::Post& mail : std::exchange(postbox.maillist, {})) {
-    MarkTaken(mail);
+  const DateTime now = TimeWatcher::inst->ReturnNow();
+  std::vector<PostBox::Post> mails;
+  // A list may hold one mail twice.
+  std::set<std::string> listed;
+  for (PostBox::Post& mail : std::exchange(postbox.maillist, {})) {
+    if (!mail.IsOver(now) && !IsTaken(mail) && listed.insert(MarkOf(mail)).second)
+      mails.push_back(std::move(mail));
+  }
+  MarkTaken(mails);
+  for (const PostBox::Post& mail : mails) {
     if (const auto count = PostBox::ReturnCount(mail.count)) GetPostReward(mail.item_id, *count);
   }
-  PostDataBaseGetAllMailCall();
   GameManager& game = Hub();
+  game.SaveAtOnce();
+  PostDataBaseGetAllMailCall();
   game.postManager->ReturnAllPostBoxes();
   game.ErrorPopup(Tr(PostManager::kRewardReceivedText));
 }

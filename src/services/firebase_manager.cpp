@@ -122,6 +122,8 @@ void FirebaseManager::TakeReward() {
   rewards_.pop_front();
   GrantGoods(reward.goodsId, reward.goodsId == goods::kCoin ? std::ceil(reward.count) : reward.count,
              "푸시보상");
+  // Its message is gone from the inbox.
+  Hub().SaveAtOnce();
 }
 
 }  // namespace gorvik

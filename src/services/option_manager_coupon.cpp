@@ -1,6 +1,7 @@
 #include "core/game_manager.h"
 #include "data/shared_texts.h"
 #include "data/text.h"
+#include "engine/engine.h"
 #include "engine/ui.h"
 #include "engine/widgets/text_field.h"
 #include "services/database_manager.h"
@@ -13,7 +14,10 @@ constexpr int kCouponFailedText = 900031;
 constexpr int kCouponAcceptedText = 900032;
 // For the replies -1 to -5.
 constexpr int kRefusalTexts[] = {900033, 900034, 900035, 900036, 900037};
-constexpr double kReplySeconds = 2;
+constexpr int kNoAnswerText = 2803002;
+// The server mails the reward of a coupon that it accepts, so its verdict is worth waiting for.
+constexpr double kMostReplySeconds = 10;
+constexpr double kPollSeconds = 0.1;
 
 int VerdictText(const Result& reply) {
   if (reply.Succeeded()) return kCouponAcceptedText;
@@ -47,10 +51,13 @@ Sequence OptionManager::CouponCheck() {
   DatabaseManager& client = *DatabaseManager::inst;
   client.PostDataBaseCoupon(couponInputSpace->text());
   Hub().SetLoading(true);
-  co_await Wait(kReplySeconds);
+  const double deadline = Engine::current().time() + kMostReplySeconds;
+  while (!client.couponEnded && Engine::current().time() < deadline) co_await Wait(kPollSeconds);
   couponInputSpace->SetText("");
   Hub().SetLoading(false);
-  reactionText->SetText(Tr(IsOnline() ? VerdictText(client.couponResult) : kNoInternetText));
+  int verdict = kNoInternetText;
+  if (IsOnline()) verdict = client.couponAnswered ? VerdictText(client.couponResult) : kNoAnswerText;
+  reactionText->SetText(Tr(verdict));
   reactionPopup->SetActive(true);
 }
 

@@ -19,7 +19,6 @@ namespace {
 
 constexpr int kHoursLeftText = 280003;
 constexpr int kMinutesLeftText = 1060300;
-constexpr double kDaysKept = 7;
 constexpr float kFlightSeconds = 0.2f;
 
 }  // namespace
@@ -27,14 +26,13 @@ constexpr float kFlightSeconds = 0.2f;
 void PostItem::SetPostItem(const PostBox::Post& mail) {
   mail_ = mail;
   title->SetPlainText(mail.message);
-  SetTime(mail.send_date);
+  SetTime();
   rewardCount->SetText("x" + ToFixedText(PostBox::ReturnCount(mail.count).value_or(0), 0));
   DataManager::LoadSpriteAsync(GiftIcon(mail.item_id), *icon);
 }
 
-void PostItem::SetTime(const std::string& sendDate) const {
-  const DateTime end = DateTime::TryParse(sendDate).value_or(DateTime()).AddDays(kDaysKept);
-  const double left = std::max(0.0, end - TimeWatcher::inst->ReturnNow());
+void PostItem::SetTime() const {
+  const double left = std::max(0.0, mail_.End().value_or(DateTime()) - TimeWatcher::inst->ReturnNow());
   descript->SetText(left >= DateTime::kSecondsPerHour
                         ? Tr(kHoursLeftText, ToInt(left / DateTime::kSecondsPerHour))
                         : Tr(kMinutesLeftText, ToInt(left / DateTime::kSecondsPerMinute)));

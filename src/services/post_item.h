@@ -15,6 +15,8 @@ class PostItem : public Component {
   // Coins and diamonds fly from the row; everything else is credited at once.
   void GetPostReward() const;
   const PostBox::Post& mail() const { return mail_; }
+  // Redraws the time left.
+  void SetTime() const;
 
   Text* title = nullptr;
   // The time left.
@@ -25,8 +27,6 @@ class PostItem : public Component {
   Button* getRVButton = nullptr;
 
  private:
-  void SetTime(const std::string& sendDate) const;
-
   PostBox::Post mail_;
 };
 

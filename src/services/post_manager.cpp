@@ -11,6 +11,7 @@
 #include "services/database_manager.h"
 #include "services/player_initialize_manager.h"
 #include "services/post_item.h"
+#include "services/time_watcher.h"
 #include "ui/bottom_menu_manager.h"
 #include "ui/burger_menu.h"
 #include "ui/clips.h"
@@ -20,8 +21,10 @@ namespace {
 
 constexpr int kListFailedText = 900005;
 constexpr int kSignInFirstText = 900039;
+constexpr int kExpiredText = 2803001;
 constexpr double kReplySeconds = 1;
 constexpr double kLayoutSeconds = 0.1;
+constexpr double kAbsenceWorthAFetch = 60;
 
 void RefreshDots() {
   Hub().bottomMenuManager->burgerMenu->CallNotice();
@@ -47,8 +50,40 @@ void PostManager::OnPage() {
 }
 
 Sequence PostManager::Open() {
+  co_await Fetch();
+  if (!fetched_) co_return;
+  popup->SetActive(true);
+  Hub().SetUIBoolean([this] { ExitPage(); });
+}
+
+void PostManager::OnApplicationFocus(bool focused) {
+  const DateTime now = Platform::current().device.UtcNow();
+  if (!focused) {
+    focusLostAt_ = now;
+  } else if (popup->activeSelf()) {
+    // A glance at another window is not worth the cover.
+    if (now - focusLostAt_ >= kAbsenceWorthAFetch) {
+      StartSequence(ComeBack());
+    } else {
+      RedrawTimes();
+    }
+  }
+}
+
+Sequence PostManager::ComeBack() {
+  co_await Fetch();
+  // After a long absence the clock waits for the server's time, which has come by now.
+  RedrawTimes();
+}
+
+void PostManager::RedrawTimes() const {
+  for (const PostItem* item : items_) item->SetTime();
+}
+
+Sequence PostManager::Fetch() {
   GameManager& game = Hub();
   DatabaseManager& client = *DatabaseManager::inst;
+  fetched_ = false;
   game.SetLoading(true);
   client.PostDataBaseMailBoxCall();
   co_await Wait(kReplySeconds);
@@ -59,8 +94,7 @@ Sequence PostManager::Open() {
   UpdatePostBox();
   co_await Wait(kLayoutSeconds);
   game.SetLoading(false);
-  popup->SetActive(true);
-  game.SetUIBoolean([this] { ExitPage(); });
+  fetched_ = true;
 }
 
 void PostManager::ExitPage() {
@@ -104,10 +138,16 @@ void PostManager::Take(int idx) {
   items_.erase(row);
 
   DatabaseManager& client = *DatabaseManager::inst;
-  if (client.PostDataBaseGetMailCall(item.mail())) item.GetPostReward();
+  // A page left open may still show a mail that the server holds no more.
+  const bool over = item.mail().IsOver(TimeWatcher::inst->ReturnNow());
+  if (over) {
+    std::erase_if(client.postbox.maillist, [idx](const PostBox::Post& mail) { return mail.idx == idx; });
+  } else {
+    client.PostDataBaseGetMailCall(item.mail(), [&item] { item.GetPostReward(); });
+  }
   Hub().PopSound(clip::kClick);
   RefreshDots();
-  Hub().ErrorPopup(Tr(kRewardReceivedText));
+  Hub().ErrorPopup(Tr(over ? kExpiredText : kRewardReceivedText));
   PoolManager::inst->ReturnPoolObject(PostItem::kPoolKey, item.node());
   ShowWhetherEmpty();
   client.PostDataBaseMailBoxCall();

@@ -65,6 +65,13 @@ void Read(const std::string& body, Store& store) {
 
 }  // namespace
 
+std::optional<DateTime> PostBox::Post::End() const {
+  constexpr double kDaysKept = 7;
+  const std::optional<DateTime> sent = DateTime::TryParse(send_date);
+  if (!sent) return std::nullopt;
+  return sent->AddDays(kDaysKept);
+}
+
 std::optional<double> PostBox::ReturnCount(std::string_view text) {
   const std::optional<double> count = TryParseDouble(text);
   return count >= 0.0 ? count : std::nullopt;

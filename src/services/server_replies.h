@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/content_caps.h"
+#include "engine/date_time.h"
 
 namespace gorvik {
 
@@ -34,6 +35,13 @@ struct PostBox : Result {
     std::string count;
     std::string message;
     std::string send_date;
+
+    // The moment its week is over and it pays no more. A mail whose date cannot be read has none.
+    std::optional<DateTime> End() const;
+    bool IsOver(const DateTime& now) const {
+      const std::optional<DateTime> end = End();
+      return end && *end <= now;
+    }
   };
 
   // A mail's count, which may have any number of digits. Nothing if it is unreadable or negative.

@@ -1,6 +1,8 @@
 #include <nlohmann/json.hpp>
 
+#include "dev/monkey/crash_copy.h"
 #include "dev/side_menu.h"
+#include "dev/temp_folder.h"
 #include "platform/platform.h"
 #include "play/play_test.h"
 #include "services/time_watcher.h"
@@ -32,6 +34,14 @@ class MailTest : public PlayTest {
   void OpenBox() {
     OpenFromSideMenu(*this, "postBtn");
     Wait(1.5);
+  }
+
+  // As a player would to get the most: takes whatever is in the box.
+  void TakeAllThatIsListed() {
+    OpenBox();
+    if (IsReachable("allGetButton")) Tap("allGetButton");
+    Wait(1);
+    PressKey(Key::Back);
   }
 
   std::vector<std::string> Column(const std::string& field) const {
@@ -116,6 +126,118 @@ TEST_F(MailTest, RepliesThatComeLateBringNoTakenMailBack) {
   OpenBox();
   EXPECT_TRUE(IsVisible("noPostSign"));
   EXPECT_EQ(Record().gem, gems + 321);
+}
+
+// The server lets go of a mail as soon as it is taken, so a crash a moment later must find it paid.
+class MailCrashTest : public MailTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(MailCrashTest, AMailTakenJustBeforeACrashIsPaidOnce) {
+  BootToMainScreen();
+  OpenFromSideMenu(*this, "optionBtn");
+  TapWhenReady("OptionManager.coupon");
+  EnterCoupon(*this, "SQUASH");
+  TapWhenReady("reactionBtn");
+  PressKey(Key::Back);
+  PressKey(Key::Back);
+  const double gems = Record().gem;
+  OpenBox();
+  ASSERT_THAT(Column("rewardCount"), ElementsAre("x100", "x300"));
+
+  Tap(GetParam());
+  // Long enough for the server to have heard of it, and far from the next autosave.
+  Step(2);
+  const TempFolder crashed;
+  CopyAsACrashWouldLeave(options.dataFolder, crashed.path);
+  Kill();
+  options.dataFolder = crashed.path;
+  Start();
+  EnterMainScreen();
+  TakeAllThatIsListed();
+  EXPECT_EQ(Record().gem, gems + 400);
+  Kill();
+}
+
+INSTANTIATE_TEST_SUITE_P(OneAndAll, MailCrashTest, testing::Values("PostItem.getButton", "allGetButton"),
+                         [](const auto& info) {
+                           return std::string(info.param).starts_with("all") ? "All" : "One";
+                         });
+
+TEST_F(MailTest, AServerThatListsTakenMailAgainNeverHasItPaidTwice) {
+  BootToMainScreen();
+  const double gems = Record().gem;
+  Json mails = Json::array();
+  // More than ever fitted into the list that was kept before.
+  for (int idx = 1; idx <= 400; ++idx) mails.push_back(Mail(idx, "1", idx * 0.1));
+  OpenBoxWith(mails);
+  Tap("allGetButton");
+  PressKey(Key::Back);
+  TakeAllThatIsListed();
+  Restart();
+  EnterMainScreen();
+  Platform::current().settings.SetServerHost(server.Url());
+  TakeAllThatIsListed();
+  EXPECT_EQ(Record().gem, gems + 400);
+
+  // Once their week is over the page refuses them anyway, and their ids are let go.
+  Restart(7 * 24 * 3600);
+  EnterMainScreen();
+  Platform::current().settings.SetServerHost(server.Url());
+  TakeAllThatIsListed();
+  EXPECT_EQ(Record().gem, gems + 400);
+  EXPECT_THAT(Record().otherData.TakenMail, testing::IsEmpty());
+}
+
+TEST_F(MailTest, TakingAllPaysAMailListedTwiceOnceAndOneWhoseWeekIsOverNot) {
+  BootToMainScreen();
+  const double gems = Record().gem;
+  OpenBoxWith({Mail(1, "20"), Mail(1, "20"), Mail(2, "300", 7 * 24 + 1)});
+  Tap("allGetButton");
+  Wait(1);
+  EXPECT_EQ(Record().gem, gems + 20);
+}
+
+TEST_F(MailTest, TheListOfTakenMailThatAnOlderGameKeptStillHolds) {
+  BootToMainScreen();
+  const double gems = Record().gem;
+  const Json mails = {Mail(1, "20"), Mail(2, "300")};
+  const std::string sent = mails[0]["send_date"];
+  Platform::current().preferences.SetString("TakenMail", "[1 " + sent + "][9 " + sent + "]");
+  Restart();
+  EnterMainScreen();
+  OpenBoxWith(mails);
+  EXPECT_THAT(Column("rewardCount"), ElementsAre("x300"));
+  Tap("allGetButton");
+  EXPECT_EQ(Record().gem, gems + 300);
+}
+
+TEST_F(MailTest, APageLeftOpenRefusesAMailWhoseWeekHasEnded) {
+  BootToMainScreen();
+  const double gems = Record().gem;
+  OpenBoxWith({Mail(1, "20", 7 * 24 - 2.5), Mail(2, "300", 7 * 24 - 0.76)});
+  EXPECT_THAT(Column("descript"), ElementsAre("2 h left", "45 min left"));
+
+  Away(3600);
+  TapWhenReady("getReward");
+  Wait(1.5);
+  EXPECT_THAT(Column("descript"), ElementsAre("1 h left", "0 min left"));
+  Tap(FindAll("PostItem.getButton").at(1).Pixels().Center());
+  EXPECT_EQ(TextOf("dataCallErrorText"), Tr(2803001));
+  EXPECT_THAT(Column("rewardCount"), ElementsAre("x20"));
+  Tap("allGetButton");
+  Wait(1);
+  EXPECT_EQ(Record().gem, gems + 20);
+}
+
+TEST_F(MailTest, AfterAWeekAwayTheOpenPageHasNothingLeftToPay) {
+  BootToMainScreen();
+  const double gems = Record().gem;
+  OpenBox();
+  ASSERT_THAT(Column("descript"), ElementsAre("167 h left"));
+  Away(8 * 24 * 3600);
+  Wait(1.5);
+  EXPECT_TRUE(IsVisible("noPostSign"));
+  EXPECT_FALSE(IsReachable("PostItem.getButton"));
+  EXPECT_EQ(Record().gem, gems);
 }
 
 TEST_F(MailTest, ABoxThatCannotBeFetchedStaysClosed) {

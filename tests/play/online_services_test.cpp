@@ -1,5 +1,7 @@
 #include <nlohmann/json.hpp>
 
+#include "dev/monkey/crash_copy.h"
+#include "dev/temp_folder.h"
 #include "platform/platform.h"
 #include "platform/stand_ins/stand_ins.h"
 #include "play/play_test.h"
@@ -87,14 +89,31 @@ TEST_F(OnlineServicesTest, EachSoundPairOfAPushMessageGetsItsPopupInTurn) {
   EXPECT_EQ(Record().magnet, before.magnet + 3);
 }
 
+// Its message has left the inbox by then.
+TEST_F(OnlineServicesTest, APushGiftTakenJustBeforeACrashIsKept) {
+  BootToMainScreen();
+  const double gems = Record().gem;
+  Platform::current().files.Write("Inbox/gift.json", R"({"201": "50"})");
+  TapWhenReady("PushRewardPopup.getButton");
+  const TempFolder crashed;
+  CopyAsACrashWouldLeave(options.dataFolder, crashed.path);
+  Kill();
+  options.dataFolder = crashed.path;
+  Start();
+  EXPECT_EQ(Record().gem, gems + 50);
+  Kill();
+}
+
 TEST_F(OnlineServicesTest, AMailIsGrantedOnceThoughTheServerGoesOnListingIt) {
   const Json mails = {Mail(1, 201, "10"), Mail(2, 201, "0200")};
   BootToMainScreen();
   const double gems = Record().gem;
   ListMail(mails);
   const PostBox::Post first = Client().postbox.maillist.at(0);
-  EXPECT_TRUE(Client().PostDataBaseGetMailCall(first));
-  EXPECT_FALSE(Client().PostDataBaseGetMailCall(first));
+  int grants = 0;
+  EXPECT_TRUE(Client().PostDataBaseGetMailCall(first, [&grants] { ++grants; }));
+  EXPECT_FALSE(Client().PostDataBaseGetMailCall(first, [&grants] { ++grants; }));
+  EXPECT_EQ(grants, 1);
   Client().GetAllPostMail();
   Client().GetAllPostMail();
 

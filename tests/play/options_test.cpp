@@ -1,9 +1,11 @@
 #include "core/game_manager.h"
 #include "dev/side_menu.h"
 #include "engine/engine.h"
+#include "engine/widgets/text_field.h"
 #include "platform/platform.h"
 #include "platform/stand_ins/stand_ins.h"
 #include "play/play_test.h"
+#include "services/option_manager.h"
 #include "support/fake_server.h"
 #include "ui/sound_players.h"
 
@@ -107,6 +109,43 @@ TEST_F(OptionsTest, ACouponWithoutAReplyFailsEvenAfterASuccess) {
   EXPECT_EQ(VerdictOn("OTHER"), Tr(900031));
   Platform::current().device.internetReachable = false;
   EXPECT_EQ(VerdictOn("OTHER"), Tr(900027));
+}
+
+TEST_F(OptionsTest, ACouponWaitsUnderTheCoverForItsOwnReply) {
+  FakeServer server;
+  OpenOptions();
+  Tap("OptionManager.coupon");
+  Platform::current().settings.SetServerHost(server.Url());
+  server.FallSilent();
+  Platform::current().http.waitsForReplies = false;
+
+  // The server takes its time.
+  TapWhenReady("OptionManager.couponInputSpace");
+  Type("SQUASH");
+  Tap("OptionManager.couponBtn");
+  Wait(4);
+  EXPECT_TRUE(IsVisible("GameManager.loading"));
+  EXPECT_FALSE(IsVisible("reactionText"));
+  server.AnswerWith(R"({"result": 1})");
+  WaitUntilVisible("reactionText");
+  EXPECT_EQ(TextOf("reactionText"), Tr(900032));
+  TapWhenReady("reactionBtn");
+
+  server.FallSilent();
+  EnterCoupon(*this, "OTHER");
+  EXPECT_EQ(TextOf("reactionText"), Tr(2803002));
+  EXPECT_FALSE(IsVisible("GameManager.loading"));
+  server.AnswerWith(R"({"result": 1})");
+}
+
+TEST_F(OptionsTest, TheCouponFieldTakesNoControlCharactersAndSixtyFourAtMost) {
+  OpenOptions();
+  Tap("OptionManager.coupon");
+  TapWhenReady("OptionManager.couponInputSpace");
+  Type("SQ\tU\x1b[2J\r\x7f\u0085ASH");
+  EXPECT_EQ(Hub().optionManager->couponInputSpace->text(), "SQU[2JASH");
+  Type(std::string(100, 'E'));
+  EXPECT_EQ(Hub().optionManager->couponInputSpace->text(), "SQU[2JASH" + std::string(64 - 9, 'E'));
 }
 
 TEST_F(OptionsTest, LoadingTheCloudCopyUndoesLaterPlay) {

@@ -14,6 +14,8 @@ class TextField : public Component {
   Text* label = nullptr;
   // Shown while the field is empty and not being typed in.
   Node* placeholder = nullptr;
+  // The most characters that may be typed; 0 for no limit.
+  int maxCharacters = 0;
 
   const std::string& text() const { return text_; }
   void SetText(std::string text);
@@ -23,6 +25,8 @@ class TextField : public Component {
   void OnDisable() override { focused_ = false; }
 
  private:
+  // Control characters are dropped, so that none is ever shown.
+  void Append(const std::string& typed);
   void Show();
 
   std::string text_;

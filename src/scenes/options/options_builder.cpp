@@ -11,6 +11,9 @@ namespace {
 
 using kit::Tone;
 
+// Far longer than any code that the server gives out.
+constexpr int kLongestCoupon = 64;
+
 constexpr int kMottoText = 1030002;
 constexpr int kOptionsText = 1060200;
 constexpr int kSoundText = 1060201;
@@ -142,6 +145,7 @@ void BuildCoupon(Node& layer, OptionManager& options) {
   kit::Wiggle(kit::Icon(body, Place::Top(0, 0, 150, 150), "option_coupon").node());
   kit::Label(body, Place::TopBar(150, 110), Tr(kCouponHelpText), kit::kBody);
   BIND(options, couponInputSpace, kit::InputField(body, Place::TopBar(276, 92), Tr(kCouponHintText)));
+  options.couponInputSpace->maxCharacters = kLongestCoupon;
   BIND(options, couponBtn, kit::TextButton(body, kit::PopupButtonPlace(body), Tr(kRedeemText)).button);
 
   const kit::PopupView reaction = kit::Dialog(layer, Tr(kCouponText), {560, 400}, Tone::Gold);

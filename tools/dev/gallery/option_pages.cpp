@@ -1,6 +1,7 @@
 #include "data/player.h"
 #include "dev/gallery/gallery.h"
 #include "dev/side_menu.h"
+#include "platform/platform.h"
 
 namespace gorvik {
 namespace {
@@ -25,6 +26,13 @@ void MakeProgress(Player& record) {
 
 void RedeemCoupon(Driver& game) {
   Through("optionBtn", {"OptionManager.coupon"})(game);
+  EnterCoupon(game, "SQUASH");
+}
+
+// To a loopback port where nothing listens.
+void RedeemWithoutAnAnswer(Driver& game) {
+  Through("optionBtn", {"OptionManager.coupon"})(game);
+  Platform::current().settings.SetServerHost("http://127.0.0.1:9");
   EnterCoupon(game, "SQUASH");
 }
 
@@ -64,6 +72,7 @@ const GalleryPages kPages{
     {.name = "options-cloud-saved", .prepare = MakeProgress, .reach = SaveToCloud, .settle = 1.5},
     {.name = "options-coupon", .reach = Through("optionBtn", {"OptionManager.coupon"})},
     {.name = "options-coupon-verdict", .reach = RedeemCoupon},
+    {.name = "options-coupon-unanswered", .reach = RedeemWithoutAnAnswer},
     {.name = "mail-list", .reach = OpenMailAfterCoupon, .settle = 1.6},
     {.name = "mail-empty", .reach = Through("postBtn", {"allGetButton"}), .settle = 1.5},
     {.name = "ranking-page", .reach = Through("rankingBtn")},

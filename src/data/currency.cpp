@@ -84,6 +84,17 @@ std::string WithLetterUnit(double number, bool amount, bool alwaysDecimals) {
   return (number < 0 ? "-" : "") + digits + (amount ? AmountUnit(exponent / 3) : WeightUnit(exponent / 3));
 }
 
+// A whole number of 1,000 or more with its mantissa cut to two decimals, where WithLetterUnit rounds it.
+std::string WithCutLetterUnit(double whole) {
+  // Digits enough for every whole number that a double holds exactly.
+  auto [digits, exponent] = ToScientific(std::abs(whole), 16);
+  digits.erase(1, 1);
+  const size_t point = exponent % 3 + 1;
+  const std::string decimals = digits.substr(point, 2);
+  return (whole < 0 ? "-" : "") + digits.substr(0, point) + (decimals == "00" ? "" : "." + decimals) +
+         AmountUnit(exponent / 3);
+}
+
 // A finite number as its highest group of four digits and the group below that.
 struct KoreanGroups {
   explicit KoreanGroups(double number) : head(number) {
@@ -143,6 +154,14 @@ std::string ToPriceString(double price) {
   // Below this the text is the whole number itself; above it, a mantissa and a unit.
   const double wholeBelow = UsesKoreanGroups(price, true) ? kKoreanGroup * kKoreanGroup : 1'000;
   return ToCurrencyString(std::abs(price) < wholeBelow ? std::ceil(price) : price);
+}
+
+std::string ToBalanceString(double balance) {
+  const double whole = std::floor(balance);
+  // The Korean groups cut what they leave out already.
+  if (!std::isfinite(whole) || std::abs(whole) < 1'000 || UsesKoreanGroups(whole, true))
+    return ToCurrencyString(whole);
+  return WithCutLetterUnit(whole);
 }
 
 std::string ToCurrencyWeightString(double number, bool type, bool threeType, bool ton) {

@@ -13,6 +13,10 @@ std::string ToCurrencyString(double number, bool type = true, bool threeType = f
 // rounded up: whoever holds the amount shown can pay.
 std::string ToPriceString(double price);
 
+// What the player holds, never more: a fraction is dropped, and so is whatever the units leave out, so
+// that 51.7 shows 51 and 1,999 shows 1.99A.
+std::string ToBalanceString(double balance);
+
 // The twin for weights, which differs in the Korean grouping only.
 std::string ToCurrencyWeightString(double number, bool type, bool threeType, bool ton);
 

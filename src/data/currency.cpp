@@ -132,6 +132,27 @@ bool UsesKoreanGroups(double number, bool amount) {
   return amount && IsKorean() && std::isfinite(number) && std::abs(number) >= 1;
 }
 
+// Short enough for a button: the highest group with three digits at least, as in 7.18극, 14.9억 or 9471재,
+// rounded up where digits are left out.
+std::string KoreanPrice(double price) {
+  auto [digits, exponent] = ToScientific(price, 13);
+  digits.erase(1, 1);
+  const int power = exponent / kDigitsPerGroup;
+  const int headDigits = exponent % kDigitsPerGroup + 1;
+  const int decimals = std::max(0, 3 - headDigits);
+  const auto shownDigits = static_cast<size_t>(headDigits + decimals);
+  double shown = ParseDouble(digits.substr(0, shownDigits));
+  if (digits.find_first_not_of('0', shownDigits) != std::string::npos) ++shown;
+  const double head = shown / std::pow(10, decimals);
+  if (head >= kKoreanGroup) return "1" + std::string(kKoreanUnits[power + 1]);
+  std::string text = ToFixedText(head, decimals);
+  if (decimals > 0) {
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.ends_with('.')) text.pop_back();
+  }
+  return text + kKoreanUnits[power];
+}
+
 std::string KoreanKilometres(double kilometres) {
   const KoreanGroups groups(kilometres);
   if (groups.power == 0) return Decimals(kilometres);
@@ -151,9 +172,10 @@ std::string ToCurrencyString(double number, bool type, bool threeType, bool ton)
 }
 
 std::string ToPriceString(double price) {
+  if (UsesKoreanGroups(price, true) && price >= kKoreanGroup) return KoreanPrice(price);
   // Below this the text is the whole number itself; above it, a mantissa and a unit.
-  const double wholeBelow = UsesKoreanGroups(price, true) ? kKoreanGroup * kKoreanGroup : 1'000;
-  return ToCurrencyString(std::abs(price) < wholeBelow ? std::ceil(price) : price);
+  return ToCurrencyString(std::abs(price) < 1'000 || UsesKoreanGroups(price, true) ? std::ceil(price)
+                                                                                   : price);
 }
 
 std::string ToBalanceString(double balance) {

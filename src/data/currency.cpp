@@ -140,7 +140,7 @@ std::string KoreanPrice(double price) {
   const int power = exponent / kDigitsPerGroup;
   const int headDigits = exponent % kDigitsPerGroup + 1;
   const int decimals = std::max(0, 3 - headDigits);
-  const auto shownDigits = static_cast<size_t>(headDigits + decimals);
+  const auto shownDigits = static_cast<size_t>(std::max(headDigits, 3));
   double shown = ParseDouble(digits.substr(0, shownDigits));
   if (digits.find_first_not_of('0', shownDigits) != std::string::npos) ++shown;
   const double head = shown / std::pow(10, decimals);

@@ -23,14 +23,11 @@
 namespace gorvik {
 namespace {
 
+using Currency::ToBalanceString;
 using Currency::ToCurrencyString;
 
 constexpr Color kWithinCapacity{0, 0, 0};
 constexpr Color kOverCapacity{1, 0, 0};
-
-std::string RoundedUp(double balance) {
-  return ToCurrencyString(std::ceil(balance));
-}
 
 }  // namespace
 
@@ -59,19 +56,19 @@ void GameManager::DrawAllCounters() {
 }
 
 void GameManager::SetPlayerMoney() {
-  Draw(Counter::Coins, RoundedUp(Record().money));
+  Draw(Counter::Coins, ToBalanceString(Record().money));
 }
 
 void GameManager::SetPlayerGem() {
-  Draw(Counter::Gems, RoundedUp(Record().gem));
+  Draw(Counter::Gems, ToBalanceString(Record().gem));
 }
 
 void GameManager::SetPlayerJunk() {
-  Draw(Counter::Junk, RoundedUp(Record().junk));
+  Draw(Counter::Junk, ToBalanceString(Record().junk));
 }
 
 void GameManager::SetPlayerGum() {
-  Draw(Counter::Gum, RoundedUp(Record().gum));
+  Draw(Counter::Gum, ToBalanceString(Record().gum));
   buildingGameManager->UpdateCount();
 }
 
@@ -89,19 +86,19 @@ void GameManager::SetPlayerMagnet() {
 }
 
 void GameManager::SetPlayerTooth() {
-  Draw(Counter::Toothpaste, ToCurrencyString(Record().eventCoin_Toothpaste));
+  Draw(Counter::Toothpaste, ToBalanceString(Record().eventCoin_Toothpaste));
 }
 
 void GameManager::SetPlayerPhone() {
-  Draw(Counter::Phones, ToCurrencyString(Record().eventCoin_Suika));
+  Draw(Counter::Phones, ToBalanceString(Record().eventCoin_Suika));
 }
 
 void GameManager::SetPlayerRice() {
-  Draw(Counter::Rice, ToCurrencyString(Record().eventCoin_Snake));
+  Draw(Counter::Rice, ToBalanceString(Record().eventCoin_Snake));
 }
 
 void GameManager::SetPlayerBook() {
-  Draw(Counter::Books, ToCurrencyString(Record().eventCoin_Book));
+  Draw(Counter::Books, ToBalanceString(Record().eventCoin_Book));
 }
 
 void GameManager::SetPlayerStar() {

@@ -1,6 +1,7 @@
 #include "core/reward_effects.h"
 
 #include <cmath>
+#include <utility>
 
 #include "core/game_manager.h"
 #include "core/trash_can.h"
@@ -126,9 +127,16 @@ void SellingCoinEffect::OnEffect(double price, const Node& startPoint) {
   Fly(std::ceil(price), UsualFlight(startPoint.position()));
 }
 
-void SellingCoinEffect::OnEffect(double price, const Node& startPoint, Node& parent, float timer) {
+void SellingCoinEffect::OnEffect(double price, const Node& startPoint, Node& parent, float timer,
+                                 const std::function<void()>& credited) {
   if (coinCheck) Record().accumulatedPrice += price;
   Flight flight = UsualFlight(startPoint.position());
+  if (credited) {
+    flight.credit = [credit = std::move(flight.credit), credited](double amount) {
+      credit(amount);
+      credited();
+    };
+  }
   flight.parent = &parent;
   flight.shrinkSeconds = kGemFlightSeconds;
   flight.moveSeconds = timer;

@@ -72,8 +72,9 @@ class SellingCoinEffect : public FlyToCounter {
   // From the bin.
   void OnEffect(double price);
   void OnEffect(double price, const Node& startPoint);
-  // Under `parent`, each icon taking `timer` seconds.
-  void OnEffect(double price, const Node& startPoint, Node& parent, float timer);
+  // Under `parent`, each icon taking `timer` seconds. `credited` runs right after the reward is credited.
+  void OnEffect(double price, const Node& startPoint, Node& parent, float timer,
+                const std::function<void()>& credited = {});
 
   bool coinCheck = true;
 

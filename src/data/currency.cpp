@@ -84,6 +84,17 @@ std::string WithLetterUnit(double number, bool amount, bool alwaysDecimals) {
   return (number < 0 ? "-" : "") + digits + (amount ? AmountUnit(exponent / 3) : WeightUnit(exponent / 3));
 }
 
+// A whole number of 1,000 or more with its mantissa cut to two decimals, where WithLetterUnit rounds it.
+std::string WithCutLetterUnit(double whole) {
+  // Digits enough for every whole number that a double holds exactly.
+  auto [digits, exponent] = ToScientific(std::abs(whole), 16);
+  digits.erase(1, 1);
+  const size_t point = exponent % 3 + 1;
+  const std::string decimals = digits.substr(point, 2);
+  return (whole < 0 ? "-" : "") + digits.substr(0, point) + (decimals == "00" ? "" : "." + decimals) +
+         AmountUnit(exponent / 3);
+}
+
 // A finite number as its highest group of four digits and the group below that.
 struct KoreanGroups {
   explicit KoreanGroups(double number) : head(number) {
@@ -121,6 +132,27 @@ bool UsesKoreanGroups(double number, bool amount) {
   return amount && IsKorean() && std::isfinite(number) && std::abs(number) >= 1;
 }
 
+// Short enough for a button: the highest group with three digits at least, as in 7.18극, 14.9억 or 9471재,
+// rounded up where digits are left out.
+std::string KoreanPrice(double price) {
+  auto [digits, exponent] = ToScientific(price, 13);
+  digits.erase(1, 1);
+  const int power = exponent / kDigitsPerGroup;
+  const int headDigits = exponent % kDigitsPerGroup + 1;
+  const int decimals = std::max(0, 3 - headDigits);
+  const auto shownDigits = static_cast<size_t>(std::max(headDigits, 3));
+  double shown = ParseDouble(digits.substr(0, shownDigits));
+  if (digits.find_first_not_of('0', shownDigits) != std::string::npos) ++shown;
+  const double head = shown / std::pow(10, decimals);
+  if (head >= kKoreanGroup) return "1" + std::string(kKoreanUnits[power + 1]);
+  std::string text = ToFixedText(head, decimals);
+  if (decimals > 0) {
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.ends_with('.')) text.pop_back();
+  }
+  return text + kKoreanUnits[power];
+}
+
 std::string KoreanKilometres(double kilometres) {
   const KoreanGroups groups(kilometres);
   if (groups.power == 0) return Decimals(kilometres);
@@ -140,9 +172,18 @@ std::string ToCurrencyString(double number, bool type, bool threeType, bool ton)
 }
 
 std::string ToPriceString(double price) {
+  if (UsesKoreanGroups(price, true) && price >= kKoreanGroup) return KoreanPrice(price);
   // Below this the text is the whole number itself; above it, a mantissa and a unit.
-  const double wholeBelow = UsesKoreanGroups(price, true) ? kKoreanGroup * kKoreanGroup : 1'000;
-  return ToCurrencyString(std::abs(price) < wholeBelow ? std::ceil(price) : price);
+  return ToCurrencyString(std::abs(price) < 1'000 || UsesKoreanGroups(price, true) ? std::ceil(price)
+                                                                                   : price);
+}
+
+std::string ToBalanceString(double balance) {
+  const double whole = std::floor(balance);
+  // The Korean groups cut what they leave out already.
+  if (!std::isfinite(whole) || std::abs(whole) < 1'000 || UsesKoreanGroups(whole, true))
+    return ToCurrencyString(whole);
+  return WithCutLetterUnit(whole);
 }
 
 std::string ToCurrencyWeightString(double number, bool type, bool threeType, bool ton) {

@@ -9,9 +9,14 @@ namespace gorvik::Currency {
 // 1,000 too, and with `ton` also in the first Korean group.
 std::string ToCurrencyString(double number, bool type = true, bool threeType = false, bool ton = false);
 
-// What a purchase costs. The purchase takes all of it, so wherever the amount shows no fraction it is
-// rounded up: whoever holds the amount shown can pay.
+// What a purchase costs, short enough for a button. The purchase takes all of it, so where the text is
+// whole it is rounded up, and so is the Korean text, its highest group with three digits at least: whoever
+// holds the amount shown can pay.
 std::string ToPriceString(double price);
+
+// What the player holds, never more: a fraction is dropped, and so is whatever the units leave out, so
+// that 51.7 shows 51 and 1,999 shows 1.99A.
+std::string ToBalanceString(double balance);
 
 // The twin for weights, which differs in the Korean grouping only.
 std::string ToCurrencyWeightString(double number, bool type, bool threeType, bool ton);

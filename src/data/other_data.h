@@ -74,6 +74,9 @@ struct OtherData {
   FIELD(int, onEncy);
   FIELD(int, userCheck_CI);
   FIELD(int, userCheck_Title);
+  // The lines of the stories that end a world whose diamonds have been paid, by their row's id. A story cut
+  // short is told again from its start, and pays only what it has not paid yet.
+  FIELD(std::vector<int>, paidEndingIds);
 
   // Boosts and reward videos. The lists are per row of the ads table.
   FIELD(std::vector<std::string>, buffStartTimeKey);

@@ -129,6 +129,7 @@ class ChallengeModeManager : public Component {
   Sequence ClearPage();
   void OnRewardTapped(bool withVideo);
   void Claim(bool doubled);
+  void SetRewardButtonsLive(bool live) const;
   void OfferNewBin();
   void Equip();
 

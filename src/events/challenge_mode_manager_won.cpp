@@ -38,6 +38,7 @@ void ChallengeModeManager::Win() {
   // Bound at every win, because the tutorial takes these buttons over.
   rewardButton->onClick.SetListener([this] { OnRewardTapped(false); });
   rewardVideoButton->onClick.SetListener([this] { OnRewardTapped(true); });
+  SetRewardButtonsLive(true);
   rewardOwed_ = true;
   giveupButton->SetInteractable(false);
   clearParticle->SetActive(true);
@@ -69,6 +70,9 @@ void ChallengeModeManager::OnRewardTapped(bool withVideo) {
 
 void ChallengeModeManager::Claim(bool doubled) {
   if (!std::exchange(rewardOwed_, false)) return;
+  // The card stays while the diamonds fly, and comes back from behind a video: its buttons show they are
+  // spent.
+  SetRewardButtonsLive(false);
   Hub().PopSound(clip::kSale);
   UnlockBin();
   LeaderBoardManager::SetLeaderBoard(Count(Record().unlocked_Bin));
@@ -78,6 +82,10 @@ void ChallengeModeManager::Claim(bool doubled) {
   FirebaseManager::EventLog("dia_get", "id", doubled ? "도전_광고2배" : "도전성공");
   GetNewBin();
   FirebaseManager::EventLog("bin", "id", missionBinID);
+}
+
+void ChallengeModeManager::SetRewardButtonsLive(bool live) const {
+  for (Button* button : {rewardButton, rewardVideoButton}) button->SetInteractable(live);
 }
 
 void ChallengeModeManager::UnlockBin() const {

@@ -5,6 +5,7 @@
 #include "core/reward_effects.h"
 #include "core/trash_can_changer.h"
 #include "data/data_manager.h"
+#include "data/tables/row_search.h"
 #include "data/text.h"
 #include "engine/ui.h"
 #include "platform/platform.h"
@@ -35,7 +36,7 @@ void NewsPage::SetNews(const std::vector<int>& arr) {
   scriptIds_ = arr;
   cnt_ = 0;
   // Should the first entry show nothing, a tap still moves on.
-  SetTouchPanel(0);
+  SetTouchPanel(kNone, 0);
   if (!scriptIds_.empty()) CallScript(scriptIds_.front());
 }
 
@@ -56,27 +57,27 @@ void NewsPage::CallScript(int entryId) {
   } else {
     return;
   }
-  SetTouchPanel(entry->dia);
+  SetTouchPanel(entryId, entry->dia);
 }
 
-void NewsPage::SetTouchPanel(int reward) {
-  touchPanel->onClick.SetListener([this, reward] { OnTouch(reward); });
+void NewsPage::SetTouchPanel(int entryId, int reward) {
+  touchPanel->onClick.SetListener([this, entryId, reward] { OnTouch(entryId, reward); });
 }
 
-void NewsPage::OnTouch(int reward) {
+void NewsPage::OnTouch(int entryId, int reward) {
   if (isCooldown_) return;
   isCooldown_ = true;
   After(kTouchCooldownSeconds, [this] { isCooldown_ = false; });
-  if (reward > 0) CallRunyEffect(reward);
+  if (reward > 0 && !Contains(Record().otherData.paidEndingIds, entryId)) CallRunyEffect(entryId, reward);
   if (++cnt_ < scriptIds_.size()) return CallScript(scriptIds_[cnt_]);
   // At once, because the cooldown ends before the page does.
   touchPanel->onClick.RemoveAllListeners();
   StartSequence(Close());
 }
 
-void NewsPage::CallRunyEffect(int reward) {
+void NewsPage::CallRunyEffect(int entryId, int reward) {
   StartSequence(ShowAmount(reward));
-  StartSequence(FlyDiamonds(reward));
+  StartSequence(FlyDiamonds(entryId, reward));
 }
 
 Sequence NewsPage::ShowAmount(int reward) {
@@ -87,9 +88,16 @@ Sequence NewsPage::ShowAmount(int reward) {
   amount.ReturnObject();
 }
 
-Sequence NewsPage::FlyDiamonds(int reward) {
+Sequence NewsPage::FlyDiamonds(int entryId, int reward) {
   co_await Wait(coinEffectDelay);
-  Hub().gemEffect->OnEffect(reward, profile->node(), *Hub().coinOverEffectNewsParent, coinEffectTime);
+  // The line is marked paid with the diamonds and kept at once, so that no end of the game, however sudden,
+  // keeps the one without the other.
+  const auto markPaid = [entryId] {
+    AddOnce(Record().otherData.paidEndingIds, entryId);
+    Data().SaveData();
+  };
+  Hub().gemEffect->OnEffect(reward, profile->node(), *Hub().coinOverEffectNewsParent, coinEffectTime,
+                            markPaid);
   FirebaseManager::EventLog("dia_get", "id", "고르빅일보 대사 넘김");
 }
 

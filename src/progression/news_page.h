@@ -46,11 +46,11 @@ class NewsPage : public Component {
  private:
   void SetNews(const std::vector<int>& arr);
   void CallScript(int entryId);
-  void SetTouchPanel(int reward);
-  void CallRunyEffect(int reward);
-  void OnTouch(int reward);
+  void SetTouchPanel(int entryId, int reward);
+  void CallRunyEffect(int entryId, int reward);
+  void OnTouch(int entryId, int reward);
   Sequence ShowAmount(int reward);
-  Sequence FlyDiamonds(int reward);
+  Sequence FlyDiamonds(int entryId, int reward);
   Sequence Close();
 
   std::vector<int> scriptIds_;

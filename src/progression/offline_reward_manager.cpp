@@ -112,6 +112,7 @@ void OfflineRewardManager::GetReward(int totalSecond) {
   rewardPoup->getReward->onClick.SetListener([this] { Take(1); });
   rewardPoup->getBonusReward->onClick.SetListener(
       [this] { Hub().RewardEvent([this] { Take(kVideoFactor); }, "오프라인보상3배"); });
+  SetButtonsLive(true);
   Hub().backBtnLock = true;
   // Over whatever was left open.
   rewardPoup->popup->SetAsLastSibling();
@@ -125,10 +126,16 @@ void OfflineRewardManager::Take(int factor) {
   hub.PopSound(clip::kClick);
   rewardPoup->getReward->onClick.RemoveAllListeners();
   rewardPoup->getBonusReward->onClick.RemoveAllListeners();
+  // The popup stays a moment longer, and comes back from behind a video: its buttons show they are spent.
+  SetButtonsLive(false);
   hub.coinEffect->OnEffect(coins, hub.bottomMenuManager->node(), *hub.coinOverEffectParent,
                            kCoinFlightSeconds);
   hub.ErrorPopup(Tr(kCoinsGainedText, TextWithBonuses(coins)));
   closing_ = After(kClosingSeconds, [this] { Closer(); });
+}
+
+void OfflineRewardManager::SetButtonsLive(bool live) const {
+  for (Button* button : {rewardPoup->getReward, rewardPoup->getBonusReward}) button->SetInteractable(live);
 }
 
 void OfflineRewardManager::Closer() {

@@ -46,6 +46,7 @@ class OfflineRewardManager : public Component, public FocusListener {
   void GetReward(int totalSecond);
   void Take(int factor);
   void Closer();
+  void SetButtonsLive(bool live) const;
 
   // What the popup offers, for one absence or several.
   double coinsOnOffer_ = 0;

@@ -48,6 +48,17 @@ TEST_F(NumberTexts, UseLetterUnits) {
                                                                        {1e288, "1"}});
   // A price never shows less than it takes; from 1,000 on the units show the amount as they always do.
   Expect(ToPriceString, {{0.3, "1"}, {2.58, "3"}, {242.52, "243"}, {999.2, "1A"}, {1234.5, "1.23A"}});
+  // A balance never shows more than is held, where an amount rounds its units.
+  Expect(ToBalanceString, {{0.7, "0"},
+                           {51.7, "51"},
+                           {1000.5, "1A"},
+                           {1999, "1.99A"},
+                           {-2500.5, "-2.50A"},
+                           {999'999'999, "999.99B"},
+                           {2.5e6, "2.50B"},
+                           {1e308, "100cx"},
+                           {kInfinity, "Infinity"},
+                           {kNaN, "0"}});
   Expect(ConvertToAutoUnits, {{99, "99 cm"}, {100, "1.00 m"}, {1e5, "1 km"}, {2.5e8, "2.50A km"}});
 }
 
@@ -69,7 +80,21 @@ TEST_F(NumberTexts, GroupByTenThousandInKorean) {
                   {1.0007e40, "1정 7간"},
                   {1e308, "1인 "},
                   {kInfinity, "Infinity"}});
-  Expect(ToPriceString, {{51.6, "52"}, {12'345'677.3, "1234만5678"}, {1'234'567'890.5, "12억 3456만"}});
+  // A price shows its highest group with three digits at least, and rounds up what it leaves out.
+  Expect(ToPriceString, {{51.6, "52"},
+                         {9999.2, "1만"},
+                         {10'000, "1만"},
+                         {123'456.7, "12.4만"},
+                         {12'345'677.3, "1235만"},
+                         {1e8, "1억"},
+                         {1.5e8, "1.5억"},
+                         {99'995'000, "1억"},
+                         {1'234'567'890.5, "12.4억"},
+                         {9'999'999'999.5, "100억"},
+                         {1.0005e10, "101억"},
+                         {7.1731e48, "7.18극"},
+                         {9.4707347e47, "9471재"},
+                         {9.9995e47, "1극"}});
   Expect(ConvertToWeight, {{1500, "1.50kg"}, {1.5e6, "1.50t"}, {10'023e6, "1만0023t"}, {1e10, "1만t"}});
   Expect(ConvertToAutoUnits,
          {{2.5e5, "2.50 km"}, {1e9, "1만0000 km"}, {1e13, "1억 0만 km"}, {kInfinity, "Infinity km"}});

@@ -15,7 +15,7 @@ TEST(RecordJson, KeepsTheStoredNamesInOrder) {
   ASSERT_EQ(json.size(), 90U);
   EXPECT_EQ(json.begin().key(), "dataTypeVersion");
   EXPECT_EQ(std::prev(json.end()).key(), "otherData");
-  EXPECT_EQ(json["otherData"].size(), 75U);
+  EXPECT_EQ(json["otherData"].size(), 76U);
   EXPECT_EQ(std::prev(json["otherData"].end()).key(), "TakenMail");
 }
 

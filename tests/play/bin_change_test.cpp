@@ -172,6 +172,27 @@ INSTANTIATE_TEST_SUITE_P(WithAndWithoutTheStory, FieldDuringTheChangeTest, testi
 class StoryInterruptedTest : public NewThemeTest, public testing::WithParamInterface<bool> {
  protected:
   static constexpr bool kCrash = true;
+
+  void Interrupt() {
+    if (GetParam() != kCrash) Quit();
+    Kill();
+    Start();
+    EnterMainScreen();
+  }
+
+  void Read(int lines) {
+    for (int tap = 0; tap < lines && IsReachable("NewsPage.touchPanel"); ++tap) {
+      Tap("NewsPage.touchPanel");
+      Wait(1.1);
+    }
+  }
+
+  static double DiamondsOfTheStory() {
+    double diamonds = 0;
+    for (const int entry : Data().theme.listthemeRow[0].ending_news)
+      diamonds += Data().ending.ReturnEnding(entry)->dia;
+    return diamonds;
+  }
 };
 
 TEST_P(StoryInterruptedTest, LeavesTheOldThemeWithTheChangeStillToMake) {
@@ -180,22 +201,36 @@ TEST_P(StoryInterruptedTest, LeavesTheOldThemeWithTheChangeStillToMake) {
   WaitUntilVisible("NewsPage.headline");
   // Long enough for the autosave to have kept the record more than once.
   Wait(15);
-  if (GetParam() != kCrash) Quit();
-  Kill();
-  Start();
-  EnterMainScreen();
+  Interrupt();
   EXPECT_EQ(Can().id, 2003);
   EXPECT_EQ(Record().nowUsedTheme, 3001);
   EXPECT_THAT(Record().unlocked_Theme, testing::ElementsAre(3001));
 
-  double gems = Record().gem;
-  for (const int entry : Data().theme.listthemeRow[0].ending_news)
-    gems += Data().ending.ReturnEnding(entry)->dia;
+  const double gems = Record().gem + DiamondsOfTheStory();
   UseTheFirstBinOfTheSecondTheme();
   WaitUntilVisible("NewsPage.headline");
-  for (int tap = 0; tap < 20 && IsReachable("NewsPage.touchPanel"); ++tap) {
-    Tap("NewsPage.touchPanel");
-    Wait(1.1);
+  Read(20);
+  ExpectToEndUpWith(2004);
+  EXPECT_THAT(Record().unlocked_Theme, testing::ElementsAre(3001, 3002));
+  EXPECT_EQ(Record().gem, gems);
+}
+
+// Cut short after one line, after two and after the last, each time once the autosave has kept what was
+// paid, the story is told again but pays each line once.
+TEST_P(StoryInterruptedTest, PaysEachLineOnceHoweverOftenItIsCutShort) {
+  BootAtTheLastBinOfTheFirstTheme("ko");
+  const double gems = Record().gem + DiamondsOfTheStory();
+  for (int lines = 1; lines <= 3 && Can().id == 2003; ++lines) {
+    UseTheFirstBinOfTheSecondTheme();
+    WaitUntilVisible("NewsPage.headline");
+    Read(lines);
+    Wait(2.5);
+    Interrupt();
+  }
+  if (Can().id == 2003) {
+    UseTheFirstBinOfTheSecondTheme();
+    WaitUntilVisible("NewsPage.headline");
+    Read(20);
   }
   ExpectToEndUpWith(2004);
   EXPECT_THAT(Record().unlocked_Theme, testing::ElementsAre(3001, 3002));

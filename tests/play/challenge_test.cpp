@@ -122,6 +122,24 @@ TEST_F(ChallengeTest, AVideoPaysDoubleAndOneThatIsClosedEarlyFreesTheButtons) {
   EXPECT_THAT(Record().unlocked_Bin, ElementsAre(0, 1));
 }
 
+// The card stays while the diamonds fly and comes back from behind the video, its buttons spent.
+TEST_F(ChallengeTest, AfterAClaimTheCardsButtonsAreSpent) {
+  BootToMainScreen(Strong);
+  const double gems = Record().gem;
+  Win();
+  TapWhenReady(Own("rewardVideoButton"));
+  WatchVideo();
+  ASSERT_TRUE(IsVisible(Own("clearUI")));
+  for (; IsVisible(Own("clearUI")); Wait(0.25)) {
+    for (Button* button : {Challenge().rewardButton, Challenge().rewardVideoButton}) {
+      EXPECT_FALSE(button->interactable());
+      Tap(CanvasToPixels(button->node().position()));
+    }
+  }
+  UseNewBin();
+  EXPECT_EQ(Record().gem, gems + 60);
+}
+
 TEST_F(ChallengeTest, RunningOutOfTimeRestoresTheBinWithItsLoadAndStartsTheRest) {
   BootToMainScreen(Outmatched);
   Wait(5);

@@ -75,6 +75,16 @@ TEST_F(MetalCollectTest, AChainTakesOnlyNewNeighboursOfItsColourAndCostsOnePairO
   EXPECT_EQ(Hub().coinOverEffectParent->childCount(), 0) << "the effects are back in their pools";
 }
 
+// Tiles pay fractions of metal, and the counter shows the whole metal held, not the next above it.
+TEST_F(MetalCollectTest, TheMetalCounterShowsNoMoreThanIsHeld) {
+  OpenWithRed({{0, 0}, {1, 0}}, [](Player& player) { player.junk = 0.5; });
+  Data().techBonus.junkBonus = 17;
+  Break({{0, 0}, {1, 0}});
+  Wait(1.2);
+  EXPECT_DOUBLE_EQ(Record().junk, 0.5 + 2 * 11.7);
+  EXPECT_EQ(TextOf("playerJunk_Collect"), "23");
+}
+
 TEST_F(MetalCollectTest, AMagnetCollectsAColourWithItsItemsAndSpendsNoTongs) {
   OpenWithRed({{0, 0}, {5, 5}, {2, 3}, {2, 4}}, [](Player& player) { player.magnet = 2; });
   Tile({5, 5}).itemType = ItemType::dia;

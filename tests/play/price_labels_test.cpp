@@ -98,6 +98,17 @@ TEST_F(MetalPriceTest, ANearlyWholePriceStartsNoResearchAndLeavesNoDebt) {
   EXPECT_DOUBLE_EQ(after.balance, held);
 }
 
+// Metal and chew are earned in fractions, which no counter rounds up; nor do the units round a balance.
+TEST_F(MetalPriceTest, TheLabsCountersShowNoMoreThanIsHeld) {
+  BootToMainScreen([](Player& player) {
+    player.junk = 51.7;
+    player.gum = 1999.7;
+  });
+  Visit(kResearch);
+  EXPECT_EQ(TextOf("playerJunk_Tech"), "51");
+  EXPECT_EQ(TextOf("playerBoneText"), "1.99A");
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryCurrency, PriceLabelTest,
                          testing::Values(kTrashKind, kGemSkill, kBuilding, kResearch));
 

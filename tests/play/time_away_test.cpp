@@ -4,6 +4,7 @@
 #include "data/currency.h"
 #include "dev/challenge_play.h"
 #include "engine/drawing/text.h"
+#include "engine/ui.h"
 #include "events/metal_collect_manager.h"
 #include "platform/platform.h"
 #include "play/play_test.h"
@@ -32,9 +33,14 @@ class TimeAwayTest : public PlayTest {
     const double before = Record().money;
     TapWhenReady(button);
     if (video) WatchVideo();
-    // Impatient taps must not pay again.
-    if (!video) Tap(button);
-    WaitUntilHidden("getReward");
+    // The popup stays a moment, with its buttons spent: impatient taps must not pay again.
+    const OfflineRewardPopup& popup = *Income().rewardPoup;
+    for (; IsVisible("getReward"); Wait(0.25)) {
+      for (Button* spent : {popup.getReward, popup.getBonusReward}) {
+        EXPECT_FALSE(spent->interactable());
+        Tap(CanvasToPixels(spent->node().position()));
+      }
+    }
     return Record().money - before;
   }
 

@@ -3,6 +3,8 @@
 #include <tuple>
 
 #include "data/currency.h"
+#include "dev/late_game.h"
+#include "engine/drawing/text.h"
 #include "play/menu_test.h"
 #include "ui/upgrade_offer.h"
 
@@ -113,6 +115,27 @@ TEST_P(QuantityTest, TapAndHoldPayTheSumOfTheCurveAndStopAtTheLimits) {
 INSTANTIATE_TEST_SUITE_P(EveryRowAndMode, QuantityTest,
                          testing::Combine(testing::Values(kTrashKind, kBin, kCoinSkill, kGemSkill),
                                           testing::Values(kBuyMaximum, kBuyHundred, kBuyTen, kBuyOne)));
+
+// The prices of a late game's rows read at a glance in Korean too: no label shrinks to fit its button.
+TEST_F(MenuTest, InKoreanALatePriceKeepsTheSizeOfItsButtonsText) {
+  options.language = "ko";
+  BootToMainScreen(LateGame);
+  int prices = 0;
+  for (const int page : {kTrash, kBins}) {
+    Open(page);
+    for (int row = 0; row < 3; ++row) {
+      Text& price = *Menu().ReturnRow(page, row)->buyPrice_Activity;
+      if (!price.node().activeInHierarchy()) continue;
+      const std::string shown = price.text();
+      const float height = price.Layout().bounds().Size().y;
+      price.SetText("9");
+      EXPECT_GT(height, 0.95f * price.Layout().bounds().Size().y) << shown;
+      price.SetText(shown);
+      ++prices;
+    }
+  }
+  EXPECT_GE(prices, 3);
+}
 
 TEST_F(MenuTest, ASecondFingerEndsAHold) {
   BootToMainScreen([](Player& player) { player.money = 1e9; });

@@ -56,7 +56,8 @@ void MetalCollectEffext::ShowFor(const SlotCollect& tile, bool onSound) {
   const auto& effect = PoolManager::inst->GetPoolItem<MetalCollectEffext>(kPoolKey);
   effect.node().SetParent(*Hub().coinOverEffectParent);
   effect.node().SetPosition(start);
-  effect.priceText->SetText("+" + Currency::ToCurrencyString(price));
+  // Cut like the counter that it flies to.
+  effect.priceText->SetText("+" + Currency::ToBalanceString(price));
   effect.SetActive(true);
   Hub()
       .metalCollectManager->flights.at(static_cast<std::size_t>(tile.itemType))

@@ -27,6 +27,13 @@ SDL_Point PortraitSize() {
 
 }  // namespace
 
+bool Video::HasDesktop() {
+  const char* driver = SDL_getenv("SDL_VIDEODRIVER");
+  const bool drawsOffscreen =
+      IsSet("SDL_VIDEODRIVER") && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+  return !drawsOffscreen && (IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY"));
+}
+
 Video::Subsystem::Subsystem(Output output) {
   const bool offscreen = output == Output::Offscreen;
   // Left to itself SDL falls back on a driver that shows nothing, and the game would run unseen.

@@ -16,6 +16,9 @@ class Video {
   // Throws std::runtime_error. The window starts hidden.
   Video(Output output, const std::string& title);
 
+  // There is a display to show a desktop window on, and no driver that draws offscreen has been asked for.
+  static bool HasDesktop();
+
   SDL_Window& window() const { return *window_; }
 
  private:

@@ -66,6 +66,7 @@ void SetIcon(SDL_Window& window, Pictures& pictures) {
 void ShowMessageBox(const std::string& title, const std::string& text) {
   if (!Video::HasDesktop()) return;
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+  KeepCatchingXErrors();
 }
 
 struct Window::State {
@@ -172,7 +173,9 @@ Window::Window(Engine& engine, const std::string& title) : state_(std::make_uniq
   state_->ReportSize();
 }
 
-Window::~Window() = default;
+Window::~Window() {
+  if (HadXError()) state_->video.Abandon();
+}
 
 void Window::PumpEvents() {
   for (SDL_Event event; SDL_PollEvent(&event) != 0;) state_->Handle(event);

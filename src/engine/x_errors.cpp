@@ -12,6 +12,7 @@ namespace gorvik {
 namespace {
 
 std::atomic<bool> hadError{false};
+bool catching = false;
 
 int NoteError(Display* display, XErrorEvent* error) {
   if (hadError.exchange(true)) return 0;
@@ -25,6 +26,11 @@ int NoteError(Display* display, XErrorEvent* error) {
 
 void CatchXErrors() {
   XSetErrorHandler(NoteError);
+  catching = true;
+}
+
+void KeepCatchingXErrors() {
+  if (catching) CatchXErrors();
 }
 
 bool HadXError() {

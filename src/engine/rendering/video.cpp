@@ -63,4 +63,9 @@ Video::Video(Output output, const std::string& title) : subsystem_(output) {
   if (!window_) throw std::runtime_error(std::string("Cannot open an OpenGL window: ") + SDL_GetError());
 }
 
+void Video::Abandon() {
+  static_cast<void>(window_.release());
+  subsystem_.quits = false;
+}
+
 }  // namespace gorvik

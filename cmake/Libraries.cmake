@@ -3,6 +3,8 @@ pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer)
 # SDL2_mixer passes on the _XOPEN_SOURCE of a library that it uses, which would narrow our own.
 set_property(TARGET PkgConfig::SDL PROPERTY INTERFACE_COMPILE_OPTIONS "")
 # The asset checks decode the sounds to measure them.
+# To hear of a window destroyed from outside.
+pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
 pkg_check_modules(Vorbis REQUIRED IMPORTED_TARGET vorbisfile)
 pkg_check_modules(Drawing REQUIRED IMPORTED_TARGET pangocairo librsvg-2.0 fontconfig)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)

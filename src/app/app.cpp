@@ -4,7 +4,9 @@
 
 #include "data/data_manager.h"
 #include "data/pool_manager.h"
+#include "data/stored_copies.h"
 #include "engine/engine.h"
+#include "engine/log.h"
 #include "platform/platform.h"
 #include "scenes/scenes.h"
 #include "server/server.h"
@@ -102,6 +104,10 @@ void App::Quit() {
   platform_->http.waitsForReplies = true;
   platform_->http.Pump();
   platform_->preferences.Flush();
+  platform_->files.Drain();
+  lostProgress_ = LastSaveFailed();
+  if (lostProgress_)
+    LogError("the game could not save as it quit, and the progress since its last save is lost");
 }
 
 }  // namespace gorvik

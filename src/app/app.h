@@ -57,6 +57,8 @@ class App {
   // A loss of focus, the last save, and a moment for requests that are still on their way.
   void Quit();
   bool hasQuit() const { return hasQuit_; }
+  // The last save before the quit did not reach the disk, so the next start will not find all progress.
+  bool lostProgress() const { return lostProgress_; }
 
  private:
   // The scenes use all the rest until they are gone, so the engine is destroyed first.
@@ -65,6 +67,7 @@ class App {
   std::unique_ptr<DataManager> data_;
   std::unique_ptr<Engine> engine_;
   bool hasQuit_ = false;
+  bool lostProgress_ = false;
 };
 
 }  // namespace gorvik

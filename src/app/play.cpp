@@ -3,11 +3,14 @@
 #include <chrono>
 #include <ctime>
 #include <iostream>
+#include <memory>
 #include <random>
+#include <stdexcept>
 #include <thread>
 
 #include "app/app.h"
 #include "app/frame_pacer.h"
+#include "data/text.h"
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/window.h"
@@ -16,6 +19,9 @@
 
 namespace gorvik {
 namespace {
+
+constexpr const char* kTitle = "Gorvik";
+constexpr int kLostProgressText = 2802002;
 
 constexpr const char* kUsage = R"(Usage: gorvik [options]
 
@@ -59,6 +65,20 @@ void PlayUntilClosed(App& app, Window& window) {
   app.Quit();
 }
 
+std::unique_ptr<App> StartGame(const CommandLine& line) {
+  try {
+    return std::make_unique<App>(AppOptions{.dataFolder = line.Has("--data")
+                                                              ? std::filesystem::path(line.Value("--data"))
+                                                              : Files::DefaultFolder(),
+                                            .settingsFile = line.Value("--settings"),
+                                            .language = line.Value("--language"),
+                                            .seed = std::random_device()()});
+  } catch (const std::runtime_error& error) {
+    ShowMessageBox(kTitle, error.what());
+    throw;
+  }
+}
+
 }  // namespace
 
 int RunGame(const Arguments& arguments) {
@@ -67,15 +87,13 @@ int RunGame(const Arguments& arguments) {
     std::cout << (line.Has("--help") ? kUsage : "gorvik " + Device::AppVersion() + "\n");
     return 0;
   }
-  App app({.dataFolder =
-               line.Has("--data") ? std::filesystem::path(line.Value("--data")) : Files::DefaultFolder(),
-           .settingsFile = line.Value("--settings"),
-           .language = line.Value("--language"),
-           .seed = std::random_device()()});
-  Window window(app.engine(), "Gorvik");
-  app.engine().audio().Open();
-  PlayUntilClosed(app, window);
-  return 0;
+  const std::unique_ptr<App> app = StartGame(line);
+  Window window(app->engine(), kTitle);
+  app->engine().audio().Open();
+  PlayUntilClosed(*app, window);
+  if (!app->lostProgress()) return 0;
+  ShowMessageBox(kTitle, Tr(kLostProgressText));
+  return 1;
 }
 
 }  // namespace gorvik

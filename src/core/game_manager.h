@@ -307,6 +307,8 @@ class GameManager : public Component {
 
   Node* dataCallErrorPopup = nullptr;
   Text* dataCallErrorText = nullptr;
+  // Shown for as long as the saves fail.
+  Node* saveFailedNotice = nullptr;
   Node* normalPopup = nullptr;
   Text* normalPopupText = nullptr;
   Node* loading = nullptr;

@@ -69,6 +69,12 @@ void WriteMainCopies(const std::string& text) {
   WritePreferenceCopy(text);
 }
 
+bool LastSaveFailed() {
+  const Files& files = Platform::current().files;
+  // The backup is only refreshed now and then, and the main copies hold all that it would.
+  return files.IsBehind(kMainFile) || files.IsBehind(Preferences::kFileName);
+}
+
 void WriteBackUpCopies(const std::string& text) {
   WritePreferenceCopy(text);
   Platform::current().files.WriteSoon(kBackUpFile, text);

@@ -11,6 +11,7 @@
 #include "engine/engine.h"
 #include "engine/rendering/renderer.h"
 #include "engine/rendering/video.h"
+#include "engine/x_errors.h"
 
 namespace gorvik {
 namespace {
@@ -61,6 +62,12 @@ void SetIcon(SDL_Window& window, Pictures& pictures) {
 }
 
 }  // namespace
+
+void ShowMessageBox(const std::string& title, const std::string& text) {
+  if (!Video::HasDesktop()) return;
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+  KeepCatchingXErrors();
+}
 
 struct Window::State {
   State(Engine& shownEngine, const std::string& title)
@@ -160,11 +167,15 @@ Window::Window(Engine& engine, const std::string& title) : state_(std::make_uniq
   SDL_Window& window = state_->video.window();
   SDL_SetWindowMinimumSize(&window, kSmallestSize.x, kSmallestSize.y);
   SetIcon(window, engine.pictures());
+  // A desktop that takes the window away treats it as closed, and the game must hear of it.
+  if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) CatchXErrors();
   SDL_ShowWindow(&window);
   state_->ReportSize();
 }
 
-Window::~Window() = default;
+Window::~Window() {
+  if (HadXError()) state_->video.Abandon();
+}
 
 void Window::PumpEvents() {
   for (SDL_Event event; SDL_PollEvent(&event) != 0;) state_->Handle(event);
@@ -185,7 +196,7 @@ bool Window::minimised() const {
 }
 
 bool Window::closeRequested() const {
-  return state_->closeRequested;
+  return state_->closeRequested || HadXError();
 }
 
 }  // namespace gorvik

@@ -7,6 +7,10 @@ namespace gorvik {
 
 class Engine;
 
+// Tells the player in a box of the desktop's own and waits until it is closed, for a game started from a
+// menu, where nobody reads its standard error. Where there is no desktop it does nothing.
+void ShowMessageBox(const std::string& title, const std::string& text);
+
 // The desktop window of an engine. It must be destroyed before that engine.
 class Window {
  public:
@@ -21,7 +25,7 @@ class Window {
 
   bool focused() const;
   bool minimised() const;
-  // Also after SIGINT or SIGTERM.
+  // Also after SIGINT or SIGTERM, or once the window has been destroyed from outside.
   bool closeRequested() const;
 
  private:

@@ -94,6 +94,11 @@ void Files::Drain() const {
   changed_.wait(lock, [this] { return waiting_.empty() && writing_.empty(); });
 }
 
+bool Files::IsBehind(const std::string& name) const {
+  const std::scoped_lock lock(mutex_);
+  return behind_.contains(name);
+}
+
 void Files::WaitFor(const std::string& name) const {
   const auto isBelow = [&](const std::string& other) {
     return name.empty() || other == name || other.starts_with(name + "/");
@@ -127,11 +132,14 @@ void Files::WriteWaiting() {
 
 bool Files::WriteNow(const std::string& name, std::string_view content) {
   const fs::path draft = folder_ / (name + ".tmp");
-  if (system_->Write(draft, content) && system_->Sync(draft) && system_->Rename(draft, folder_ / name))
-    return true;
-  LogError("cannot write " + (folder_ / name).string());
-  system_->Remove(draft);
-  return false;
+  const bool written =
+      system_->Write(draft, content) && system_->Sync(draft) && system_->Rename(draft, folder_ / name);
+  if (!written) system_->Remove(draft);
+  const std::scoped_lock lock(mutex_);
+  // Once is enough for the log, since the game tries again every few seconds.
+  if (written && behind_.erase(name) > 0) LogWarning("can write " + (folder_ / name).string() + " again");
+  if (!written && behind_.insert(name).second) LogError("cannot write " + (folder_ / name).string());
+  return written;
 }
 
 bool Files::AppendLine(const std::string& name, const std::string& line, size_t maxBytes) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -45,6 +46,8 @@ class Files {
   void WriteSoon(const std::string& name, std::string content);
   // Until all that WriteSoon was given has been written.
   void Drain() const;
+  // The last write of the file failed, so that the disk holds older content, or none.
+  bool IsBehind(const std::string& name) const;
   // While the lock lives the thread writes nothing, so that the folder can be copied as a crash would leave
   // it.
   [[nodiscard]] std::unique_lock<std::mutex> HoldWrites() const { return std::unique_lock(writingNow_); }
@@ -69,6 +72,8 @@ class Files {
   std::deque<std::pair<std::string, std::string>> waiting_;
   // Empty while the thread waits.
   std::string writing_;
+  // The files whose last write failed.
+  std::set<std::string> behind_;
   // Held by the thread for each write.
   mutable std::mutex writingNow_;
   bool stopping_ = false;

@@ -211,7 +211,8 @@ int RunDrive(const Arguments& arguments) {
   ApplyOptions(line, driver);
   driver.Start();
   ServeCommands(driver, std::cin, std::cout);
-  return 0;
+  // As the game does, so that a script can tell.
+  return driver.app().lostProgress() ? 1 : 0;
 }
 
 }  // namespace gorvik

@@ -27,6 +27,13 @@ SDL_Point PortraitSize() {
 
 }  // namespace
 
+bool Video::HasDesktop() {
+  const char* driver = SDL_getenv("SDL_VIDEODRIVER");
+  const bool drawsOffscreen =
+      IsSet("SDL_VIDEODRIVER") && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+  return !drawsOffscreen && (IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY"));
+}
+
 Video::Subsystem::Subsystem(Output output) {
   const bool offscreen = output == Output::Offscreen;
   // Left to itself SDL falls back on a driver that shows nothing, and the game would run unseen.
@@ -54,6 +61,11 @@ Video::Video(Output output, const std::string& title) : subsystem_(output) {
       title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
       SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!window_) throw std::runtime_error(std::string("Cannot open an OpenGL window: ") + SDL_GetError());
+}
+
+void Video::Abandon() {
+  static_cast<void>(window_.release());
+  subsystem_.quits = false;
 }
 
 }  // namespace gorvik

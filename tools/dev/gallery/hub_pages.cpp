@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "core/game_manager.h"
 #include "core/money_effect.h"
 #include "core/reward_effects.h"
@@ -5,6 +7,7 @@
 #include "data/text.h"
 #include "dev/gallery/gallery.h"
 #include "engine/ui.h"
+#include "platform/platform.h"
 
 namespace gorvik {
 namespace {
@@ -17,6 +20,15 @@ void FlyRewards(Driver&) {
   Hub().coinEffect->OnEffect(12480);
   Hub().expEffect->OnEffect(1);
   Hub().gemEffect->OnEffect(5);
+}
+
+// A folder, that nothing can remove, where the main copy's draft would go fails the saves as a full disk
+// does.
+void FailTheSaves(Driver& game) {
+  const Files& files = game.app().platform().files;
+  std::filesystem::create_directories(files.Folder() / "Load.json.tmp" / "kept");
+  Data().SaveData();
+  files.Drain();
 }
 
 void MakeVeteran(Player& record) {
@@ -33,6 +45,7 @@ const GalleryPages kPages{
      .reach = [](Driver& game) { game.Tap("GameManager.onInfoBtn"); }},
     {.name = "hub-quit", .reach = [](Driver& game) { game.PressKey(Key::Back); }},
     {.name = "hub-message", .reach = [](Driver&) { Hub().CallPopup(Tr(kNoInternetText)); }},
+    {.name = "hub-cannot-save", .reach = FailTheSaves},
     {.name = "hub-notice", .reach = [](Driver&) { Hub().ErrorPopup(Tr(kNoVideoText)); }},
     {.name = "hub-guide-hand", .reach = [](Driver&) { Hub().SetGuidePoint(Hub().onInfoBtn->node()); }},
     {.name = "hub-loading", .reach = [](Driver&) { Hub().SetLoading(true); }},

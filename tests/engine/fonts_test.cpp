@@ -83,6 +83,19 @@ std::vector<std::string> LinesOf(const TextLayout& layout) {
   return split;
 }
 
+// The code point of the first or the last letter, or 0.
+char32_t LetterAt(const std::string& line, bool last) {
+  if (line.empty()) return 0;
+  std::size_t at = last ? line.size() - 1 : 0;
+  while (last && at > 0 && (static_cast<unsigned char>(line[at]) & 0xc0) == 0x80) --at;
+  const auto lead = static_cast<unsigned char>(line[at]);
+  const int length = lead < 0x80 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
+  char32_t letter = length == 1 ? lead : lead & (0x7f >> length);
+  for (int next = 1; next < length && at + next < line.size(); ++next)
+    letter = (letter << 6) | (static_cast<unsigned char>(line[at + next]) & 0x3f);
+  return letter;
+}
+
 std::string Joined(const std::vector<std::string>& lines) {
   std::string joined;
   for (const std::string& line : lines) joined += line + "|";
@@ -120,6 +133,15 @@ TEST_F(FontsCjkTest, JapaneseAndChineseBreakOnlyBetweenWords) {
       EXPECT_FALSE(layout.clipped());
       EXPECT_EQ(fonts.SplitWords(layout), std::vector<std::size_t>{});
       wrapped += layout.wrapStarts().empty() ? 0 : 1;
+      // An ideograph keeps the kana of its phrase: 解放|する would leave する dangling.
+      const std::vector<std::string> lines = LinesOf(layout);
+      for (std::size_t line = 1; line < lines.size(); ++line) {
+        const bool endsInIdeograph =
+            LetterAt(lines[line - 1], true) >= U'\u4e00' && LetterAt(lines[line - 1], true) <= U'\u9fff';
+        const bool startsWithKana =
+            LetterAt(lines[line], false) >= U'\u3041' && LetterAt(lines[line], false) <= U'\u309f';
+        EXPECT_FALSE(endsInIdeograph && startsWithKana) << lines[line];
+      }
     });
   }
   EXPECT_GT(wrapped, 200) << "the widths are narrow enough to wrap";

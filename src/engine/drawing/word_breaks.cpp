@@ -1,7 +1,9 @@
 #include "engine/drawing/word_breaks.h"
 
 #include <unicode/brkiter.h>
+#include <unicode/uscript.h>
 #include <unicode/utext.h>
+#include <unicode/utf8.h>
 
 #include <algorithm>
 
@@ -30,6 +32,25 @@ std::vector<std::size_t> Boundaries(icu::BreakIterator& iterator, std::string_vi
   return found;
 }
 
+UScriptCode ScriptAt(std::string_view text, std::size_t at, bool before) {
+  const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+  auto offset = static_cast<int32_t>(at);
+  UChar32 letter = 0;
+  if (before) {
+    U8_PREV(bytes, 0, offset, letter);
+  } else {
+    U8_NEXT(bytes, offset, static_cast<int32_t>(text.size()), letter);
+  }
+  UErrorCode error = U_ZERO_ERROR;
+  return uscript_getScript(letter, &error);
+}
+
+// The kana written after an ideograph belong to its phrase, as in 解放する, though the dictionary may see two
+// words there.
+bool PartsKanaFromTheirIdeograph(std::string_view text, std::size_t at) {
+  return ScriptAt(text, at, true) == USCRIPT_HAN && ScriptAt(text, at, false) == USCRIPT_HIRAGANA;
+}
+
 }  // namespace
 
 struct WordBreaks::Iterators {
@@ -55,7 +76,9 @@ std::vector<std::size_t> WordBreaks::LineBreaks(std::string_view text) {
   if (!iterators_->lines) return {};
   std::vector<std::size_t> breaks = Boundaries(*iterators_->lines, text);
   const std::vector<std::size_t> words = Boundaries(*iterators_->words, text);
-  std::erase_if(breaks, [&](std::size_t at) { return !std::ranges::binary_search(words, at); });
+  std::erase_if(breaks, [&](std::size_t at) {
+    return !std::ranges::binary_search(words, at) || PartsKanaFromTheirIdeograph(text, at);
+  });
   return breaks;
 }
 

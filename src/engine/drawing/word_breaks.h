@@ -17,8 +17,8 @@ class WordBreaks {
   WordBreaks& operator=(const WordBreaks&) = delete;
 
   // The byte offsets, after 0 and before the end, at which a line may break: between two words, or two
-  // phrases where the locale asks for them, and never before a small kana or closing punctuation nor after
-  // an opening bracket.
+  // phrases where the locale asks for them, never between an ideograph and the kana that follow it, never
+  // before a small kana or closing punctuation nor after an opening bracket.
   std::vector<std::size_t> LineBreaks(std::string_view text);
   // A line that began at this byte offset would cut a word in two.
   bool SplitsAWord(std::string_view text, std::size_t offset);

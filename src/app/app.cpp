@@ -64,10 +64,9 @@ App::App(const AppOptions& options) {
   }
   engine_ = std::make_unique<Engine>(assets, options.seed);
   const Settings& settings = platform_->settings;
-  data_ = std::make_unique<DataManager>(
-      DataOptions{.assetsFolder = assets,
-                  .countrySetting = ParseCountrySet(settings.Text("countrySetting")),
-                  .dataCheckMode = settings.Flag("dataCheckMode")});
+  data_ = std::make_unique<DataManager>(DataOptions{.assetsFolder = assets,
+                                                    .countrySetting = settings.Text("countrySetting"),
+                                                    .dataCheckMode = settings.Flag("dataCheckMode")});
   engine_->persistent().AddChild().Add<PoolManager>();
   FontManager::SetBaseTexts();
   engine_->RegisterScene("Splash", BuildSplash);

@@ -13,6 +13,7 @@
 #include "data/text.h"
 #include "engine/audio.h"
 #include "engine/engine.h"
+#include "engine/languages.h"
 #include "engine/window.h"
 #include "platform/device.h"
 #include "platform/files.h"
@@ -23,14 +24,25 @@ namespace {
 constexpr const char* kTitle = "Gorvik";
 constexpr int kLostProgressText = 2802002;
 
-constexpr const char* kUsage = R"(Usage: gorvik [options]
+std::string Usage() {
+  std::vector<std::string_view> codes;
+  for (const Language& language : kLanguages) {
+    if (language.selectable) codes.push_back(language.code);
+  }
+  std::string list;
+  for (std::size_t index = 0; index < codes.size(); ++index) {
+    list.append(index == 0 ? "" : index + 1 == codes.size() ? " or " : ", ").append(codes[index]);
+  }
+  return R"(Usage: gorvik [options]
 
   --data DIR        keep the saved game in DIR instead of the user's data folder
-  --language CODE   en, ko, jp, zh_hant, zh_hans, es, pt, vi, idn or de, instead of the desktop's
+  --language CODE   )" +
+         list + R"(, instead of the desktop's
   --settings FILE   read FILE instead of assets/settings.json
   --version         print the version
   --help            print this text
 )";
+}
 
 // Unlike std::chrono::steady_clock, this clock goes on while the machine sleeps.
 double SecondsSinceBoot() {
@@ -84,7 +96,7 @@ std::unique_ptr<App> StartGame(const CommandLine& line) {
 int RunGame(const Arguments& arguments) {
   const CommandLine line(arguments, {"--data", "--language", "--settings"}, {"--help", "--version"});
   if (line.Has("--help") || line.Has("--version")) {
-    std::cout << (line.Has("--help") ? kUsage : "gorvik " + Device::AppVersion() + "\n");
+    std::cout << (line.Has("--help") ? Usage() : "gorvik " + Device::AppVersion() + "\n");
     return 0;
   }
   const std::unique_ptr<App> app = StartGame(line);

@@ -13,15 +13,10 @@ namespace gorvik {
 
 class Image;
 
-enum class CountrySet { none, en, ko, jp, zh_hant, zh_hans, es, pt, th, vi, idn, tr, de };
-
-// The value named "ko", "zh_hant" and so on; none for any other text.
-CountrySet ParseCountrySet(std::string_view name);
-
 struct DataOptions {
   std::string assetsFolder;
-  // A fixed language, or none to follow the device.
-  CountrySet countrySetting = CountrySet::none;
+  // The code of a fixed language, or empty to follow the device.
+  std::string countrySetting;
   // Wipes a record of an older format at load.
   bool dataCheckMode = false;
 };
@@ -85,14 +80,14 @@ class DataManager : public Tables {
 
   Player player;
   TechBonus techBonus;
-  // "ko", "en", "jp", "zh_hant", "zh_hans", "es", "pt", "vi", "idn" or "de".
+  // The code of a selectable language in kLanguages.
   std::string country;
   bool dataLoadCompleate = false;
   // OnStart has run.
   bool onNow = false;
 
  private:
-  static std::string CountryCode(CountrySet setting);
+  static std::string CountryCode(const std::string& setting);
 
   void LoadData();
   void CreateNewPlayer();

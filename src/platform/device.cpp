@@ -9,6 +9,7 @@
 #include <random>
 #include <utility>
 
+#include "engine/languages.h"
 #include "engine/log.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -17,25 +18,6 @@ namespace gorvik {
 namespace {
 
 constexpr size_t kIdLength = 16;
-
-// The ISO codes, and the game's own where they differ.
-constexpr std::pair<std::string_view, SystemLanguage> kLanguages[] = {
-    {"en", SystemLanguage::English},
-    {"ko", SystemLanguage::Korean},
-    {"ja", SystemLanguage::Japanese},
-    {"jp", SystemLanguage::Japanese},
-    {"es", SystemLanguage::Spanish},
-    {"pt", SystemLanguage::Portuguese},
-    {"th", SystemLanguage::Thai},
-    {"vi", SystemLanguage::Vietnamese},
-    {"id", SystemLanguage::Indonesian},
-    {"idn", SystemLanguage::Indonesian},
-    {"ru", SystemLanguage::Russian},
-    {"tr", SystemLanguage::Turkish},
-    {"hi", SystemLanguage::Hindi},
-    {"de", SystemLanguage::German},
-    {"zh", SystemLanguage::ChineseSimplified},
-};
 
 std::string DesktopLocale() {
   SDL_Locale* locales = SDL_GetPreferredLocales();
@@ -54,15 +36,6 @@ utsname SystemNames() {
   return names;
 }
 
-SystemLanguage LanguageOf(std::string_view code, std::string_view variant) {
-  const bool traditional = variant == "HANT" || variant == "TW" || variant == "HK" || variant == "MO";
-  if (code == "zh" && traditional) return SystemLanguage::ChineseTraditional;
-  for (const auto& [name, language] : kLanguages) {
-    if (name == code) return language;
-  }
-  return SystemLanguage::Other;
-}
-
 }  // namespace
 
 Device::Device(const Clock& clock, Files& files, std::string_view locale, bool headless)
@@ -71,7 +44,8 @@ Device::Device(const Clock& clock, Files& files, std::string_view locale, bool h
   const size_t separator = name.find_first_of("_-");
   std::string variant = separator == std::string::npos ? "" : name.substr(separator + 1);
   std::ranges::transform(variant, variant.begin(), [](unsigned char letter) { return std::toupper(letter); });
-  language = LanguageOf(name.substr(0, separator), variant);
+  const Language* known = LanguageOfLocale(name.substr(0, separator), variant);
+  language = known != nullptr ? std::string(known->code) : "";
   if (variant.size() == 2) region = variant;
 }
 

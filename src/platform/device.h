@@ -10,24 +10,6 @@ namespace gorvik {
 class Clock;
 class Files;
 
-enum class SystemLanguage {
-  English,
-  Korean,
-  Japanese,
-  Spanish,
-  Portuguese,
-  ChineseTraditional,
-  ChineseSimplified,
-  Thai,
-  Vietnamese,
-  Indonesian,
-  Russian,
-  Turkish,
-  Hindi,
-  German,
-  Other,
-};
-
 struct Battery {
   // From 0 to 1. A machine without a battery reads as full and charging.
   float level = 1;
@@ -55,7 +37,8 @@ class Device {
   static std::string Model();
   static std::string OperatingSystem();
 
-  SystemLanguage language = SystemLanguage::English;
+  // The code in kLanguages of the desktop's language, or empty when the game has no texts in it.
+  std::string language = "en";
   // Two capital letters, or empty when the locale names no region.
   std::string region;
   std::string uniqueId;

@@ -24,7 +24,7 @@ constexpr double kHidingSeconds = 0.8;
 }  // namespace
 
 void NewsPage::NewsPageSequence(const Themes::Theme& theme, int id) {
-  title->SetPicture(titles[Platform::current().device.language == SystemLanguage::Korean ? 0 : 1]);
+  title->SetPicture(titles[Platform::current().device.language == "ko" ? 0 : 1]);
   for (Node* part : {gemBox, grayGround, boxObject, newsPage}) part->SetActive(false);
   canvas->SetActive(true);
   myAnim->Reset();

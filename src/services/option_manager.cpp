@@ -20,6 +20,7 @@ constexpr int kMailPlayerText = 900002;
 constexpr int kMailVersionText = 900003;
 constexpr int kMailPromptText = 900004;
 constexpr int kCopiedText = 900057;
+constexpr int kNoMoreGamesText = 2807001;
 
 std::string PlayerID() {
   return DatabaseManager::inst->player->ReturnPlayerID();
@@ -40,6 +41,16 @@ void SendEmail() {
                            Tr(kMailVersionText, Device::AppVersion()) + "\n\n" + Tr(kMailPromptText);
   OpenWebpage("mailto:" + Platform::current().settings.Link("supportMail") +
               "?subject=" + UrlEncode(Tr(kMailSubjectText)) + "&body=" + UrlEncode(body));
+}
+
+// Until the store links are set, there is no page to open.
+void OpenMoreGames() {
+  const std::string& link = Data().share.listshareRow.front().store_address_aos;
+  if (link.empty()) {
+    Hub().ErrorPopup(Tr(kNoMoreGamesText));
+  } else {
+    OpenWebpage(link);
+  }
 }
 
 void PlayerIDClipboardCopy() {
@@ -85,7 +96,7 @@ void OptionManager::SetPage() {
   WireSwitch(*bgm, *BGMManager::instance);
   Wire(sendMail, SendEmail);
   Wire(privatePolicy, OpenPrivacyPolicy);
-  Wire(moreGames, [] { OpenWebpage(Data().share.listshareRow.front().store_address_aos); });
+  Wire(moreGames, OpenMoreGames);
   copyBtn->onClick.SetListener(PlayerIDClipboardCopy);
   _privacyButton->onClick.SetListener([this] { ShowPrivacyOptionsForm(); });
   WireCloudCopy();

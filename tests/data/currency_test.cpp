@@ -63,7 +63,7 @@ TEST_F(NumberTexts, UseLetterUnits) {
 }
 
 TEST_F(NumberTexts, GroupByTenThousandInKorean) {
-  options.countrySetting = CountrySet::ko;
+  options.countrySetting = "ko";
   Start();
   Expect(Amount, {{-5.7, "-5"},
                   {1234.56, "1234"},

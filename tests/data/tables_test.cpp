@@ -120,7 +120,7 @@ TEST_F(TableRules, TextsComeInTheChosenLanguage) {
   Start();
   EXPECT_EQ(Tr(1, 3), "3 left");
 
-  options.countrySetting = ParseCountrySet("ko");
+  options.countrySetting = "ko";
   Start();
   EXPECT_EQ(Tr(1, 3), "3개");
   EXPECT_EQ(Tr(2) + Tr(3) + Tr(kNone), "");

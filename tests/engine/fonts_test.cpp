@@ -64,6 +64,133 @@ TEST_F(FontsTest, KoreanBreaksOnlyBetweenWords) {
   EXPECT_NEAR(Lay("쓰레기를 압축해요", {word * 1.7f, 200}, kStyle.Wrapped())->bounds().Size().x, word, 1);
 }
 
+// The lines of a wrapped layout, split where wrapping began them and at line feeds.
+std::vector<std::string> LinesOf(const TextLayout& layout) {
+  std::vector<std::string> lines;
+  std::size_t begin = 0;
+  for (const std::size_t end : layout.wrapStarts()) {
+    lines.push_back(layout.text().substr(begin, end - begin));
+    begin = end;
+  }
+  lines.push_back(layout.text().substr(begin));
+  std::vector<std::string> split;
+  for (const std::string& line : lines) {
+    for (std::size_t at = 0, feed = 0; feed != std::string::npos; at = feed + 1) {
+      feed = line.find('\n', at);
+      split.push_back(line.substr(at, feed == std::string::npos ? feed : feed - at));
+    }
+  }
+  return split;
+}
+
+// The code point of the first or the last letter, or 0.
+char32_t LetterAt(const std::string& line, bool last) {
+  if (line.empty()) return 0;
+  std::size_t at = last ? line.size() - 1 : 0;
+  while (last && at > 0 && (static_cast<unsigned char>(line[at]) & 0xc0) == 0x80) --at;
+  const auto lead = static_cast<unsigned char>(line[at]);
+  const int length = lead < 0x80 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
+  char32_t letter = length == 1 ? lead : lead & (0x7f >> length);
+  for (int next = 1; next < length && at + next < line.size(); ++next)
+    letter = (letter << 6) | (static_cast<unsigned char>(line[at + next]) & 0x3f);
+  return letter;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string joined;
+  for (const std::string& line : lines) joined += line + "|";
+  return joined;
+}
+
+// Lines that wrap at every width from a short phrase's to a whole sentence's.
+class FontsCjkTest : public FontsTest {
+ protected:
+  template <class Check>
+  void AtEveryWidth(const char* code, const std::string& text, Check check) {
+    fonts.SetLanguage(code);
+    for (float width = 420; width <= 900; width += 12) {
+      const auto layout = Lay(text, {width, 2000}, kStyle.Wrapped());
+      SCOPED_TRACE(testing::Message() << code << " at " << width << ": " << Joined(LinesOf(*layout)));
+      check(*layout);
+    }
+  }
+};
+
+TEST_F(FontsCjkTest, JapaneseAndChineseBreakOnlyBetweenWords) {
+  const std::pair<const char*, std::string> texts[] = {
+      {"jp", "<color=#ad4100>売る</color>をタップすれば、わしのワゴンが運んでいく。"},
+      {"jp", "ゴミ箱は買うものじゃない、勝ち取るものだ。<color=#ad4100>チャレンジ</color>をタップ。"},
+      {"jp", "新しいゴミを解放する新しいゴミを解放する"},
+      {"jp", "<color=#ad4100>研究</color>、不動産、図鑑。ぜんぶ最後のタブにある。"},
+      {"jp", "グワッハッハ！この羽でか？いいや、わしは監督だ。"},
+      {"jp", "子どもがしゃべった。ほら、これでおあいこだ。"},
+      {"jp", "守り神 Lv.12 守り神 Lv.12 守り神 Lv.12"},
+      {"zh_hans", "把垃圾卖掉，就能获得金币。点击研究，升级你的垃圾桶吧。"},
+      {"zh_hant", "把垃圾賣掉，就能獲得金幣。點擊研究，升級你的垃圾桶吧。"}};
+  int wrapped = 0;
+  for (const auto& [code, text] : texts) {
+    AtEveryWidth(code, text, [&](const TextLayout& layout) {
+      EXPECT_FALSE(layout.clipped());
+      EXPECT_EQ(fonts.SplitWords(layout), std::vector<std::size_t>{});
+      wrapped += layout.wrapStarts().empty() ? 0 : 1;
+      // An ideograph keeps the kana of its phrase: 解放|する would leave する dangling.
+      const std::vector<std::string> lines = LinesOf(layout);
+      for (std::size_t line = 1; line < lines.size(); ++line) {
+        const bool endsInIdeograph =
+            LetterAt(lines[line - 1], true) >= U'\u4e00' && LetterAt(lines[line - 1], true) <= U'\u9fff';
+        const bool startsWithKana =
+            LetterAt(lines[line], false) >= U'\u3041' && LetterAt(lines[line], false) <= U'\u309f';
+        EXPECT_FALSE(endsInIdeograph && startsWithKana) << lines[line];
+      }
+    });
+  }
+  EXPECT_GT(wrapped, 200) << "the widths are narrow enough to wrap";
+}
+
+TEST_F(FontsCjkTest, NoLineStartsWithSmallKanaOrClosingPunctuationNorEndsWithAnOpeningBracket) {
+  const auto startsWithAny = [](const std::string& line, std::initializer_list<std::string_view> marks) {
+    return std::ranges::any_of(marks, [&](std::string_view mark) { return line.starts_with(mark); });
+  };
+  const auto endsWithAny = [](const std::string& line, std::initializer_list<std::string_view> marks) {
+    return std::ranges::any_of(marks, [&](std::string_view mark) { return line.ends_with(mark); });
+  };
+  const std::pair<const char*, std::string> texts[] = {
+      {"jp",
+       "「ちょっと」待ってね。キャッチャーがシャッフルしてる（ジャッジ中）。ぁぃぅぇぉっゃゅょー！？『ミッシ"
+       "ョン』"},
+      {"zh_hans", "「注意」这是一个“特别的”任务（限时）！你准备好了吗？《垃圾大王》，开始吧。"}};
+  for (const auto& [code, text] : texts) {
+    AtEveryWidth(code, text, [&](const TextLayout& layout) {
+      for (const std::string& line : LinesOf(layout)) {
+        EXPECT_FALSE(startsWithAny(
+            line, {"ぁ", "ぃ", "ぅ", "ぇ", "ぉ", "っ", "ゃ", "ゅ", "ょ", "ァ", "ィ", "ゥ", "ェ", "ォ", "ッ",
+                   "ャ", "ュ", "ョ", "ー", "、", "。", "，", "」", "』", "）", "”",  "》", "！", "？"}))
+            << line;
+        EXPECT_FALSE(endsWithAny(line, {"「", "『", "（", "“", "《"})) << line;
+      }
+    });
+  }
+}
+
+TEST_F(FontsCjkTest, NoLetterIsLeftAloneOnALineWhereTheBoxHasRoomToBalance) {
+  const std::pair<const char*, std::string> texts[] = {
+      {"zh_hans", "把垃圾卖掉就能获得金币。点击研究吧。"},
+      {"jp", "子どもがしゃべった。ほら、これでおあいこだ。わしは監督だ。"},
+      {"jp", "ゴミ箱は買うものじゃない、勝ち取るものだ。"}};
+  for (const auto& [code, text] : texts) {
+    AtEveryWidth(code, text, [&](const TextLayout& layout) {
+      for (std::string line : LinesOf(layout)) {
+        for (const std::string_view mark : {"。", "、", "，", "！", "？", " "}) {
+          for (std::size_t at; (at = line.find(mark)) != std::string::npos;) line.erase(at, mark.size());
+        }
+        const auto letters = std::ranges::count_if(
+            line, [](char byte) { return (static_cast<unsigned char>(byte) & 0xc0) != 0x80; });
+        EXPECT_NE(letters, 1) << line;
+      }
+    });
+  }
+}
+
 TEST_F(FontsTest, OnlyWellFormedColourTagsAreMarkup) {
   EXPECT_EQ(WithoutMarkup("a<color=#FF0000>b<color=#00ff00>c</color>d</color>e"), "abcde");
   for (const char* text : {"<b>a</b> &amp;", "<color=red>a</color>", "<color=#12345g>", "<color=#12"}) {
@@ -100,6 +227,29 @@ TEST_F(FontsTest, TheUnitOfAnAmountIsSmallerThanItsDigitsExceptInOutsideText) {
   };
   EXPECT_LT(width("947.07O", true), width("947.07O", false) - 5);
   EXPECT_EQ(width("Otto", true), width("Otto", false));
+}
+
+// A plain bar would read as an l: the serifs of a unit I reach well beyond its stem.
+TEST_F(FontsTest, TheUnitIHasSerifs) {
+  const auto layout = Lay("5I", {900, 50});
+  const Bitmap bitmap = layout->Rasterise(layout->ink(), 300, 100);
+  // Along a row, or down a column.
+  const auto inkIn = [&](int line, int from, int to, bool down = false) {
+    int count = 0;
+    for (int at = from; at < to; ++at)
+      count += bitmap.Alpha(down ? line : at, down ? at : line) > 0x80 ? 1 : 0;
+    return count;
+  };
+  const auto columnHasInk = [&](int column) { return inkIn(column, 0, bitmap.height, true) > 0; };
+  // The I lies right of the last column without ink.
+  int gap = bitmap.width - 1;
+  while (gap > 0 && columnHasInk(gap)) --gap;
+  std::vector<int> widths;
+  for (int row = 0; row < bitmap.height; ++row) {
+    if (const int width = inkIn(row, gap, bitmap.width); width > 0) widths.push_back(width);
+  }
+  ASSERT_GT(widths.size(), 10U);
+  EXPECT_GT(std::ranges::max(widths), 2 * std::ranges::min(widths));
 }
 
 TEST_F(FontsTest, HostileTextsAndBoxesAreHarmless) {

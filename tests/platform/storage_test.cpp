@@ -65,12 +65,9 @@ TEST(Preferences, KeepTheirTypesOverARestartAndRetryAFailedFlush) {
 TEST(Device, ReadsItsLocaleAndKeepsItsId) {
   TestPlatform platform;
   const std::string id = platform->device.uniqueId;
-  const std::tuple<const char*, SystemLanguage, const char*> cases[] = {
-      {"pt_BR", SystemLanguage::Portuguese, "BR"},
-      {"jp", SystemLanguage::Japanese, ""},
-      {"zh_TW", SystemLanguage::ChineseTraditional, "TW"},
-      {"zh_hans", SystemLanguage::ChineseSimplified, ""},
-      {"fr-fr", SystemLanguage::Other, "FR"}};
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"pt_BR", "pt", "BR"},      {"ja_JP", "jp", "JP"}, {"jp", "jp", ""},   {"zh_TW", "zh_hant", "TW"},
+      {"zh_hans", "zh_hans", ""}, {"id", "idn", ""},     {"fr-fr", "", "FR"}};
   for (const auto& [locale, language, region] : cases) {
     platform.options.language = locale;
     platform.Restart();

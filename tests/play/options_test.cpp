@@ -1,4 +1,5 @@
 #include "core/game_manager.h"
+#include "data/data_manager.h"
 #include "dev/side_menu.h"
 #include "engine/engine.h"
 #include "engine/widgets/text_field.h"
@@ -60,6 +61,11 @@ TEST_F(OptionsTest, TheLinksLeadOutsideAndTheIdCanBeCopied) {
   const Device& device = Platform::current().device;
   Tap("privatePolicy");
   EXPECT_EQ(device.LastOpenedLink(), "https://example.com/gorvik/privacy/ko");
+  Tap("moreGames");
+  EXPECT_EQ(device.LastOpenedLink(), "https://example.com/gorvik/privacy/ko") << "no link is set";
+  EXPECT_TRUE(ShowsText(Tr(2807001)));
+  Data().share.listshareRow.front().store_address_aos = "https://example.com/gorvik/android";
+  Wait(1.5);
   Tap("moreGames");
   EXPECT_EQ(device.LastOpenedLink(), "https://example.com/gorvik/android");
   Tap("sendMail");

@@ -111,12 +111,9 @@ def constants(_world):
         yield {"id": n, "key": key, "value_arr": value if is_list else [], "value": 0 if is_list else value}
 
 
+# The maker's other games; while there are none, "More games" says so.
 def store_links(_world):
-    yield {
-        "id": 1,
-        "store_address_aos": "https://example.com/gorvik/android",
-        "store_address_ios": "https://example.com/gorvik/ios",
-    }
+    yield {"id": 1, "store_address_aos": "", "store_address_ios": ""}
 
 
 def cheats(_world):

@@ -1,24 +1,21 @@
 #include "data/tables/string_tables.h"
 
+#include <type_traits>
+
 #include "data/tables/row_search.h"
+#include "engine/languages.h"
 
 namespace gorvik {
 
 const std::string& StringTables::StringTable::In(std::string_view country) const {
-  if (country == "ko") return kor;
-  if (country == "jp") return jp;
-  if (country == "es") return es;
-  if (country == "pt") return pt;
-  if (country == "zh_hant") return zh_hant;
-  if (country == "zh_hans") return zh_hans;
-  if (country == "th") return th;
-  if (country == "vi") return vi;
-  if (country == "idn") return idn;
-  if (country == "ru") return ru;
-  if (country == "tr") return tr;
-  if (country == "hi") return hi;
-  if (country == "de") return de;
-  return en;
+  const std::string_view column = LanguageOf(country).column;
+  const std::string* text = &en;
+  ForEachField(*this, [&](std::string_view name, const auto& value) {
+    if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>) {
+      if (name == column) text = &value;
+    }
+  });
+  return *text;
 }
 
 void StringTables::SetDictionary() {

@@ -12,6 +12,7 @@ namespace gorvik {
 struct StringTables {
   struct StringTable {
     FIELD(int, id);
+    // A column for each language of kLanguages, named as its row says.
     FIELD(std::string, kor);
     FIELD(std::string, en);
     FIELD(std::string, jp);
@@ -27,7 +28,7 @@ struct StringTables {
     FIELD(std::string, hi);
     FIELD(std::string, de);
 
-    // The text for a language code; English for a code without a column.
+    // The text for a language code; English for a code without a row.
     const std::string& In(std::string_view country) const;
   };
 

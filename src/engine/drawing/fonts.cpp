@@ -5,11 +5,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numeric>
 #include <unordered_map>
 #include <utility>
 
 #include "engine/drawing/markup.h"
 #include "engine/drawing/shaped_text.h"
+#include "engine/drawing/word_breaks.h"
+#include "engine/languages.h"
 #include "engine/numbers.h"
 
 namespace gorvik {
@@ -22,31 +25,8 @@ constexpr float kSlack = 0.05f;
 constexpr std::size_t kMaxBytes = 6000;
 constexpr std::size_t kLayoutsPerGeneration = 400;
 constexpr double kUnitScale = 0.78;
-
-struct Language {
-  std::string_view code;
-  const char* tag;
-  // A language whose letters M PLUS has only in part must not start with it, or weights mix inside a word.
-  const char* families = "M PLUS 2,Noto Sans CJK KR,Noto Sans Thai,Noto Sans";
-  // Scripts that stack marks need more room between lines.
-  float linePitch = 1.24f;
-};
-
-constexpr std::array kLanguages = {
-    Language{"en", "en"},
-    Language{"ko", "ko"},
-    Language{"jp", "ja", "M PLUS 2,Noto Sans CJK JP"},
-    Language{"zh_hans", "zh-cn", "Noto Sans CJK SC"},
-    Language{"zh_hant", "zh-tw", "Noto Sans CJK TC"},
-    Language{.code = "th", .tag = "th", .linePitch = 1.4f},
-    Language{.code = "vi", .tag = "vi", .linePitch = 1.32f},
-    Language{"tr", "tr"},
-};
-
-const Language& LanguageOf(std::string_view code) {
-  const auto* found = std::ranges::find(kLanguages, code, &Language::code);
-  return found != kLanguages.end() ? *found : kLanguages.front();
-}
+// Its capital I has serifs and its small l a tail, so that neither reads as the other or as a 1.
+constexpr const char* kUnitFamily = "Noto Sans Mono CJK JP";
 
 bool HasScript(std::string_view text, GUnicodeScript script) {
   for (const char* letter = text.data(); letter < text.data() + text.size();
@@ -93,6 +73,17 @@ void KeepKoreanWordsWhole(PangoLayout* layout, const std::string& text) {
   }
 }
 
+// Japanese and Chinese put no spaces between words, and Unicode would let a line break between any two
+// ideographs or kana, even inside a word. The dictionary's breaks are the only ones left.
+void KeepDictionaryWordsWhole(PangoLayout* layout, const std::string& text, WordBreaks& words) {
+  std::size_t begin = 0;
+  for (const std::size_t end : words.LineBreaks(text)) {
+    AddAttribute(layout, pango_attr_allow_breaks_new(FALSE), begin, end);
+    begin = end;
+  }
+  AddAttribute(layout, pango_attr_allow_breaks_new(FALSE), begin, text.size());
+}
+
 // A number stays on one line with the letter written against it ("6に", "3個") and with a "Lv. " before it,
 // which Unicode would let a line part from it.
 void KeepNumbersWithTheirWords(PangoLayout* layout, const std::string& text) {
@@ -129,10 +120,11 @@ void SetAttributes(PangoLayout* layout, const RichText& rich) {
     AddAttribute(layout, pango_attr_foreground_new(channel(color.r), channel(color.g), channel(color.b)),
                  begin, end);
   }
-  // Smaller and thinner than the digits, an O or an I is not read as a 0 or a 1.
+  // Smaller and thinner than the digits, an O is not read as a 0.
   for (const auto& [begin, end] : rich.units) {
     AddAttribute(layout, pango_attr_scale_new(kUnitScale), begin, end);
-    AddAttribute(layout, pango_attr_weight_new(PANGO_WEIGHT_MEDIUM), begin, end);
+    AddAttribute(layout, pango_attr_family_new(kUnitFamily), begin, end);
+    AddAttribute(layout, pango_attr_weight_new(PANGO_WEIGHT_BOLD), begin, end);
   }
 }
 
@@ -151,7 +143,10 @@ class Fitter {
     for (int step = 0; step <= kShrinkSteps; ++step) {
       const float size = Lerp(style_.size, smallest, static_cast<float>(step) / kShrinkSteps);
       SetWidthFor(size);
-      if (LargestSize() >= size) return FitAt(size);
+      if (LargestSize() >= size) {
+        if (LeavesALetterAlone()) Balance(size);
+        return FitAt(size);
+      }
     }
     // Only now may a word be broken.
     SetAttributes(layout_, rich);
@@ -171,6 +166,38 @@ class Fitter {
   }
 
   float OutlineShare() const { return 2 * style_.outline / style_.size; }
+
+  // A line that wrapping began holds a single letter, perhaps with punctuation: "る" or "だ。".
+  bool LeavesALetterAlone() const {
+    const char* text = pango_layout_get_text(layout_);
+    for (const GSList* link = pango_layout_get_lines_readonly(layout_); link != nullptr; link = link->next) {
+      const auto& line = *static_cast<const PangoLayoutLine*>(link->data);
+      if (line.is_paragraph_start) continue;
+      int letters = 0;
+      for (const char* letter = text + line.start_index; letter < text + line.start_index + line.length;
+           letter = g_utf8_next_char(letter)) {
+        letters += g_unichar_isalnum(g_utf8_get_char(letter)) ? 1 : 0;
+      }
+      if (letters == 1) return true;
+    }
+    return false;
+  }
+
+  // Narrows the lines as far as they go without needing one more, which evens them out. Kept only if that
+  // leaves no letter alone.
+  void Balance(float size) {
+    const int wide = pango_layout_get_width(layout_);
+    const int lineCount = pango_layout_get_line_count(layout_);
+    int fits = wide;
+    int tooNarrow = wide / 4;
+    while (fits - tooNarrow > PANGO_SCALE) {
+      const int middle = std::midpoint(tooNarrow, fits);
+      pango_layout_set_width(layout_, middle);
+      (pango_layout_get_line_count(layout_) == lineCount ? fits : tooNarrow) = middle;
+    }
+    pango_layout_set_width(layout_, fits);
+    if (LeavesALetterAlone() || LargestSize() < size) pango_layout_set_width(layout_, wide);
+  }
 
   void SetWidthFor(float size) {
     pango_layout_set_width(layout_,
@@ -244,6 +271,7 @@ struct Fonts::Shaper {
     pango_layout_set_text(layout.get(), rich.text.c_str(), -1);
     SetAttributes(layout.get(), rich);
     if (style.wraps) {
+      if (words) KeepDictionaryWordsWhole(layout.get(), rich.text, *words);
       KeepKoreanWordsWhole(layout.get(), rich.text);
       KeepNumbersWithTheirWords(layout.get(), rich.text);
     }
@@ -252,6 +280,8 @@ struct Fonts::Shaper {
   }
 
   const Language* language = kLanguages.data();
+  // For a language whose words spaces do not part.
+  std::unique_ptr<WordBreaks> words;
   GObjectPtr<PangoContext> context;
   // Equal labels share one layout, and so one texture. What is not asked for during two generations is
   // dropped.
@@ -265,7 +295,21 @@ Fonts::Fonts() : shaper_(std::make_unique<Shaper>()) {}
 Fonts::~Fonts() = default;
 
 void Fonts::SetLanguage(std::string_view code) {
-  *shaper_ = {.language = &LanguageOf(code), .layoutCount = shaper_->layoutCount};
+  const Language& language = LanguageOf(code);
+  *shaper_ = {.language = &language,
+              .words = language.wordDictionary != nullptr
+                           ? std::make_unique<WordBreaks>(language.wordDictionary)
+                           : nullptr,
+              .layoutCount = shaper_->layoutCount};
+}
+
+std::vector<std::size_t> Fonts::SplitWords(const TextLayout& layout) const {
+  std::vector<std::size_t> split;
+  if (!shaper_->words) return split;
+  for (const std::size_t start : layout.wrapStarts()) {
+    if (shaper_->words->SplitsAWord(layout.text(), start)) split.push_back(start);
+  }
+  return split;
 }
 
 std::shared_ptr<const TextLayout> Fonts::Layout(const std::string& text, bool markup,

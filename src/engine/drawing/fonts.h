@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/geometry.h"
 
@@ -60,6 +61,9 @@ class TextLayout {
   // It does not fit even at the smallest size.
   virtual bool clipped() const = 0;
   virtual bool lacksGlyphs() const = 0;
+  // The text as laid out, without its tags, and the byte offsets in it of the lines that wrapping began.
+  virtual const std::string& text() const = 0;
+  virtual const std::vector<std::size_t>& wrapStarts() const = 0;
 
   // What the letters and their outline may touch, seen from the centre of the box.
   virtual Rect ink() const = 0;
@@ -79,6 +83,9 @@ class Fonts {
   // With `markup`, <color=#rrggbb> and </color> are obeyed; anything else is always shown as it stands.
   std::shared_ptr<const TextLayout> Layout(const std::string& text, bool markup, const std::string& families,
                                            const TextStyle& style, Vec2 box);
+  // Where a line of the layout cuts a word of the language in two, by its dictionary: the byte offsets of
+  // those lines' starts in its text. Only the languages that put no spaces between words are looked at.
+  std::vector<std::size_t> SplitWords(const TextLayout& layout) const;
   // How many texts have had to be shaped so far.
   int layoutCount() const;
 

@@ -56,13 +56,15 @@ ShapedText::ShapedText(PangoLayout& layout, const TextFit& fit, const TextStyle&
       scale_(fit.size / kShapingSize),
       outline_(style.outline * fit.size / style.size),
       clipped_(fit.clipped),
-      lacksGlyphs_(pango_layout_get_unknown_glyphs_count(&layout) > 0) {
+      lacksGlyphs_(pango_layout_get_unknown_glyphs_count(&layout) > 0),
+      text_(pango_layout_get_text(&layout)) {
   const float lineHeight = fit.size * kLineHeight;
   const float pitch = fit.size * fit.linePitch;
   const float height = lineHeight + pitch * static_cast<float>(fit.lineCount - 1);
   float top = -AlignedStart(style.verticalAlign, height, box.y);
   for (int index = 0; index < fit.lineCount; ++index, top -= pitch) {
     PangoLayoutLine* line = pango_layout_get_line_readonly(&layout, index);
+    if (!line->is_paragraph_start) wrapStarts_.push_back(static_cast<std::size_t>(line->start_index));
     PangoRectangle extents;
     pango_layout_line_get_extents(line, nullptr, &extents);
     const float width = CanvasUnits(extents.width);

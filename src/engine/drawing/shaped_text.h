@@ -2,6 +2,7 @@
 
 #include <pango/pango.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/drawing/cairo_tools.h"
@@ -33,6 +34,8 @@ class ShapedText final : public TextLayout {
   Rect bounds() const override { return bounds_; }
   bool clipped() const override { return clipped_; }
   bool lacksGlyphs() const override { return lacksGlyphs_; }
+  const std::string& text() const override { return text_; }
+  const std::vector<std::size_t>& wrapStarts() const override { return wrapStarts_; }
   Rect ink() const override { return ink_; }
   Bitmap Rasterise(const Rect& area, int width, int height) const override;
 
@@ -58,6 +61,8 @@ class ShapedText final : public TextLayout {
   float outline_;
   bool clipped_;
   bool lacksGlyphs_;
+  std::string text_;
+  std::vector<std::size_t> wrapStarts_;
   std::vector<Run> runs_;
   Rect bounds_;
   Rect ink_;

@@ -3,6 +3,7 @@
 
 #include "dev/check_assets/asset_check.h"
 #include "engine/format.h"
+#include "engine/languages.h"
 #include "engine/numbers.h"
 
 namespace gorvik {
@@ -21,9 +22,9 @@ void CheckTranslations(AssetCheck& check) {
     check.Require(row.en, !row.en.empty(), Format("text {0} must not be empty", row.id));
     check.Require(row.kor, !row.kor.empty(), Format("text {0} must not be empty", row.id));
     const std::set<std::string> english = Placeholders(row.en);
-    for (const std::string* text : {&row.kor, &row.jp, &row.es, &row.pt, &row.zh_hant, &row.zh_hans, &row.th,
-                                    &row.vi, &row.idn, &row.ru, &row.tr, &row.hi, &row.de}) {
-      check.Require(*text, text->empty() || Placeholders(*text) == english,
+    for (const Language& language : kLanguages) {
+      const std::string& text = row.In(language.code);
+      check.Require(text, text.empty() || Placeholders(text) == english,
                     Format("text {0} must have the placeholders of the English", row.id));
     }
   }

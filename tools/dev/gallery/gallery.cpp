@@ -6,6 +6,7 @@
 
 #include "data/data_manager.h"
 #include "dev/driver_options.h"
+#include "dev/gallery/split_words.h"
 #include "dev/overlaps.h"
 #include "engine/drawing/pictures.h"
 #include "engine/drawing/text.h"
@@ -27,6 +28,7 @@ void NoteFlaws(const Driver& driver, Flaws& flaws) {
     if (widget.Label()->Layout().lacksGlyphs()) flaws.push_back("missing glyph in " + label);
   }
   std::ranges::move(FindOverlaps(driver.engine()), std::back_inserter(flaws));
+  std::ranges::move(FindSplitWords(driver), std::back_inserter(flaws));
 }
 
 // A page that cannot be reached is pictured as far as it got.

@@ -57,6 +57,7 @@ void OpenOptionsInEurope(Driver& game) {
 
 const GalleryPages kPages{
     {.name = "options-page", .reach = Through("optionBtn", {"bgm.myBtn"})},
+    {.name = "options-more-games", .reach = Through("optionBtn", {"moreGames"})},
     {.name = "options-consent",
      .reach = [](Driver& game) { game.WaitUntilVisible("ConsentForm.agreeBtn"); },
      .fromLaunch = true,

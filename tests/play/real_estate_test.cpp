@@ -3,6 +3,8 @@
 #include "data/currency.h"
 #include "dev/late_game.h"
 #include "engine/ui.h"
+#include "engine/widgets/scroll_rect_click_check.h"
+#include "engine/widgets/scroll_view.h"
 #include "play/menu_test.h"
 #include "progression/buff_manager.h"
 #include "research/building_block.h"
@@ -231,6 +233,27 @@ TEST_F(RealEstateTest, FingersMoveTheViewButNeverOffTheLand) {
   Wait(2);
   EXPECT_GT(picture.node().scale().x, 4);
   EXPECT_LE(picture.node().scale().x, 5);
+}
+
+// The list tells the street that it is being scrolled, so that the finger on it moves only the list.
+TEST_F(RealEstateTest, AFingerThatScrollsTheListLeavesTheStreetAlone) {
+  VisitOwning(5);
+  Wait(1.5);
+  const BuildingBlock& picture = *Estate().blocks[0];
+  const Vec2 rest = picture.node().position();
+  const ScrollRectClickCheck& check = *Estate().scrollRectClickCheck;
+  const float listTop = Estate().list->content().anchoredPosition().y;
+  const Vec2 from = Find(Plot(3, "_name")).Pixels().Center();
+  Down(0, from);
+  for (int step = 1; step <= 10; ++step) Move(0, from + Vec2{8, -18} * static_cast<float>(step));
+  EXPECT_TRUE(check.isScrolling);
+  Wait(0.5);
+  EXPECT_NE(Estate().list->content().anchoredPosition().y, listTop);
+  EXPECT_EQ(picture.node().position(), rest);
+  Up(0, from + Vec2{80, -180});
+  EXPECT_FALSE(check.isScrolling);
+  Wait(0.5);
+  EXPECT_EQ(picture.node().position(), rest);
 }
 
 bool Holds(const Node& owner, const Node* node) {

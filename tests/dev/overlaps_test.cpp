@@ -117,6 +117,26 @@ TEST_F(OverlapsTest, NamesAZoomedViewsMarksUnderAControlOutsideIt) {
                                                "overlap: control rewards and mark hidden gauge"));
 }
 
+TEST_F(OverlapsTest, NamesAZoomedViewsMarksCutAtItsTopOrBottom) {
+  Node& window = canvas.AddChild(Place::Center(0, 0, 600, 400));
+  window.masksChildren = true;
+  Node& street = window.AddChild(Place::Fill());
+  AddMark(street, Place::Center(-40, 45, 60, 24), "top gauge");
+  AddMark(street, Place::Center(70, 0, 60, 24), "side gauge");
+  AddMark(street, Place::Center(-20, -45, 40, 24), "low gauge");
+  EXPECT_THAT(Overlaps(), IsEmpty());
+
+  // Marks that pass out at the sides, as the street is dragged, are only out of view.
+  street.SetScale(4.5f);
+  EXPECT_THAT(Overlaps(), UnorderedElementsAre("cut: mark top gauge by the top or the bottom of its window",
+                                               "cut: mark low gauge by the top or the bottom of its window"));
+
+  // A list scrolls its rows out of view at either end.
+  street.SetScale(1);
+  street.SetAnchoredPosition({0, 160});
+  EXPECT_THAT(Overlaps(), IsEmpty());
+}
+
 TEST_F(OverlapsTest, NamesConfettiOverAText) {
   AddLabel(canvas, Place::Center(0, 0, 400, 80), "Well played!");
   Node& confetti = canvas.AddChild(Place::Center(0, 0, 300, 40));

@@ -9,6 +9,7 @@
 #include "progression/buff_manager.h"
 #include "research/building_block.h"
 #include "research/building_game_manager.h"
+#include "research/building_object.h"
 #include "research/cluster_bonus_infinite_scroll.h"
 #include "research/sell_price_infinite_scroll.h"
 #include "ui/bottom_menu_button.h"
@@ -300,6 +301,11 @@ TEST_F(RealEstateTest, AZoomedStreetStaysClearOfThePageControls) {
       Wait(0.5);
       EXPECT_THAT(GaugesUnderControls(Screen(), *Estate().thisPage, window), IsEmpty())
           << "zoomed " << zoom() << ", towards " << side;
+      // Nor does the window cut a gauge at its top.
+      for (const BuildingObject* building : Estate().blocks[0]->contents) {
+        const Node& gauge = *building->gauge->node().parent();
+        EXPECT_LE(gauge.WorldRect().max.y, window.WorldRect().max.y) << "zoomed " << zoom();
+      }
     }
   }
 }

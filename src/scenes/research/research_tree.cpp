@@ -23,17 +23,19 @@ float SlotX(int slot) {
   return static_cast<float>(slot) * kSlotPitch - (kRowSize.x - kSlotPitch) / 2;
 }
 
+using Joints = std::array<Node*, Techtrees::Techtree::kSlotCount>;
+
 // Follows the joints at the slots of its ends. The arrow tells which of the researches there waits for the
 // other.
-Node& BuildConnector(Node& strip, const std::vector<Node*>& joints, const std::array<int, 2>& ends,
-                     Color color, std::vector<Node*>& arrows) {
+Node& BuildConnector(Node& strip, const Joints& joints, const std::array<int, 2>& ends, Color color,
+                     std::vector<Node*>& arrows) {
   const float left = SlotX(ends[0]);
   const float right = SlotX(ends[1]);
   Node& line = kit::Hidden(
       kit::Group(strip, Place::Center((left + right) / 2, 0, right - left, LineConnector::kThickness)));
   auto& connector = line.Add<LineConnector>();
-  connector.object1 = joints[ends[0]];
-  connector.object2 = joints[ends[1]];
+  connector.object1 = joints.at(ends[0]);
+  connector.object2 = joints.at(ends[1]);
   // Round ends that reach to the middle of the pipes of the slots.
   const float overhang = (kPipeWidth - LineConnector::kThickness) / 2;
   Image& pipe = kit::Rounded(line, Place::Fill(-kPipeWidth / 2, -overhang, -kPipeWidth / 2, -overhang), color,
@@ -47,9 +49,10 @@ Node& BuildConnector(Node& strip, const std::vector<Node*>& joints, const std::a
 void BuildStrip(Node& root) {
   root.SetPlace(Place::Sized(kRowSize.x, 0));
   auto& strip = root.Add<TechLiner>();
-  std::vector<Node*> joints;
+  // Where the pipe of each slot meets the strip.
+  Joints joints{};
   for (int slot = 0; slot < Techtrees::Techtree::kSlotCount; ++slot) {
-    joints.push_back(&root.AddChild(Place::Center(SlotX(slot), 0, 0, 0)));
+    joints.at(slot) = &root.AddChild(Place::Center(SlotX(slot), 0, 0, 0));
   }
   for (const auto& ends : TechLiner::kEnds) {
     BIND_NEXT(strip, lines, BuildConnector(root, joints, ends, kPipeColor, strip.arrows));

@@ -45,6 +45,13 @@ class OverlapsTest : public StageTest {
     return face.node().Add<Button>();
   }
 
+  // A window whose content zooms, as the street does.
+  Node& AddStreet() {
+    Node& window = canvas.AddChild(Place::Center(0, 0, 600, 400));
+    window.masksChildren = true;
+    return window.AddChild(Place::Fill());
+  }
+
   std::vector<std::string> Overlaps() {
     Frames(1);
     return FindOverlaps(engine);
@@ -103,9 +110,7 @@ TEST_F(OverlapsTest, LeavesWhatACoverOrAPanelHides) {
 }
 
 TEST_F(OverlapsTest, NamesAZoomedViewsMarksUnderAControlOutsideIt) {
-  Node& window = canvas.AddChild(Place::Center(0, 0, 600, 400));
-  window.masksChildren = true;
-  Node& street = window.AddChild(Place::Fill());
+  Node& street = AddStreet();
   AddMark(street, Place::Center(-40, 20, 60, 24), "gauge");
   AddMark(street, Place::Center(22, 25, 10, 6), "hidden gauge");
   AddButton(canvas, Place::Center(-220, 150, 100, 96), "boost");
@@ -118,9 +123,7 @@ TEST_F(OverlapsTest, NamesAZoomedViewsMarksUnderAControlOutsideIt) {
 }
 
 TEST_F(OverlapsTest, NamesAZoomedViewsMarksCutAtItsTopOrBottom) {
-  Node& window = canvas.AddChild(Place::Center(0, 0, 600, 400));
-  window.masksChildren = true;
-  Node& street = window.AddChild(Place::Fill());
+  Node& street = AddStreet();
   AddMark(street, Place::Center(-40, 45, 60, 24), "top gauge");
   AddMark(street, Place::Center(70, 0, 60, 24), "side gauge");
   AddMark(street, Place::Center(-20, -45, 40, 24), "low gauge");

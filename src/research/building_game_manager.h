@@ -15,6 +15,7 @@ class BuildingObject;
 class ContentsBar;
 class GetChewEffect;
 class PointerTrigger;
+class ScrollRectClickCheck;
 class ScrollView;
 
 // The real-estate page. Every building pays chews into one capped store once a minute, whether or not the
@@ -82,6 +83,7 @@ class BuildingGameManager : public Component {
   Button* canMenuLeftBtn = nullptr;
   Button* canMenuRightBtn = nullptr;
   ScrollView* list = nullptr;
+  ScrollRectClickCheck* scrollRectClickCheck = nullptr;
   Node* contentsParent = nullptr;
   std::vector<ContentsBar*> contents;
 

@@ -9,6 +9,7 @@
 #include "engine/format.h"
 #include "engine/input.h"
 #include "engine/ui.h"
+#include "engine/widgets/scroll_rect_click_check.h"
 #include "research/building_block.h"
 #include "research/building_game_manager.h"
 #include "research/building_object.h"
@@ -159,9 +160,11 @@ Sequence BuildingGameManager::Slide() {
 void BuildingGameManager::Update() {
   const bool held = onScroll && view->pressed() && !slide_.IsRunning();
   const int fingers = held ? Input::current().touchCount() : 0;
-  if (fingers != 1) grab_.reset();
+  // One finger moves the street, unless the list is being scrolled.
+  const bool panning = fingers == 1 && !scrollRectClickCheck->isScrolling;
+  if (!panning) grab_.reset();
   if (fingers < 2) initialDistance_ = 0;
-  if (fingers == 1) Drag();
+  if (panning) Drag();
   if (fingers >= 2) Pinch();
 }
 

@@ -10,6 +10,18 @@
 
 namespace gorvik {
 
+void Icon::SetOutLine(bool state) const {
+  if (type == Type::circle) boxLine->color = state ? Color{1, 1, 1, 1} : lineUnalbeColor;
+}
+
+void Icon::SetColor(bool type) const {
+  if (this->type == Type::hexagon) {
+    max->SetActive(type);
+  } else {
+    defaultBox->color = colors[type ? 1 : 0];
+  }
+}
+
 const Icon& LaboIcon::Draw(const research::Research& row) const {
   const bool open = research::ReturnUnlockedIcon(row);
   const Icon& frame = *box.at(row.price_type == goods::kJunk ? 0 : 1);

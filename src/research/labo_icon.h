@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "core/scene_classes.h"
@@ -8,17 +9,27 @@
 
 namespace gorvik {
 
-// The frame round a research.
+// The frame round a research: a circle, or a hexagon.
 class Icon : public Component {
  public:
-  // Without its outline the frame is gray.
-  void SetOutLine(bool state) const { unableBox->SetActive(!state); }
-  void SetColor(bool maximum) const { max->SetActive(maximum); }
+  enum class Type { circle, hexagon };
 
-  Node* unableBox = nullptr;
+  // A circle's outline is white, or dull without it; a hexagon has no outline to change.
+  void SetOutLine(bool state) const;
+  // At the maximum a hexagon shows its mark, and a circle takes its second colour.
+  void SetColor(bool type) const;
+
+  Type type = Type::circle;
+  Image* defaultBox = nullptr;
+  // A circle's.
+  Image* boxLine = nullptr;
+  // A hexagon's.
   Node* max = nullptr;
   Node* select = nullptr;
   Node* locked = nullptr;
+  // The circle's colour below the maximum, and at it.
+  std::array<Color, 2> colors;
+  Color lineUnalbeColor;
 };
 
 // A research with its level, in the tree or on the selection panel.

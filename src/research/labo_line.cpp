@@ -31,7 +31,7 @@ void TechLiner::SetLine(const std::vector<research::Joint>& joints) const {
     if (kind == line::none) continue;
     const auto index = static_cast<size_t>(kind);
     lines.at(index)->SetActive(true);
-    for (Node* node : {lines[index], highlightLines[index]}) node->SetRotation(from < to ? 0 : 180);
+    for (Node* arrow : {arrows[index], highlightArrows[index]}) arrow->SetRotation(from < to ? 0 : 180);
   }
 }
 

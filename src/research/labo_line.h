@@ -50,9 +50,12 @@ class TechLiner : public Component {
   void SetLine(const std::vector<research::Joint>& joints) const;
   void SetHLine(line kind) const;
 
-  // By kind. Each points to the right until it is turned round.
+  // By kind.
   std::vector<Node*> lines;
   std::vector<Node*> highlightLines;
+  // By kind, on the line and on its highlight. Each points to the right until it is turned round.
+  std::vector<Node*> arrows;
+  std::vector<Node*> highlightArrows;
 };
 
 }  // namespace gorvik

@@ -45,6 +45,13 @@ class OverlapsTest : public StageTest {
     return face.node().Add<Button>();
   }
 
+  // A window whose content zooms, as the street does.
+  Node& AddStreet() {
+    Node& window = canvas.AddChild(Place::Center(0, 0, 600, 400));
+    window.masksChildren = true;
+    return window.AddChild(Place::Fill());
+  }
+
   std::vector<std::string> Overlaps() {
     Frames(1);
     return FindOverlaps(engine);
@@ -103,9 +110,7 @@ TEST_F(OverlapsTest, LeavesWhatACoverOrAPanelHides) {
 }
 
 TEST_F(OverlapsTest, NamesAZoomedViewsMarksUnderAControlOutsideIt) {
-  Node& window = canvas.AddChild(Place::Center(0, 0, 600, 400));
-  window.masksChildren = true;
-  Node& street = window.AddChild(Place::Fill());
+  Node& street = AddStreet();
   AddMark(street, Place::Center(-40, 20, 60, 24), "gauge");
   AddMark(street, Place::Center(22, 25, 10, 6), "hidden gauge");
   AddButton(canvas, Place::Center(-220, 150, 100, 96), "boost");
@@ -115,6 +120,24 @@ TEST_F(OverlapsTest, NamesAZoomedViewsMarksUnderAControlOutsideIt) {
   street.SetScale(4);
   EXPECT_THAT(Overlaps(), UnorderedElementsAre("overlap: control boost and mark gauge",
                                                "overlap: control rewards and mark hidden gauge"));
+}
+
+TEST_F(OverlapsTest, NamesAZoomedViewsMarksCutAtItsTopOrBottom) {
+  Node& street = AddStreet();
+  AddMark(street, Place::Center(-40, 45, 60, 24), "top gauge");
+  AddMark(street, Place::Center(70, 0, 60, 24), "side gauge");
+  AddMark(street, Place::Center(-20, -45, 40, 24), "low gauge");
+  EXPECT_THAT(Overlaps(), IsEmpty());
+
+  // Marks that pass out at the sides, as the street is dragged, are only out of view.
+  street.SetScale(4.5f);
+  EXPECT_THAT(Overlaps(), UnorderedElementsAre("cut: mark top gauge by the top or the bottom of its window",
+                                               "cut: mark low gauge by the top or the bottom of its window"));
+
+  // A list scrolls its rows out of view at either end.
+  street.SetScale(1);
+  street.SetAnchoredPosition({0, 160});
+  EXPECT_THAT(Overlaps(), IsEmpty());
 }
 
 TEST_F(OverlapsTest, NamesConfettiOverAText) {

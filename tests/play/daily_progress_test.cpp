@@ -7,8 +7,11 @@
 #include "data/tables/row_search.h"
 #include "dev/event_setup.h"
 #include "engine/drawing/graphic.h"
+#include "engine/drawing/image.h"
+#include "engine/drawing/pictures.h"
 #include "platform/platform.h"
 #include "play/play_test.h"
+#include "progression/daily_quest_item.h"
 #include "progression/daily_quest_manager.h"
 #include "services/time_watcher.h"
 #include "shop/gatcha_manager.h"
@@ -200,6 +203,29 @@ TEST_F(DailyProgressTest, TheHolidayCalendarEndsWithItsSixthDay) {
   SkipDays(1);
   EXPECT_EQ(FindAll("checker").size(), 6);
   EXPECT_FALSE(IsVisible("oneMoreRewardButton"));
+}
+
+int ShownPictures(const Node& root, const std::string& key) {
+  const auto* image = dynamic_cast<const Image*>(root.graphic);
+  int count = image && image->picture() && image->picture()->key() == key && root.activeInHierarchy() ? 1 : 0;
+  for (int index = 0; index < root.childCount(); ++index) count += ShownPictures(root.child(index), key);
+  return count;
+}
+
+// The button says that it plays a video, and its dot says only that it can be claimed.
+TEST_F(DailyProgressTest, AClaimableBonusQuestShowsOneVideoSign) {
+  BootToMainScreen();
+  const DailyMission bonus =
+      *FindRow(Data().dailyMission.listdaliymissionRow, &DailyMission::mission_type, 201);
+  Quests().CheckQuest("201", bonus.goal);
+  Tap("DailyQuestManager.openBtn");
+  Wait(0.3);
+  const auto claimable = [](const DailyQuestItem* item) {
+    return item->rewardVideoBtn->activeInHierarchy() && item->adNotice->activeInHierarchy();
+  };
+  const auto row = std::ranges::find_if(Quests().items, claimable);
+  ASSERT_NE(row, Quests().items.end());
+  EXPECT_EQ(ShownPictures(*(*row)->rewardVideoBtn->node().parent(), "video"), 1);
 }
 
 TEST_F(DailyProgressTest, QuestsAreClaimedFromTheTopAndOutliveARestart) {

@@ -3,10 +3,13 @@
 #include "data/currency.h"
 #include "dev/late_game.h"
 #include "engine/ui.h"
+#include "engine/widgets/scroll_rect_click_check.h"
+#include "engine/widgets/scroll_view.h"
 #include "play/menu_test.h"
 #include "progression/buff_manager.h"
 #include "research/building_block.h"
 #include "research/building_game_manager.h"
+#include "research/building_object.h"
 #include "research/cluster_bonus_infinite_scroll.h"
 #include "research/sell_price_infinite_scroll.h"
 #include "ui/bottom_menu_button.h"
@@ -233,6 +236,27 @@ TEST_F(RealEstateTest, FingersMoveTheViewButNeverOffTheLand) {
   EXPECT_LE(picture.node().scale().x, 5);
 }
 
+// The list tells the street that it is being scrolled, so that the finger on it moves only the list.
+TEST_F(RealEstateTest, AFingerThatScrollsTheListLeavesTheStreetAlone) {
+  VisitOwning(5);
+  Wait(1.5);
+  const BuildingBlock& picture = *Estate().blocks[0];
+  const Vec2 rest = picture.node().position();
+  const ScrollRectClickCheck& check = *Estate().scrollRectClickCheck;
+  const float listTop = Estate().list->content().anchoredPosition().y;
+  const Vec2 from = Find(Plot(3, "_name")).Pixels().Center();
+  Down(0, from);
+  for (int step = 1; step <= 10; ++step) Move(0, from + Vec2{8, -18} * static_cast<float>(step));
+  EXPECT_TRUE(check.isScrolling);
+  Wait(0.5);
+  EXPECT_NE(Estate().list->content().anchoredPosition().y, listTop);
+  EXPECT_EQ(picture.node().position(), rest);
+  Up(0, from + Vec2{80, -180});
+  EXPECT_FALSE(check.isScrolling);
+  Wait(0.5);
+  EXPECT_EQ(picture.node().position(), rest);
+}
+
 bool Holds(const Node& owner, const Node* node) {
   for (; node; node = node->parent()) {
     if (node == &owner) return true;
@@ -277,6 +301,11 @@ TEST_F(RealEstateTest, AZoomedStreetStaysClearOfThePageControls) {
       Wait(0.5);
       EXPECT_THAT(GaugesUnderControls(Screen(), *Estate().thisPage, window), IsEmpty())
           << "zoomed " << zoom() << ", towards " << side;
+      // Nor does the window cut a gauge at its top.
+      for (const BuildingObject* building : Estate().blocks[0]->contents) {
+        const Node& gauge = *building->gauge->node().parent();
+        EXPECT_LE(gauge.WorldRect().max.y, window.WorldRect().max.y) << "zoomed " << zoom();
+      }
     }
   }
 }

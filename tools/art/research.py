@@ -1,13 +1,14 @@
 """The lab: an icon for every research, open and locked, and the bench above the tree."""
 
 import json
+import math
 import re
 
 import charms
 import goods
 import symbols
 from svg import (ART_DIR, BLUE, CREAM, GLASS, GOLD, GREEN, INK, LIME, MINT, ORANGE, PINK, PURPLE, RED, SILVER, SKY,
-                 SLATE, STEEL, TEAL, WHITE, WOOD, YELLOW, circle, dark, flat, group, light, line, mix, path, place,
+                 SLATE, STEEL, TEAL, WHITE, WOOD, YELLOW, circle, dark, flat, gradient, group, light, line, mix, path, place,
                  polygon, rect, save, shine, soft, star, tube)
 
 TIER_COLOURS = [CREAM, LIME, SKY, PINK, PURPLE, RED, SLATE]
@@ -119,6 +120,12 @@ def bench():
     return board + shelf + things + rect(-10, 220, 1100, 28, soft(WOOD)) + flat(rect(0, 246, 1080, 4, INK))
 
 
+def hexagon():
+    """A white frame for the researches paid in chews, which the game tints."""
+    corners = [(64 + 60 * math.cos(math.radians(a)), 64 + 60 * math.sin(math.radians(a))) for a in range(30, 390, 60)]
+    return polygon(corners, gradient(WHITE, "#c4c7d4"))
+
+
 def generate():
     table = json.loads((ART_DIR.parent / "01.DataTable" / "research.json").read_text(encoding="utf-8"))
     for row in table["listresearchRow"]:
@@ -127,3 +134,4 @@ def generate():
         save(f"research/{row['img']}", 128, 128, picture)
         save(f"research/{row['img']}_1", 128, 128, grayed(picture))
     save("research/research_bench", 1080, 250, bench(), outline=4)
+    save("research/research_hexagon", 128, 128, hexagon())

@@ -101,6 +101,7 @@ class Survey {
         }
       }
     }
+    found.insert(found.end(), cuts_.begin(), cuts_.end());
     return found;
   }
 
@@ -141,7 +142,18 @@ class Survey {
                isPicture && !image->solid && !Holds(engine_.world(), &node) &&
                std::min(size.x, size.y) <= kMarkSize.x && std::max(size.x, size.y) <= kMarkSize.y) {
       Keep(Kind::Mark, node, painted, drawn.clip, order);
+      if (size != drawn.toCanvas.Bounds(node.rect()).Size() && IsCutAcross(painted, drawn.clip)) {
+        cuts_.push_back("cut: mark " + NearestName(node) + " by the top or the bottom of its window");
+      }
     }
+  }
+
+  // A zoomed view, such as the street, may pass its marks under its sides as it is dragged, but should
+  // bring them down or up into view rather than cut them at its top or its bottom.
+  static bool IsCutAcross(const Rect& painted, const Rect& clip) {
+    const bool besideTheClip = painted.max.x <= clip.min.x + kSlack || painted.min.x >= clip.max.x - kSlack;
+    return !besideTheClip && !painted.Intersection(clip).IsEmpty() &&
+           (painted.max.y > clip.max.y + kSlack || painted.min.y < clip.min.y - kSlack);
   }
 
   // A mark in a window that zooms, as the street does, is as large as it is drawn before the zoom.
@@ -263,6 +275,8 @@ class Survey {
   // Where each control stands in `pieces_`.
   static constexpr std::size_t kNone = -1;
   std::map<const Node*, std::size_t> controls_;
+  // The marks that a zoomed view cuts.
+  std::vector<std::string> cuts_;
   int layer_ = 0;
 };
 

@@ -13,7 +13,8 @@ class Engine;
 // - two texts;
 // - a text or a mark and a control that does not hold it;
 // - a mark and a text, unless one holds the other;
-// - confetti or sparkles drawn over a text.
+// - confetti or sparkles drawn over a text;
+// - and, alone, a mark that a zoomed view, such as the street, cuts at its top or its bottom.
 // What may overlap on purpose:
 // - a text or a mark that its control holds, a caption laid wholly over its button, and a badge drawn over a
 //   button with its middle on it;

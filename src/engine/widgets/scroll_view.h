@@ -20,7 +20,6 @@ class ScrollView : public Component {
   Node& content() const { return *content_; }
   PointerTrigger& trigger() const { return *node().trigger; }
   void SetContentHeight(float height);
-  bool dragging() const { return dragging_; }
 
   // 1 at the top and 0 at the bottom.
   float VerticalPosition() const;

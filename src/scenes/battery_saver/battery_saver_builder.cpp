@@ -2,6 +2,7 @@
 #include "scenes/kit/kit.h"
 #include "ui/battery_save_mode_manager.h"
 #include "ui/battery_save_mode_popup.h"
+#include "ui/bottom_menu_manager.h"
 #include "ui/bouncing_image.h"
 
 namespace gorvik {
@@ -72,11 +73,13 @@ void BuildSlider(Node& strip, BatterySaveModePopup& popup) {
   BIND(slider, targetPoint, target);
 }
 
-void BuildSleepCover(Node& page, BatterySaveModePopup& popup) {
+void BuildSleepCover(const OnPlayScene& scene, Node& page, BatterySaveModePopup& popup) {
   Node& cover = BIND(popup, sleepMode, kit::Hidden(kit::Solid(page, Place::Fill(), Color{0, 0, 0})).node());
   Image& moon = kit::Icon(cover, Place::Sized(120, 120), "saver_moon");
   moon.color.a = 0.5f;
-  moon.node().Add<BouncingImage>().speed = 16;
+  auto& drift = moon.node().Add<BouncingImage>();
+  drift.speed = 16;
+  drift.canvas = &scene.hub.bottomMenuManager->node();
 }
 
 }  // namespace
@@ -91,7 +94,7 @@ void BuildBatterySaver(OnPlayScene& scene) {
   BuildBattery(strip, popup);
   BuildBoard(strip, popup);
   BuildSlider(strip, popup);
-  BuildSleepCover(page, popup);
+  BuildSleepCover(scene, page, popup);
 }
 
 }  // namespace gorvik

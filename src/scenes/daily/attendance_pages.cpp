@@ -79,7 +79,8 @@ void BuildFooter(AttendanceManager& calendar, Node& body) {
       BIND(calendar, unableGetPopup, kit::PriceCover(footer, Place::Fill(), "", Tr(kOnceMoreText)).root);
   BIND(calendar, unableGetCheck, kit::Icon(cover, Place::Left(20, 3, 60, 60), "check"));
   BIND(calendar, notice, kit::Dot(footer));
-  BIND(calendar, adNotice, kit::VideoDot(footer));
+  // The button for once more shows its own video sign, so its dot is a plain one.
+  BIND(calendar, adNotice, kit::Dot(footer));
 }
 
 // It lies over the banner, where it hides no day.

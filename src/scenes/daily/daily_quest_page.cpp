@@ -37,8 +37,8 @@ void BuildClaimButtons(DailyQuestItem& item, Node& row) {
 
   BIND(item, buttonCloser, kit::PriceCover(spot, Place::Fill(), "").root);
   BIND(item, notice, kit::Dot(spot));
-  // On the corner over the button's own video sign, clear of the caption.
-  BIND(item, adNotice, kit::VideoDot(spot)).SetPlace(Place::TopLeft(-16, -16, 46, 46));
+  // The video button shows its own sign, so its dot is a plain one.
+  BIND(item, adNotice, kit::Dot(spot));
 }
 
 void BuildRow(Node& row) {

@@ -60,8 +60,13 @@ void BuildDrawButtons(GachaContentsBox& card, Node& details, bool onlyMany) {
   }
   Node& freeDraw = card.buttons[skipped]->node();
   BIND(card, notice, kit::Dot(freeDraw, {-6, 0}));
-  // On the outer corner, clear of the next button.
-  BIND(card, rvNotice, kit::VideoDot(freeDraw)).SetPlace(Place::TopLeft(-16, -16, 46, 46));
+  if (skipped == GachaContentsBox::kAdButton) {
+    // The video button shows its own sign, so its dot is a plain one.
+    BIND(card, rvNotice, kit::Dot(freeDraw, {-6, 0}));
+  } else {
+    // On the outer corner, clear of the next button.
+    BIND(card, rvNotice, kit::VideoDot(freeDraw)).SetPlace(Place::TopLeft(-16, -16, 46, 46));
+  }
 }
 
 void BuildLock(GachaContentsBox& card) {

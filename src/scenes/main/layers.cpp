@@ -2,6 +2,7 @@
 
 #include "engine/audio.h"
 #include "engine/drawing/graphic.h"
+#include "engine/widgets/safe_area.h"
 #include "scenes/kit/surfaces.h"
 #include "scenes/main/layout.h"
 #include "ui/bottom_menu_manager.h"
@@ -72,7 +73,10 @@ OnPlayScene BuildFrame(Node& world, Node& canvas) {
   AddSoundPlayer<SoundManager>(managers);
   AddSoundPlayer<BGMManager>(managers);
 
+  // The pages, the controls and the popups keep out of the screen's cut-outs; the covers, the title and the
+  // world behind them fill it.
   Node& playing = Layer(canvas);
+  playing.Add<SafeArea>();
   BottomMenuManager& menu = playing.Add<BottomMenuManager>();
   hub.bottomMenuManager = &menu;
   menu.canvas = &playing.Add<CanvasGroup>();

@@ -23,6 +23,25 @@ constexpr float kSkyHeight = 556;
 constexpr float kRiseSeconds = 1.1f;
 constexpr float kPayoutSeconds = 1.4f;
 
+// Brings a building's gauge down under the top of the street's window when a close zoom would lift it out,
+// and lets it go back to its place over the roof as the zoom eases.
+class GaugeUnderTheTop : public Component {
+ public:
+  explicit GaugeUnderTheTop(const Node& window) : window_(window) {}
+
+  void LateUpdate() override {
+    Node& gauge = node();
+    gauge.SetAnchoredPosition({});
+    const float over = gauge.WorldRect().max.y - (window_.WorldRect().max.y - kGap);
+    if (over > 0) gauge.SetPosition(gauge.position() - Vec2{0, over});
+  }
+
+ private:
+  static constexpr float kGap = 6;
+
+  const Node& window_;
+};
+
 void BuildCluster(Node& node) {
   node.SetPlace(Place::Sized(BuildingBlock::kSize.x, BuildingBlock::kSize.y));
   auto& picture = node.Add<BuildingBlock>();
@@ -71,7 +90,7 @@ void AddRise(BuildingObject& object, Particles& dust, Particles& sparkles) {
       .At(0.65f, [&sparkles] { sparkles.Play(); });
 }
 
-void BuildBuilding(Node& node) {
+void BuildBuilding(Node& node, const Node& window) {
   node.SetPlace(Place::Sized(kBuildingWidth, BuildingBlock::kSize.y));
   auto& object = node.Add<BuildingObject>();
   BIND(object, myImg,
@@ -80,11 +99,14 @@ void BuildBuilding(Node& node) {
   Particles& dust = BuildDust(*object.particle);
   Particles& sparkles = kit::Sparkles(*object.particle, Place::Center(0, 300, 200, 300));
 
-  BIND(object, clusterBone, kit::Icon(node, Place::Sized(62, 24), "estate_gauge"));
-  BIND(object, gauge, kit::Icon(*object.clusterBone, Place::Right(5, 0, 36, 7), "estate_gauge_bar"));
+  // The table places the holder; the gauge in it keeps inside the window.
+  BIND(object, clusterBone, kit::Group(node, Place::Sized(62, 24)));
+  Image& gauge = kit::Icon(*object.clusterBone, Place::Fill(), "estate_gauge");
+  gauge.node().Add<GaugeUnderTheTop>(window);
+  BIND(object, gauge, kit::Icon(gauge.node(), Place::Right(5, 0, 36, 7), "estate_gauge_bar"));
   object.gauge->fillMethod = FillMethod::Horizontal;
   object.gauge->fillAmount = 0;
-  BIND(object, effectAnim, BuildPayout(*object.clusterBone));
+  BIND(object, effectAnim, BuildPayout(gauge.node()));
   AddRise(object, dust, sparkles);
 }
 
@@ -92,7 +114,8 @@ void BuildBuilding(Node& node) {
 
 void BuildEstateView(BuildingGameManager& estate, Node& window) {
   PoolManager::inst->Register(BuildingGameManager::kClusterPoolKey, BuildCluster);
-  PoolManager::inst->Register(BuildingObject::kPoolKey, BuildBuilding);
+  PoolManager::inst->Register(BuildingObject::kPoolKey,
+                              [&window](Node& node) { BuildBuilding(node, window); });
 
   window.masksChildren = true;
   BIND(estate, view, window.Add<PointerTrigger>());

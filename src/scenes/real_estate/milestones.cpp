@@ -1,5 +1,6 @@
 #include <array>
 
+#include "engine/widgets/scroll_rect_resizer.h"
 #include "research/building_game_manager.h"
 #include "research/close_button_other.h"
 #include "research/cluster_bonus_infinite_scroll.h"
@@ -58,7 +59,16 @@ kit::PopupView BuildList(OnPlayScene& scene, MilestoneList& list, const ListLook
   kit::Rays(art, Place::Fill(-14));
   kit::Icon(art, Place::Fill(14), "menu_trophy");
   kit::Label(popup.body, Place::TopRight(76, 0, 406, 116), Tr(look.story), kit::kBody.Sized(25).Left());
-  BIND(list, scroll, kit::ScrollArea(popup.body, Place::Fill(-8, 130, -8, -4)));
+  // From under the story to the bottom of the popup, a little wider than its body.
+  constexpr float kListTop = 130;
+  const Place hanging{.anchorMin = {0, 0.5f},
+                      .anchorMax = {1, 0.5f},
+                      .anchoredPosition = {0, popup.body.size().y / 2 - kListTop},
+                      .sizeDelta = {16, 0},
+                      .pivot = {0.5f, 1}};
+  BIND(list, scroll, kit::ScrollArea(popup.body, hanging));
+  Node& well = *list.scroll->node().parent();
+  well.Add<ScrollRectResizer>().targetRectTransform = &well;
   list.prefab = [look](Node& node) -> SellPriceItem& { return BuildBox(node, look.box, look.tone); };
   return popup;
 }

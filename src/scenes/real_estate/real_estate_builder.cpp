@@ -1,5 +1,6 @@
 #include "core/reward_effects.h"
 #include "data/pool_manager.h"
+#include "engine/widgets/scroll_rect_click_check.h"
 #include "research/building_game_manager.h"
 #include "scenes/builders.h"
 #include "scenes/menus/row_parts.h"
@@ -98,6 +99,7 @@ void BuildList(BuildingGameManager& estate, Node& sheet) {
   BIND(estate, headText, kit::Label(header, Place::Fill(124, 12, 124, 12), "", kit::kHeading.Sized(36)));
   BIND(estate, list, kit::ScrollList(sheet, Place::Fill(12, 172, 12, 50), 1, 6));
   BIND(estate, contentsParent, estate.list->content());
+  BIND(estate, scrollRectClickCheck, estate.list->node().Add<ScrollRectClickCheck>());
   PoolManager::inst->Register(BuildingGameManager::kRowPoolKey, BuildRow);
 }
 

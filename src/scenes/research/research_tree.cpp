@@ -1,6 +1,7 @@
 #include "scenes/research/research_tree.h"
 
 #include "data/pool_manager.h"
+#include "engine/widgets/line_connector.h"
 #include "research/labo_icon.h"
 #include "research/labo_line.h"
 #include "scenes/kit/kit.h"
@@ -22,22 +23,42 @@ float SlotX(int slot) {
   return static_cast<float>(slot) * kSlotPitch - (kRowSize.x - kSlotPitch) / 2;
 }
 
-// The arrow tells which of the researches at its ends waits for the other.
-Node& BuildConnector(Node& strip, const std::array<int, 2>& ends, Color color) {
+using Joints = std::array<Node*, Techtrees::Techtree::kSlotCount>;
+
+// Follows the joints at the slots of its ends. The arrow tells which of the researches there waits for the
+// other.
+Node& BuildConnector(Node& strip, const Joints& joints, const std::array<int, 2>& ends, Color color,
+                     std::vector<Node*>& arrows) {
   const float left = SlotX(ends[0]);
   const float right = SlotX(ends[1]);
-  const Place place = Place::Center((left + right) / 2, 0, right - left + kPipeWidth, kPipeWidth);
-  Node& pipe = kit::Rounded(strip, place, color, kPipeWidth / 2).node();
-  kit::Icon(pipe, Place::Sized(44, 44), "arrow_right").color = color;
-  return kit::Hidden(pipe);
+  Node& line = kit::Hidden(
+      kit::Group(strip, Place::Center((left + right) / 2, 0, right - left, LineConnector::kThickness)));
+  auto& connector = line.Add<LineConnector>();
+  connector.object1 = joints.at(ends[0]);
+  connector.object2 = joints.at(ends[1]);
+  // Round ends that reach to the middle of the pipes of the slots.
+  const float overhang = (kPipeWidth - LineConnector::kThickness) / 2;
+  Image& pipe = kit::Rounded(line, Place::Fill(-kPipeWidth / 2, -overhang, -kPipeWidth / 2, -overhang), color,
+                             kPipeWidth / 2);
+  Image& arrow = kit::Icon(pipe.node(), Place::Sized(44, 44), "arrow_right");
+  arrow.color = color;
+  arrows.push_back(&arrow.node());
+  return line;
 }
 
 void BuildStrip(Node& root) {
   root.SetPlace(Place::Sized(kRowSize.x, 0));
   auto& strip = root.Add<TechLiner>();
-  for (const auto& ends : TechLiner::kEnds) BIND_NEXT(strip, lines, BuildConnector(root, ends, kPipeColor));
+  // Where the pipe of each slot meets the strip.
+  Joints joints{};
+  for (int slot = 0; slot < Techtrees::Techtree::kSlotCount; ++slot) {
+    joints.at(slot) = &root.AddChild(Place::Center(SlotX(slot), 0, 0, 0));
+  }
   for (const auto& ends : TechLiner::kEnds) {
-    BIND_NEXT(strip, highlightLines, BuildConnector(root, ends, kit::kYellow));
+    BIND_NEXT(strip, lines, BuildConnector(root, joints, ends, kPipeColor, strip.arrows));
+  }
+  for (const auto& ends : TechLiner::kEnds) {
+    BIND_NEXT(strip, highlightLines, BuildConnector(root, joints, ends, kit::kYellow, strip.highlightArrows));
   }
 }
 
@@ -88,17 +109,36 @@ void BuildRow(Node& root) {
   }
 }
 
-Icon& BuildIconFrame(Node& parent, Tone tone) {
+void BuildCircle(Node& root, Icon& frame) {
+  constexpr float kRound = kit::kPill;
+  BIND(frame, select,
+       kit::Hidden(kit::Pulse(kit::Rounded(root, Place::Fill(-12), kit::kWhite, kRound).node(), 0.04f)));
+  BIND(frame, boxLine, kit::Rounded(root, Place::Fill(-6), kit::kWhite, kRound));
+  BIND(frame, defaultBox, kit::Plate(root, Place::Fill(), kit::Finish::Raised, Tone::White, kRound));
+  frame.colors = {kit::ShadesOf(Tone::Blue).top, kit::ShadesOf(Tone::Gold).top};
+  frame.lineUnalbeColor = Color::Hex(0x6f7594);
+}
+
+void BuildHexagon(Node& root, Icon& frame) {
+  const auto hexagon = [&root](const Place& place, Color tint) -> Image& {
+    Image& picture = kit::Icon(root, place, "research_hexagon");
+    picture.color = tint;
+    return picture;
+  };
+  BIND(frame, select, kit::Hidden(kit::Pulse(hexagon(Place::Fill(-12), kit::kWhite).node(), 0.04f)));
+  BIND(frame, defaultBox, hexagon(Place::Fill(), kit::ShadesOf(Tone::Orange).top));
+  BIND(frame, max, kit::Hidden(hexagon(Place::Fill(), kit::ShadesOf(Tone::Gold).top).node()));
+}
+
+Icon& BuildIconFrame(Node& parent, Icon::Type type) {
   Node& root = kit::Group(parent);
   auto& frame = root.Add<Icon>();
-  const auto plate = [&root](Tone shade) -> Node& {
-    return kit::Plate(root, Place::Fill(), kit::Finish::Raised, shade, 30).node();
-  };
-  BIND(frame, select,
-       kit::Hidden(kit::Pulse(kit::Rounded(root, Place::Fill(-9), kit::kWhite, 38).node(), 0.04f)));
-  plate(tone);
-  BIND(frame, max, plate(Tone::Gold));
-  BIND(frame, unableBox, plate(Tone::Gray));
+  frame.type = type;
+  if (type == Icon::Type::circle) {
+    BuildCircle(root, frame);
+  } else {
+    BuildHexagon(root, frame);
+  }
   BIND(frame, locked, kit::Icon(root, Place::TopLeft(-16, -18, 48, 48), "lock"));
   return frame;
 }
@@ -108,7 +148,10 @@ Icon& BuildIconFrame(Node& parent, Tone tone) {
 LaboIcon& BuildResearchIcon(Node& parent, const Place& place) {
   Node& root = kit::Group(parent, place);
   auto& icon = root.Add<LaboIcon>();
-  for (const Tone tone : {Tone::Blue, Tone::Orange}) BIND_NEXT(icon, box, BuildIconFrame(root, tone));
+  // Metal pays for the circles, and chews for the hexagons.
+  for (const Icon::Type type : {Icon::Type::circle, Icon::Type::hexagon}) {
+    BIND_NEXT(icon, box, BuildIconFrame(root, type));
+  }
   BIND(icon, icon, kit::Icon(root, Place::Fill(9, 5, 9, 15)));
   const kit::GaugeView level = kit::Gauge(root, Place::BottomBar(-18, 36, 8), Tone::Green);
   BIND(icon, fill, level.fill);

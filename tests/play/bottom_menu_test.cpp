@@ -2,9 +2,11 @@
 #include "dev/late_game.h"
 #include "dev/side_menu.h"
 #include "engine/camera.h"
+#include "engine/engine.h"
 #include "play/menu_test.h"
 #include "progression/theme_manager.h"
 #include "services/database_manager.h"
+#include "ui/bottom_menu_page.h"
 #include "ui/burger_menu.h"
 
 namespace gorvik {
@@ -33,6 +35,30 @@ TEST_F(MenuTest, EveryWayOfClosingAPageRestoresTheMainScreen) {
     EXPECT_NEAR(Menu().bottomSkillUI->position().y, skillBar.y, 0.01);
     EXPECT_EQ(CameraHeight(), 0);
     EXPECT_EQ(BackStackDepth(), 0);
+  }
+}
+
+// Frame by frame, the mirror of the opening: the skill bar rides down on the page, with no floor showing
+// between them, and the main screen's buttons come back only once the skill bar has landed.
+TEST_F(MenuTest, AClosingPageCarriesTheSkillBarDownAndTheButtonsWaitForItsLanding) {
+  BootToMainScreen();
+  const float rest = Menu().bottomSkillUI->WorldRect().min.y;
+  const Node& page = Menu().bottomMenuPages[kTrash]->node();
+  for (const char* close : {"closeButton", "enableSign"}) {
+    SCOPED_TRACE(close);
+    Open(kTrash);
+    Wait(0.5);
+    const float gap = Menu().bottomSkillUI->WorldRect().min.y - page.WorldRect().max.y;
+    Tap(close == std::string("closeButton") ? Page(kTrash, close) : Tab(kTrash, close));
+    for (int frame = 0; frame < 30; ++frame) {
+      Wait(kFrameTime);
+      const float skillBar = Menu().bottomSkillUI->WorldRect().min.y;
+      const bool landed = skillBar <= rest + 0.01f;
+      EXPECT_EQ(IsVisible("challengeBtn.myBtn"), landed) << frame;
+      if (landed) continue;
+      ASSERT_TRUE(page.activeInHierarchy()) << frame;
+      EXPECT_GE(page.WorldRect().max.y, skillBar - gap - 1) << frame;
+    }
   }
 }
 

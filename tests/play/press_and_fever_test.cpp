@@ -2,7 +2,6 @@
 #include <functional>
 
 #include "data/currency.h"
-#include "engine/engine.h"
 #include "engine/ui.h"
 #include "play/field_test.h"
 #include "progression/fever_manager.h"
@@ -56,25 +55,6 @@ TEST_F(FieldTest, EachKindOfBlowDealsItsDamage) {
   }
 }
 
-bool IsWithin(const Node& node, const Node& above) {
-  for (const Node* up = &node; up; up = up->parent()) {
-    if (up == &above) return true;
-  }
-  return false;
-}
-
-// Where the graphics of the node come in the frame, from back to front: the first and the last.
-std::pair<int, int> DrawnAt(const Engine& engine, const Node& node) {
-  const std::vector<DrawnGraphic> frame = engine.Frame();
-  std::pair<int, int> at{-1, -1};
-  for (int order = 0; order < std::ssize(frame); ++order) {
-    if (!IsWithin(frame[order].graphic->node(), node)) continue;
-    if (at.first < 0) at.first = order;
-    at.second = order;
-  }
-  return at;
-}
-
 TEST_F(FieldTest, TheCriticalBannerStandsInFrontOfEveryControlOfThePlayScreen) {
   BootToMainScreen();
   SetChances(true, false);
@@ -86,9 +66,9 @@ TEST_F(FieldTest, TheCriticalBannerStandsInFrontOfEveryControlOfThePlayScreen) {
     Tap("skillBtn");
     Wait(0.45);
     ASSERT_TRUE(IsVisible("criticalText"));
-    const int banner = DrawnAt(engine(), *Skill().critical).first;
+    const int banner = DrawnAt(*Skill().critical).first;
     for (const char* control : {"sellingBtn", "skillBtn", "FeverManager.animBtn", "MissionManager.myBtn"}) {
-      EXPECT_GT(banner, DrawnAt(engine(), *Find(control).node).second) << control;
+      EXPECT_GT(banner, DrawnAt(*Find(control).node).second) << control;
     }
     Wait(2.2);
   }

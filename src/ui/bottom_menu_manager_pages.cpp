@@ -127,8 +127,19 @@ void BottomMenuManager::SlideAwayBinPage() {
   SlideOut(kBinPage, 0.5f, 0.3f);
 }
 
+// The back key takes an open page down as its close button does, so that the field never stands half placed
+// over a bare floor.
 void BottomMenuManager::CloseAll() {
-  CloseAllBottomMenu();
+  int open = -1;
+  for (int num = 0; num < kPageCount; ++num) {
+    if (bottomMenuButtons[num] != nullptr && bottomMenuPages[num]->node().activeSelf()) open = num;
+  }
+  if (open < 0) {
+    CloseAllBottomMenu();
+  } else {
+    SlideOut(open, kSlideSeconds, kSlideSeconds);
+    Hub().tutorialManager->bonusText->SetActive(true);
+  }
   ShowTechPage(false);
   PlayClick();
   Hub().ClearBackStack();

@@ -44,12 +44,16 @@ TEST_F(MenuTest, AClosingPageCarriesTheSkillBarDownAndTheButtonsWaitForItsLandin
   BootToMainScreen();
   const float rest = Menu().bottomSkillUI->WorldRect().min.y;
   const Node& page = Menu().bottomMenuPages[kTrash]->node();
-  for (const char* close : {"closeButton", "enableSign"}) {
-    SCOPED_TRACE(close);
+  const std::vector<std::pair<std::string, std::function<void()>>> ways{
+      {"close button", [this] { Tap(Page(kTrash, "closeButton")); }},
+      {"tab", [this] { Tap(Tab(kTrash, "enableSign")); }},
+      {"back key", [this] { PressKey(Key::Back); }}};
+  for (const auto& [way, close] : ways) {
+    SCOPED_TRACE(way);
     Open(kTrash);
     Wait(0.5);
     const float gap = Menu().bottomSkillUI->WorldRect().min.y - page.WorldRect().max.y;
-    Tap(close == std::string("closeButton") ? Page(kTrash, close) : Tab(kTrash, close));
+    close();
     for (int frame = 0; frame < 30; ++frame) {
       Wait(kFrameTime);
       const float skillBar = Menu().bottomSkillUI->WorldRect().min.y;
@@ -193,6 +197,7 @@ TEST_F(MenuTest, TheBackKeyClosesTheSideMenuThenThePageUnderItAndTheTechHub) {
   PressKey(Key::Back);
   EXPECT_FALSE(IsVisible("BurgerMenu.folder"));
   PressKey(Key::Back);
+  Wait(0.2);
   EXPECT_FALSE(IsVisible(Page(kTrash, "closeButton")));
 
   Tap("techBottomBtn.myBtn");

@@ -1,12 +1,19 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/component.h"
 
 namespace gorvik {
 
 class Text;
+
+// Where a text that floats up may appear at `point`, or above the others still in the air in its column, each
+// at the `scale` that they reach on the screen, so that a quick run of them stays readable. As each rises no
+// faster than the one after it, a text put above another stays above it.
+Vec2 ClearOfTextsInTheAir(Vec2 point, const Text& text, const std::vector<const Text*>& inTheAir,
+                          float scale);
 
 // A pooled amount that floats up and then goes back to its pool by itself.
 class MoneyEffect : public Component {
@@ -20,6 +27,8 @@ class MoneyEffect : public Component {
   static MoneyEffect& Show(const std::string& key, Node& parent, double price);
 
   void ReturnObject();
+  // Moves it to `point`, or above the amounts of its kind that are still floating there. Its scale is set.
+  void PlaceAt(Vec2 point);
 
   Text* myText = nullptr;
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/game_manager.h"
+#include "core/money_effect.h"
 #include "core/trash_can.h"
 #include "core/trash_object.h"
 #include "data/data_manager.h"
@@ -40,10 +41,16 @@ float PresentInterval(int id) {
 
 void ShowSecondsGained(Vec2 point, float seconds) {
   auto& effect = PoolManager::inst->GetPoolItem<DiscountTimerEffect>(DiscountTimerEffect::kPoolKey);
-  effect.node().SetParent(*Hub().coinEffectParent);
-  effect.node().SetPosition(point);
+  Node& parent = *Hub().coinEffectParent;
+  effect.node().SetParent(parent);
   effect.SetActive(true);
   effect.SetEffect(seconds);
+  std::vector<const Text*> inTheAir;
+  for (const Node* sibling : parent.Children()) {
+    const auto* other = sibling->Find<DiscountTimerEffect>();
+    if (sibling->activeSelf() && other && other != &effect) inTheAir.push_back(other->myText);
+  }
+  effect.node().SetPosition(ClearOfTextsInTheAir(point, *effect.myText, inTheAir, 1));
 }
 
 }  // namespace

@@ -136,14 +136,12 @@ void SuikaGameManager::Merge(const SuikaBall& lower, const SuikaBall& upper) {
   // The result that is being shown must not change any more.
   if (!nowPlay) return;
   const Vec2 onScreen = lower.node().position();
-  SuikaEffect::Show(*phoneEffect->anchor, onScreen);
+  SuikaEffect::Show(*mergeEffects, onScreen);
   Hub().PopSound(clip::kBallMerge);
   if (lower.level < SuikaBall::kMaxLevel) {
     const int before = score;
     AddScore(AddBall(lower.level + 1, lower.node().localPosition()).level);
-    MoneyEffect::Show(MoneyEffect::kBallPoints, *phoneEffect->anchor, score - before)
-        .node()
-        .SetPosition(onScreen);
+    MoneyEffect::Show(MoneyEffect::kBallPoints, *mergeEffects, score - before).PlaceAt(onScreen);
   }
   lower.ReturnToPool();
   upper.ReturnToPool();

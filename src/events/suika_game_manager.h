@@ -36,6 +36,8 @@ class SuikaGameManager : public MergeEventGame {
   SuikaBall* nowBall = nullptr;
 
   PhoneEffect* phoneEffect = nullptr;
+  // The bursts and points of the merges, in front of the play.
+  Node* mergeEffects = nullptr;
   Node* shopParents = nullptr;
   Text* scoreText = nullptr;
   // A touch aims only if it lands on this.

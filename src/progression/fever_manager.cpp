@@ -90,8 +90,8 @@ void FeverManager::CallEffect(const Node& landed) const {
   Hub().AddPlayerMoney(price, true, false);
   // As the wallet rounds it up, so that a price a hair under 110 does not float as 109.
   MoneyEffect& amount = MoneyEffect::Show(MoneyEffect::kCoins, *Hub().coinEffectParent, std::ceil(price));
-  amount.node().SetPosition(Camera::main().WorldToScreenPoint(landed.position()));
   amount.node().SetScale(kAmountScale);
+  amount.PlaceAt(Camera::main().WorldToScreenPoint(landed.position()));
 }
 
 }  // namespace gorvik

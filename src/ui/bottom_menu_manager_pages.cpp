@@ -127,8 +127,19 @@ void BottomMenuManager::SlideAwayBinPage() {
   SlideOut(kBinPage, 0.5f, 0.3f);
 }
 
+// The back key takes an open page down as its close button does, so that the field never stands half placed
+// over a bare floor.
 void BottomMenuManager::CloseAll() {
-  CloseAllBottomMenu();
+  int open = -1;
+  for (int num = 0; num < kPageCount; ++num) {
+    if (bottomMenuButtons[num] != nullptr && bottomMenuPages[num]->node().activeSelf()) open = num;
+  }
+  if (open < 0) {
+    CloseAllBottomMenu();
+  } else {
+    SlideOut(open, kSlideSeconds, kSlideSeconds);
+    Hub().tutorialManager->bonusText->SetActive(true);
+  }
   ShowTechPage(false);
   PlayClick();
   Hub().ClearBackStack();
@@ -171,21 +182,34 @@ void BottomMenuManager::SlideIn(int num, bool atOnce) {
           [this, &page] { MoveUpOrDown(page, enableMaxFloat, kSettleSeconds).SetEase(Ease::Linear); });
 }
 
+// The mirror of the opening: the page goes down with the skill bar that rides on it, as far as the skill bar
+// goes and so behind the tab bar, so that the field grows back over it. It is put away once it is down.
 void BottomMenuManager::SlideOut(int num, float seconds, float cameraSeconds) {
   onBottomPage = false;
   grayback->SetActive(false);
   SetBottomUI(true);
-  MoveUpOrDown(bottomMenuPages[num]->node(), unableMaxFloat, seconds);
+  const float down = enableMaxFloat - (upperBottomSkillUiPos - baseBottomSkillUiPos);
+  MoveUpOrDown(bottomMenuPages[num]->node(), down, seconds).SetEase(Ease::Linear).OnComplete([this] {
+    ParkPages();
+    Camera::main().rig().SetLocalPosition({});
+  });
   cameraMove_.Kill();
-  cameraMove_ = tween::MoveLocalY(Camera::main().rig(), 0, cameraSeconds).OnComplete([this] { ParkPages(); });
+  cameraMove_ = tween::MoveLocalY(Camera::main().rig(), 0, cameraSeconds);
 }
 
+// The buttons of the main screen go at once, and come back when the skill bar has landed, so that they never
+// stand over the field while it is still small.
 void BottomMenuManager::SetBottomUI(bool type) {
-  MoveUpOrDown(*bottomSkillUI, type ? baseBottomSkillUiPos : upperBottomSkillUiPos, kSlideSeconds)
-      .SetEase(Ease::Linear);
+  Tween skillBar =
+      MoveUpOrDown(*bottomSkillUI, type ? baseBottomSkillUiPos : upperBottomSkillUiPos, kSlideSeconds)
+          .SetEase(Ease::Linear);
   tween::MoveLocalY(*criticalEffectTransform, type ? baseCriticalUiPos : upperCriticalUiPos, kSlideSeconds)
       .SetEase(Ease::Linear);
-  SetTopUiActivity(type);
+  if (type) {
+    skillBar.OnComplete([this] { SetTopUiActivity(true); });
+  } else {
+    SetTopUiActivity(false);
+  }
 }
 
 void BottomMenuManager::SetTopUiActivity(bool type) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "core/money_effect.h"
+#include "core/reward_effects.h"
 #include "dev/overlaps.h"
 #include "engine/drawing/image.h"
 #include "engine/drawing/particles.h"
@@ -148,6 +150,40 @@ TEST_F(OverlapsTest, NamesConfettiOverAText) {
   EXPECT_THAT(Overlaps(), ElementsAre("overlap: confetti burst and text Well played! \"Well played!\""));
 
   confetti.SetSiblingIndex(0);
+  EXPECT_THAT(Overlaps(), IsEmpty());
+}
+
+TEST_F(OverlapsTest, NamesAnIconThatFliesOverATextButNotBehindIt) {
+  AddLabel(canvas, Place::Center(0, 0, 400, 80), "Well played!");
+  Node& icon = canvas.AddChild(Place::Center(0, 0, 60, 60));
+  icon.name = kFlyingIconName;
+  AddPicture(icon, Place::Fill(), "coin", TouchRule::Ignore, "question");
+  AddButton(canvas, Place::Center(0, -200, 200, 80), "ok");
+  Node& past = canvas.AddChild(Place::Center(0, -200, 60, 60));
+  past.name = kFlyingIconName;
+  AddPicture(past, Place::Fill(), "coin", TouchRule::Ignore, "question");
+  EXPECT_THAT(Overlaps(), ElementsAre("overlap: flying icon coin and text Well played! \"Well played!\""));
+
+  icon.SetSiblingIndex(0);
+  EXPECT_THAT(Overlaps(), IsEmpty());
+}
+
+TEST_F(OverlapsTest, NamesAmountsThatFloatAcrossEachOther) {
+  const auto floating = [&](float x) -> Node& {
+    Node& root = canvas.AddChild(Place::Center(x, 0, 200, 60));
+    root.Add<MoneyEffect>();
+    AddLabel(root, Place::Fill(), "110");
+    return root;
+  };
+  floating(0);
+  Node& second = floating(20);
+  // Over a control and a text that stand still, an amount is only passing.
+  AddButton(canvas, Place::Center(300, 0, 200, 80), "sell");
+  AddLabel(canvas, Place::Center(300, 0, 150, 60), "Sell");
+  floating(300);
+  EXPECT_THAT(Overlaps(), ElementsAre("overlap: text 110 \"110\" and text 110 \"110\""));
+
+  second.SetAnchoredPosition({-300, 0});
   EXPECT_THAT(Overlaps(), IsEmpty());
 }
 

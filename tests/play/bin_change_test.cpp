@@ -153,6 +153,8 @@ TEST_P(FieldDuringTheChangeTest, NamesTheOldBinUntilTheNewOneTakesItsPlace) {
   BootAtTheLastBinOfTheFirstTheme(GetParam());
   const Image& challengeIcon = *Menu().challengeBtn->myImg;
   UseTheFirstBinOfTheSecondTheme();
+  // The names come back with the rest of the main screen, once the skill bar has come down.
+  Wait(0.2);
   while (Can().id == 2003) {
     ASSERT_TRUE(ShowsText("1-3"));
     ASSERT_FALSE(ShowsText("2-1"));

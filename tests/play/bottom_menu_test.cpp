@@ -2,9 +2,11 @@
 #include "dev/late_game.h"
 #include "dev/side_menu.h"
 #include "engine/camera.h"
+#include "engine/engine.h"
 #include "play/menu_test.h"
 #include "progression/theme_manager.h"
 #include "services/database_manager.h"
+#include "ui/bottom_menu_page.h"
 #include "ui/burger_menu.h"
 
 namespace gorvik {
@@ -33,6 +35,34 @@ TEST_F(MenuTest, EveryWayOfClosingAPageRestoresTheMainScreen) {
     EXPECT_NEAR(Menu().bottomSkillUI->position().y, skillBar.y, 0.01);
     EXPECT_EQ(CameraHeight(), 0);
     EXPECT_EQ(BackStackDepth(), 0);
+  }
+}
+
+// Frame by frame, the mirror of the opening: the skill bar rides down on the page, with no floor showing
+// between them, and the main screen's buttons come back only once the skill bar has landed.
+TEST_F(MenuTest, AClosingPageCarriesTheSkillBarDownAndTheButtonsWaitForItsLanding) {
+  BootToMainScreen();
+  const float rest = Menu().bottomSkillUI->WorldRect().min.y;
+  const Node& page = Menu().bottomMenuPages[kTrash]->node();
+  const std::vector<std::pair<std::string, std::function<void()>>> ways{
+      {"close button", [this] { Tap(Page(kTrash, "closeButton")); }},
+      {"tab", [this] { Tap(Tab(kTrash, "enableSign")); }},
+      {"back key", [this] { PressKey(Key::Back); }}};
+  for (const auto& [way, close] : ways) {
+    SCOPED_TRACE(way);
+    Open(kTrash);
+    Wait(0.5);
+    const float gap = Menu().bottomSkillUI->WorldRect().min.y - page.WorldRect().max.y;
+    close();
+    for (int frame = 0; frame < 30; ++frame) {
+      Wait(kFrameTime);
+      const float skillBar = Menu().bottomSkillUI->WorldRect().min.y;
+      const bool landed = skillBar <= rest + 0.01f;
+      EXPECT_EQ(IsVisible("challengeBtn.myBtn"), landed) << frame;
+      if (landed) continue;
+      ASSERT_TRUE(page.activeInHierarchy()) << frame;
+      EXPECT_GE(page.WorldRect().max.y, skillBar - gap - 1) << frame;
+    }
   }
 }
 
@@ -167,6 +197,7 @@ TEST_F(MenuTest, TheBackKeyClosesTheSideMenuThenThePageUnderItAndTheTechHub) {
   PressKey(Key::Back);
   EXPECT_FALSE(IsVisible("BurgerMenu.folder"));
   PressKey(Key::Back);
+  Wait(0.2);
   EXPECT_FALSE(IsVisible(Page(kTrash, "closeButton")));
 
   Tap("techBottomBtn.myBtn");

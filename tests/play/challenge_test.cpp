@@ -2,8 +2,11 @@
 #include "core/trash_can.h"
 #include "core/trash_can_changer.h"
 #include "core/trash_object_selling_manager.h"
+#include "data/currency.h"
 #include "dev/challenge_play.h"
 #include "dev/late_game.h"
+#include "dev/overlaps.h"
+#include "engine/engine.h"
 #include "engine/ui.h"
 #include "events/challenge_mode_manager.h"
 #include "platform/platform.h"
@@ -17,6 +20,8 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 
 // The second bin is won in a few seconds, and pays 30 diamonds.
 void Strong(Player& record) {
@@ -74,6 +79,34 @@ class ChallengeTest : public MenuTest {
     Wait(0.3);
   }
 };
+
+// Quick taps on one spot, and quick landings in a fever, each leave an amount that can be read as it rises.
+TEST_F(ChallengeTest, AmountsThatFloatUpInAQuickRunStayApart) {
+  const auto expectApart = [this](const std::string& what) {
+    for (int frame = 0; frame < 40; ++frame) {
+      EXPECT_THAT(FindOverlaps(engine()), Not(Contains(HasSubstr(what + "\" and text")))) << frame;
+      Wait(kFrameTime);
+    }
+  };
+  BootToMainScreen(Outmatched);
+  FeverManager& fever = *Hub().feverManager;
+  fever.feverCharge = FeverManager::kFull;
+  Tap("FeverManager.animBtn");
+  for (int landing = 0; landing < 6; ++landing) {
+    fever.CallEffect(Hub().nowUsedTrashCan->node());
+    Wait(0.08);
+  }
+  expectApart(Currency::ToCurrencyString(std::ceil(fever.price)));
+  fever.OffFeverMode();
+
+  StartChallenge(*this);
+  Wait(2);
+  for (int tap = 0; tap < 8; ++tap) {
+    Tap(windowSize * Vec2{0.5f, 0.4f});
+    Wait(0.05);
+  }
+  expectApart("-0.1s");
+}
 
 TEST_F(ChallengeTest, AWinPaysOnceWhateverTheBackKeyDoesAndLeadsToTheNewBin) {
   BootToMainScreen(Strong);

@@ -1,3 +1,4 @@
+#include "core/reward_effects.h"
 #include "events/book_stack_game_manager.h"
 #include "events/snake_game.h"
 #include "platform/platform.h"
@@ -47,6 +48,23 @@ TEST_F(BookGameTest, AStakedPlayPaysOnceWhateverIsTappedAsItEnds) {
 
   OpenEventGame(*this);
   BuyMagnetInShop();
+}
+
+// The result's title and score stay readable while its books fly to the counter.
+TEST_F(BookGameTest, TheBooksOfAResultFlyBehindItsTexts) {
+  StartStakedPlay(*this, 1);
+  for (int segment : {3, 3, 3, 1}) DropBookAt(*this, segment);
+  WaitUntil([] { return std::ranges::any_of(Books().bookEffect->anchor->Children(), &Node::activeSelf); });
+  Wait(0.2);
+  const int books = DrawnAt(*Books().bookEffect->anchor).second;
+  ASSERT_GE(books, 0);
+  int texts = 0;
+  for (const Widget& widget : Screen()) {
+    if (!widget.Label() || !IsWithin(*widget.node, *Books().gameOverPage)) continue;
+    EXPECT_LT(books, DrawnAt(*widget.node).first) << widget.ShownText();
+    ++texts;
+  }
+  EXPECT_GE(texts, 3);
 }
 
 TEST_F(BookGameTest, TheTowerScrollsSpeedsUpAndDropsItsLowestBooks) {

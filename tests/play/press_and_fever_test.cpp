@@ -55,6 +55,25 @@ TEST_F(FieldTest, EachKindOfBlowDealsItsDamage) {
   }
 }
 
+TEST_F(FieldTest, TheCriticalBannerStandsInFrontOfEveryControlOfThePlayScreen) {
+  BootToMainScreen();
+  SetChances(true, false);
+  for (const bool pageOpen : {false, true}) {
+    SCOPED_TRACE(pageOpen ? "over a page" : "on the main screen");
+    if (pageOpen) Tap("bottomMenuButtons[1].myBtn");
+    Load(1);
+    Skill().FullCharge();
+    Tap("skillBtn");
+    Wait(0.45);
+    ASSERT_TRUE(IsVisible("criticalText"));
+    const int banner = DrawnAt(*Skill().critical).first;
+    for (const char* control : {"sellingBtn", "skillBtn", "FeverManager.animBtn", "MissionManager.myBtn"}) {
+      EXPECT_GT(banner, DrawnAt(*Find(control).node).second) << control;
+    }
+    Wait(2.2);
+  }
+}
+
 TEST_F(FieldTest, TrashShrinksAlongItsOwnAxisToItsLimitAndComesBackFresh) {
   BootToMainScreen();
   Load(0);

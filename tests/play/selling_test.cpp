@@ -67,6 +67,27 @@ TEST_F(FieldTest, TooHeavyALoadAsksFirstAndThenPaysOnceForWhatTheVehicleCarries)
   WaitUntilHidden("overWeightText", 2);
 }
 
+// The notice of what was left behind stands in front of the skill bar, which an open page lifts to it, and
+// the coins of the sale pass behind it and the other texts on their way to the counter.
+TEST_F(FieldTest, WhatWasLeftBehindIsReadInFrontOfTheSkillBarAndTheCoinsPassBehindTexts) {
+  BootToMainScreen();
+  Overload();
+  Open(kTrash);
+  Tap("sellingBtn");
+  TapWhenReady("popupSellingButton");
+  WaitUntilVisible("overWeightText");
+  const int notice = DrawnAt(*Find("overWeightText").node).first;
+  for (const char* control : {"sellingBtn", "skillBtn", "FeverManager.animBtn", "MissionManager.myBtn"}) {
+    EXPECT_GT(notice, DrawnAt(*Find(control).node).second) << control;
+  }
+  Wait(0.2);
+  const Node& coins = *Hub().coinEffectParent;
+  ASSERT_TRUE(std::ranges::any_of(coins.Children(), &Node::activeSelf));
+  for (const char* text : {"overWeightText", "MissionManager.comment"}) {
+    EXPECT_LT(DrawnAt(coins).second, DrawnAt(*Find(text).node).first) << text;
+  }
+}
+
 TEST_F(FieldTest, AutoModeSellsAnOverloadWithoutAsking) {
   BootToMainScreen();
   Overload();

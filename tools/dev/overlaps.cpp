@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "core/game_manager.h"
 #include "core/money_effect.h"
 #include "core/object_drop_controller.h"
 #include "core/reward_effects.h"
@@ -28,7 +29,10 @@ constexpr float kFaint = 0.15f;
 // At least this opaque, a picture hides what lies behind it.
 constexpr float kOpaque = 0.5f;
 
-enum class Kind { Text, Control, Mark, Spray };
+enum class Kind { Text, Control, Mark, Spray, Flying };
+
+// What moves across the screen for a moment: icons that fly to their counter and amounts that float up.
+enum class Flight { None, Icon, Amount, Ignored };
 
 struct Piece {
   Kind kind;
@@ -39,6 +43,8 @@ struct Piece {
   int layer;
   // It belongs to the play field rather than to the interface.
   bool inField = false;
+  // An amount that floats up.
+  bool floats = false;
 };
 
 bool Holds(const Node& owner, const Node* node) {
@@ -48,15 +54,25 @@ bool Holds(const Node& owner, const Node* node) {
   return false;
 }
 
-// Amounts that float up and icons that fly to their counter pass over everything for a moment.
-bool IsInFlight(const Node& node) {
+Flight FlightOf(const Node& node) {
   for (const Node* above = &node; above; above = above->parent()) {
-    if (above->name == kFlyingIconName || above->Find<MoneyEffect>() || above->Find<DiscountTimerEffect>() ||
-        above->Find<MetalCollectEffext>()) {
-      return true;
+    if (above->name == kFlyingIconName) return Flight::Icon;
+    if (above->Find<MoneyEffect>() || above->Find<DiscountTimerEffect>()) return Flight::Amount;
+    if (above->Find<MetalCollectEffext>()) return Flight::Ignored;
+  }
+  return Flight::None;
+}
+
+// Where the icons land: the counters, with their amounts beside them.
+std::vector<const Node*> Landings() {
+  std::vector<const Node*> landings;
+  if (GameManager::instance == nullptr) return landings;
+  for (const FlyToCounter* effect : Hub().rewardEffects) {
+    for (const Node* icon : {effect->topCoinIcon, effect->newsGemIcon}) {
+      if (icon && icon->parent()) landings.push_back(icon->parent());
     }
   }
-  return false;
+  return landings;
 }
 
 // The nearest window above it that shows only what lies inside it, such as a list or the street.
@@ -82,7 +98,7 @@ Affine ToCanvas(const Engine& engine, const Node& node) {
 
 class Survey {
  public:
-  explicit Survey(const Engine& engine) : engine_(engine) {
+  explicit Survey(const Engine& engine) : engine_(engine), landings_(Landings()) {
     const std::vector<DrawnGraphic> frame = engine.Frame();
     for (int order = 0; order < std::ssize(frame); ++order) Add(frame[order], order);
   }
@@ -95,9 +111,11 @@ class Survey {
     std::vector<std::string> found;
     for (auto front = seen.begin(); front != seen.end(); ++front) {
       for (auto back = seen.begin(); back != front; ++back) {
-        if ((*back)->layer == (*front)->layer && Clash(**back, **front) &&
+        if ((*back)->layer == (*front)->layer && Clash(**back, **front) && !IsLanding(**back, **front) &&
             Cross((*back)->area, (*front)->area) && !StandsApart(**back, **front)) {
-          found.push_back("overlap: " + Describe(**front) + " and " + Describe(**back));
+          std::string overlap = "overlap: " + Describe(**front) + " and " + Describe(**back);
+          // A handful of icons crossing one text is one flaw.
+          if (std::ranges::find(found, overlap) == found.end()) found.push_back(std::move(overlap));
         }
       }
     }
@@ -119,8 +137,19 @@ class Survey {
     }
     const auto* image = dynamic_cast<const Image*>(&graphic);
     // A picture that is not loaded, or that has none, shows nothing.
-    if (graphic.color.a * drawn.alpha < kFaint || IsInFlight(node) ||
+    const Flight flight = FlightOf(node);
+    if (graphic.color.a * drawn.alpha < kFaint || flight == Flight::Ignored ||
         (image && !image->picture() && !image->solid)) {
+      return;
+    }
+    if (flight == Flight::Icon) {
+      if (image) Keep(Kind::Flying, node, painted, drawn.clip, order);
+      return;
+    }
+    if (flight == Flight::Amount) {
+      if (const auto* label = dynamic_cast<const Text*>(&graphic); label && !label->ShownText().empty()) {
+        Keep(Kind::Text, node, drawn.toCanvas.Bounds(Letters(*label)), drawn.clip, order, true);
+      }
       return;
     }
     if (control) AddControl(control->node(), drawn, painted, order);
@@ -131,10 +160,7 @@ class Survey {
 
     if (const auto* label = dynamic_cast<const Text*>(&graphic)) {
       if (label->ShownText().empty()) return;
-      // The ink without the outline's reach to the sides, and without the gap between lines.
-      const TextLayout& layout = label->Layout();
-      const Rect letters = Shifted(layout.ink().Intersection(layout.bounds()), node.rect().Center());
-      Keep(Kind::Text, node, drawn.toCanvas.Bounds(letters), drawn.clip, order);
+      Keep(Kind::Text, node, drawn.toCanvas.Bounds(Letters(*label)), drawn.clip, order);
     } else if (dynamic_cast<const Particles*>(&graphic)) {
       // The play field's own dust and sparks fly over its bin as a blow lands.
       if (!Holds(engine_.world(), &node)) Keep(Kind::Spray, node, painted, drawn.clip, order);
@@ -154,6 +180,12 @@ class Survey {
     const bool besideTheClip = painted.max.x <= clip.min.x + kSlack || painted.min.x >= clip.max.x - kSlack;
     return !besideTheClip && !painted.Intersection(clip).IsEmpty() &&
            (painted.max.y > clip.max.y + kSlack || painted.min.y < clip.min.y - kSlack);
+  }
+
+  // The ink without the outline's reach to the sides, and without the gap between lines.
+  static Rect Letters(const Text& label) {
+    const TextLayout& layout = label.Layout();
+    return Shifted(layout.ink().Intersection(layout.bounds()), label.node().rect().Center());
   }
 
   // A mark in a window that zooms, as the street does, is as large as it is drawn before the zoom.
@@ -189,16 +221,16 @@ class Survey {
                                  {std::max(area.max.x, seen.max.x), std::max(area.max.y, seen.max.y)}};
   }
 
-  void Keep(Kind kind, const Node& node, const Rect& area, const Rect& clip, int order) {
+  void Keep(Kind kind, const Node& node, const Rect& area, const Rect& clip, int order, bool floats = false) {
     const Rect seen = area.Intersection(clip);
     if (seen.IsEmpty()) return;
-    // The pictures of a mark make one mark.
-    if (kind == Kind::Mark && std::ranges::any_of(pieces_, [&](const Piece& piece) {
-          return piece.kind == Kind::Mark && Holds(*piece.node, &node);
+    // The pictures of a mark, or of a flying icon, make one.
+    if ((kind == Kind::Mark || kind == Kind::Flying) && std::ranges::any_of(pieces_, [&](const Piece& piece) {
+          return piece.kind == kind && Holds(*piece.node, &node);
         })) {
       return;
     }
-    pieces_.push_back({kind, &node, seen, order, layer_, Holds(engine_.world(), &node)});
+    pieces_.push_back({kind, &node, seen, order, layer_, Holds(engine_.world(), &node), floats});
   }
 
   // The front one stands on a picture that hides the other: a popup's panel, a banner, or a plate laid under
@@ -223,10 +255,21 @@ class Survey {
     });
   }
 
+  // An icon lands on its counter, beside the counter's amount.
+  bool IsLanding(const Piece& back, const Piece& front) const {
+    return front.kind == Kind::Flying &&
+           std::ranges::any_of(landings_, [&](const Node* counter) { return Holds(*counter, back.node); });
+  }
+
   static bool Clash(const Piece& back, const Piece& front) {
     const auto is = [&](Kind a, Kind b) {
       return (back.kind == a && front.kind == b) || (back.kind == b && front.kind == a);
     };
+    // What flies may pass over the controls and the pictures, and behind a text, but not over one. Two
+    // amounts that float up are each to be read.
+    if (front.kind == Kind::Flying) return back.kind == Kind::Text && !back.inField && !back.floats;
+    if (back.kind == Kind::Flying) return false;
+    if (back.floats || front.floats) return back.floats && front.floats;
     const auto holdsEither = [&] { return Holds(*back.node, front.node) || Holds(*front.node, back.node); };
     if (is(Kind::Text, Kind::Text) || is(Kind::Mark, Kind::Text)) return !holdsEither();
     if (is(Kind::Text, Kind::Control)) {
@@ -258,8 +301,11 @@ class Survey {
   }
 
   static std::string Describe(const Piece& piece) {
-    static const std::map<Kind, std::string> kKinds{
-        {Kind::Text, "text"}, {Kind::Control, "control"}, {Kind::Mark, "mark"}, {Kind::Spray, "confetti"}};
+    static const std::map<Kind, std::string> kKinds{{Kind::Text, "text"},
+                                                    {Kind::Control, "control"},
+                                                    {Kind::Mark, "mark"},
+                                                    {Kind::Spray, "confetti"},
+                                                    {Kind::Flying, "flying icon"}};
     std::string description = kKinds.at(piece.kind) + " " + NearestName(*piece.node);
     if (const auto* label = dynamic_cast<const Text*>(piece.node->graphic);
         label && piece.kind == Kind::Text) {
@@ -269,6 +315,7 @@ class Survey {
   }
 
   const Engine& engine_;
+  const std::vector<const Node*> landings_;
   std::vector<Piece> pieces_;
   // Pictures that hide what lies behind them.
   std::vector<Piece> surfaces_;

@@ -169,6 +169,7 @@ void BuildBallMerge(OnPlayScene& scene) {
                                               {"guide_ball_merge", kMergeGuideText},
                                               {"guide_ball_line", kLineGuideText}}});
   BIND(game, touchArea, view.backdrop);
+  BIND(game, mergeEffects, Group(*view.popups.parent()));
   Scenery(view.backdrop, "planet_sky");
 
   Node& stage = Stage(view.field);

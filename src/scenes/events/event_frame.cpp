@@ -110,8 +110,7 @@ EventGameView BuildEventGame(OnPlayScene& scene, Node& layer, EventGame& game, F
   BuildStartArea(page.body, game);
   Node& popups = Group(page.root);
   BuildStakePopup(page.root, game);
-  payout.topCoinIcon = &BuildResultPage(page.root, game).node();
-  payout.anchor = &page.root.AddChild();
+  BuildResultPage(page.root, game, payout);
   BIND(game, guide, BuildGuidePanel(scene.popups, look.tone, steps));
   return {page.backdrop, field, controls, popups, balance};
 }

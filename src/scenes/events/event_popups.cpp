@@ -1,6 +1,7 @@
 #include "scenes/events/event_popups.h"
 #include "data/shared_texts.h"
 
+#include "core/reward_effects.h"
 #include "events/merge_event_game.h"
 #include "events/pausable_event_game.h"
 #include "scenes/kit/guardian.h"
@@ -70,11 +71,12 @@ void BuildStakePopup(Node& parent, EventGame& game) {
   BIND(game, startBtn, TextButton(body, PopupButtonPlace(body), Tr(kPlayText)).button);
 }
 
-Image& BuildResultPage(Node& parent, EventGame& game) {
+void BuildResultPage(Node& parent, EventGame& game, FlyToCounter& payout) {
   const EventLook& look = LookOf(game.event);
   const PopupView popup = Dialog(parent, Tr(kResultTitleText), {580, 660}, Tone::Gold);
   Node& body = popup.body;
   BIND(game, gameOverPage, popup.root);
+  payout.anchor = &Group(body);
   Rays(body, Place::Top(0, -50, 340, 340));
   Pulse(Icon(body, Place::Top(0, 30, 180, 180), look.currency).node());
   Node& well = Well(body, Place::Top(0, 240, 400, 104), Tone::Night, 30).node();
@@ -83,8 +85,9 @@ Image& BuildResultPage(Node& parent, EventGame& game) {
   BIND(game, okBtn, TextButton(body, PopupButtonPlace(body), Tr(kOkText)).button);
   Confetti(*body.parent(), Place::Center(0, 260, 300, 40));
   // The header's own counter is under the cover, so the page repeats it.
-  return CurrencyCounter(Group(CenterStrip(popup.root), Place::TopBar(0, kPageHeaderHeight - 8)), game.event)
-      .icon;
+  payout.topCoinIcon =
+      &CurrencyCounter(Group(CenterStrip(popup.root), Place::TopBar(0, kPageHeaderHeight - 8)), game.event)
+           .icon.node();
 }
 
 GuidePanel& BuildGuidePanel(Node& parent, Tone tone, const GuideSteps& steps) {

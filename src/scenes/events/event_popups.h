@@ -11,7 +11,8 @@ kit::PriceView CurrencyCounter(Node& header, EventState event);
 
 void BuildStakePopup(Node& parent, EventGame& game);
 // Yields the icon that the payout flies to.
-Image& BuildResultPage(Node& parent, EventGame& game);
+// The payout's tokens fly to the page's counter from behind the result's texts.
+void BuildResultPage(Node& parent, EventGame& game, FlyToCounter& payout);
 GuidePanel& BuildGuidePanel(Node& parent, kit::Tone tone, const GuideSteps& steps);
 
 }  // namespace gorvik

@@ -164,12 +164,14 @@ void AddBlows(Animator& animator, Ram& ram, TrashPress& press) {
 void BuildCriticalBanner(OnPlayScene& scene) {
   constexpr float kSeconds = 2;
   SkillManager& skill = *scene.hub.skillManager;
-  // In front of the mission card and the other buttons of the play screen, and behind the bottom pages.
-  Node& screen = *scene.hudLayer.parent();
+  // One layer in front of every control of the play screen, the skill bar's among them, and behind the
+  // coins that fly.
+  Node& controls = *scene.hud.skillBar.parent();
+  Node& screen = *controls.parent();
   const std::vector<Node*> layers = screen.Children();
   Node& holder = BIND(*scene.hub.bottomMenuManager, criticalEffectTransform,
                       screen.AddChild(Place::Center(0, 180.9f, 0, 0)));
-  holder.SetSiblingIndex(static_cast<int>(std::ranges::find(layers, &scene.hudLayer) - layers.begin()) + 1);
+  holder.SetSiblingIndex(static_cast<int>(std::ranges::find(layers, &controls) - layers.begin()) + 1);
   Node& banner =
       BIND(skill, critical,
            kit::Hidden(kit::Icon(holder, Place::Center(0, 50, 480, 220), "critical_burst").node()));

@@ -117,7 +117,7 @@ void BuildSellControls(OnPlayScene& scene) {
   BuildSellButton(scene);
   BuildOverWeightPopup(scene);
   // Narrow enough to stay between the buttons at the sides.
-  Text& notice = BIND(scene.hub, overWeightText, kit::Toast(scene.fieldEffects, "", 345));
+  Text& notice = BIND(scene.hub, overWeightText, kit::Toast(scene.notices, "", 345));
   BIND(scene.hub, overWeightPopup, *notice.node().parent()).SetSize({470, 112});
 }
 

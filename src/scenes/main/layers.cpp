@@ -84,13 +84,16 @@ OnPlayScene BuildFrame(Node& world, Node& canvas) {
   Node& everyday = Layer(playing);
   hub.mainCanvas = &everyday.Add<CanvasGroup>();
   Node& fieldEffects = Layer(everyday);
+  // Coins fly over the field and behind the controls, so that they pass under the texts on the way to their
+  // counter rather than across them.
+  hub.coinEffectParent = &Layer(everyday);
   Node& hudLayer = Layer(everyday);
   Node& bottomPages = Layer(everyday);
   Node& overPages = Layer(everyday);
-  hub.coinEffectParent = &Layer(everyday);
-  // The price of a sale stands large, in front of the coins that fly past it.
+  // The price of a sale stands large, in front of the controls.
   hub.sellingEffectParent = &everyday.AddChild();
   hub.sellingEffectParent->SetScale(1.35f);
+  Node& notices = Layer(everyday);
   Node& techHub = Layer(everyday);
   Node& overTechHub = Layer(everyday);
   Node& pages = Layer(everyday);
@@ -110,6 +113,7 @@ OnPlayScene BuildFrame(Node& world, Node& canvas) {
       .fieldEffects = fieldEffects,
       .hudLayer = hudLayer,
       .bottomPages = bottomPages,
+      .notices = notices,
       .techHub = techHub,
       .pages = pages,
       .ballGame = ballGame,

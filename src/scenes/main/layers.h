@@ -58,6 +58,8 @@ struct OnPlayScene {
   Node& fieldEffects;
   Node& hudLayer;
   Node& bottomPages;
+  // Over the skill bar, which rides on an open page.
+  Node& notices;
   // Over everything that the play field shows, under the tab bar.
   Node& techHub;
   // Over the top bar and the tab bar.

@@ -31,7 +31,22 @@ void Win(Driver& game) {
   PlayChallenge(game);
 }
 
+// A player in a hurry taps the same spot again and again.
+void TapFast(Driver& game) {
+  PlayFor(game, 3);
+  for (int tap = 0; tap < 8; ++tap) {
+    game.Tap(game.windowSize * Vec2{0.5f, 0.4f});
+    game.Wait(0.05);
+  }
+}
+
 const GalleryPages kPages{
+    {.name = "challenge-taps",
+     .prepare = Outmatched,
+     .reach = TapFast,
+     .settle = 0,
+     .frames = 4,
+     .frameEvery = 0.15},
     {.name = "challenge-ready", .reach = [](Driver& game) { game.Tap("challengeBtn.myBtn"); }, .settle = 1},
     {.name = "challenge-go", .prepare = Veteran, .reach = StartChallenge, .settle = 0.4},
     {.name = "challenge-running", .prepare = Outmatched, .reach = [](Driver& game) { PlayFor(game, 12); }},

@@ -82,6 +82,13 @@ const GalleryPages kPages{
     During(EventBook, "pause", Pause),
     During(EventBook, "resume", Resume),
     During(EventBook, "result", Collapse, 4.1),
+    {.name = "result-burst-books",
+     .prepare = UnlockEvents,
+     .reach = Collapse,
+     .settle = 3.5,
+     .frames = 6,
+     .frameEvery = 0.12,
+     .settings = EventSettings(EventBook)},
     During(EventBook, "book-guide", OpenGuide),
     During(EventBook, "book-start", OpenEventGame),
     During(

@@ -32,6 +32,16 @@ void HeavyLoad(Player& record) {
   record.unlocked_Trash = {0, 4};
 }
 
+void StartFever(Driver& game) {
+  Hub().feverManager->feverCharge = FeverManager::kFull;
+  game.Tap("FeverManager.animBtn");
+}
+
+void SellTooMuch(Driver& game) {
+  Sell(game);
+  game.TapWhenReady("popupSellingButton");
+}
+
 // Each world with its bin filling, to compare the backgrounds, bins and trash side by side.
 GalleryPage World(int themeIndex) {
   return {.name = "field-world-" + std::to_string(3001 + themeIndex),
@@ -66,22 +76,31 @@ const GalleryPages kPages{
      .settle = 0.45},
     {.name = "field-sale", .prepare = ThreeKinds, .reach = Sell, .settle = 0.75},
     {.name = "field-too-heavy", .prepare = HeavyLoad, .reach = Sell},
-    {.name = "field-left-behind",
+    {.name = "field-left-behind", .prepare = HeavyLoad, .reach = SellTooMuch, .settle = 1.1},
+    {.name = "field-left-behind-over-page",
      .prepare = HeavyLoad,
      .reach =
          [](Driver& game) {
-           Sell(game);
+           Fill(game);
+           game.Tap("bottomMenuButtons[1].myBtn");
+           game.Wait(0.5);
+           game.Tap("sellingBtn");
            game.TapWhenReady("popupSellingButton");
          },
      .settle = 1.1},
-    {.name = "field-fever",
+    {.name = "fly-coins",
+     .prepare = HeavyLoad,
+     .reach = SellTooMuch,
+     .settle = 0.5,
+     .frames = 6,
+     .frameEvery = 0.1},
+    {.name = "field-fever", .prepare = ThreeKinds, .reach = StartFever, .settle = 6},
+    {.name = "field-fever-amounts",
      .prepare = ThreeKinds,
-     .reach =
-         [](Driver& game) {
-           Hub().feverManager->feverCharge = FeverManager::kFull;
-           game.Tap("FeverManager.animBtn");
-         },
-     .settle = 6},
+     .reach = StartFever,
+     .settle = 3,
+     .frames = 6,
+     .frameEvery = 0.1},
     {.name = "field-theme-cover",
      .reach =
          [](Driver& game) {

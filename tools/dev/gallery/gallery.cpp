@@ -17,6 +17,11 @@ namespace {
 
 using Flaws = std::vector<std::string>;
 
+struct Picture {
+  std::string name;
+  Flaws flaws;
+};
+
 void NoteFlaws(const Driver& driver, Flaws& flaws) {
   for (int id : Data().MissingTexts()) flaws.push_back("missing text " + std::to_string(id));
   for (const std::string& key : driver.engine().pictures().missing())
@@ -32,20 +37,30 @@ void NoteFlaws(const Driver& driver, Flaws& flaws) {
 }
 
 // A page that cannot be reached is pictured as far as it got.
-Flaws Photograph(const GalleryPage& page, const CommandLine& line) {
+std::vector<Picture> Photograph(const GalleryPage& page, const CommandLine& line) {
   Driver driver;
   driver.options.settings = page.settings;
   ApplyOptions(line, driver);
-  Flaws flaws;
+  Flaws unreached;
   try {
     Reach(page, driver);
   } catch (const std::runtime_error& error) {
-    if (driver.HasQuit()) return {error.what()};
-    flaws.emplace_back(error.what());
+    if (driver.HasQuit()) return {{page.name, {error.what()}}};
+    unreached.emplace_back(error.what());
   }
-  driver.Shot(std::filesystem::path(line.Value("--out")) / (page.name + ".png"));
-  NoteFlaws(driver, flaws);
-  return flaws;
+  std::vector<Picture> pictures;
+  const auto take = [&](const std::string& name) {
+    driver.Shot(std::filesystem::path(line.Value("--out")) / (name + ".png"));
+    Flaws flaws = unreached;
+    NoteFlaws(driver, flaws);
+    pictures.push_back({name, std::move(flaws)});
+  };
+  if (page.frames == 0) take(page.name);
+  for (int frame = 1; frame <= page.frames; ++frame) {
+    if (frame > 1) driver.Wait(page.frameEvery);
+    take(page.name + "-" + std::to_string(frame));
+  }
+  return pictures;
 }
 
 }  // namespace
@@ -76,14 +91,17 @@ int RunGallery(const Arguments& arguments) {
   std::ranges::sort(pages, {}, &GalleryPage::name);
   std::filesystem::create_directories(line.Value("--out"));
 
+  int pictures = 0;
   int flawedPages = 0;
   for (const GalleryPage& page : pages) {
-    const Flaws flaws = Photograph(page, line);
-    std::cout << page.name << std::endl;
-    for (const std::string& flaw : flaws) std::cout << "  " << flaw << '\n';
-    if (!flaws.empty()) ++flawedPages;
+    for (const auto& [name, flaws] : Photograph(page, line)) {
+      std::cout << name << std::endl;
+      for (const std::string& flaw : flaws) std::cout << "  " << flaw << '\n';
+      ++pictures;
+      if (!flaws.empty()) ++flawedPages;
+    }
   }
-  std::cout << pages.size() << " pages, " << flawedPages << " with flaws\n";
+  std::cout << pictures << " pages, " << flawedPages << " with flaws\n";
   return flawedPages == 0 ? 0 : 1;
 }
 

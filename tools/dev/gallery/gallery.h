@@ -19,6 +19,10 @@ struct GalleryPage {
   // Gets to the page by touch. The picture is taken `settle` seconds later.
   std::function<void(Driver&)> reach;
   double settle = 0.6;
+  // To catch what moves: so many more pictures, `frameEvery` seconds apart after the first, named "<name>-1",
+  // "<name>-2" and so on, each checked as a page of its own.
+  int frames = 0;
+  double frameEvery = 0.05;
   // `reach` begins at a new player's first frame instead of on the main screen.
   bool fromLaunch = false;
   // Values that replace those of the settings file, such as "remoteConfig.<key>".

@@ -30,7 +30,21 @@ std::function<void(Driver&)> Tapping(const std::string& name) {
   return [name](Driver& game) { game.Tap(name); };
 }
 
+// A page closes over a full bin, with a new best sale beside its price.
+void CloseOverFullBin(Driver& game) {
+  game.Wait(10);
+  Tab(1)(game);
+  game.Wait(0.5);
+  game.Tap("bottomMenuButtons[1].enableSign");
+}
+
 const GalleryPages kPages{
+    {.name = "menu-closing",
+     .prepare = WithPocketMoney,
+     .reach = CloseOverFullBin,
+     .settle = 0.02,
+     .frames = 6,
+     .frameEvery = 0.03},
     {.name = "menu-early-trash", .prepare = WithPocketMoney, .reach = Tab(1)},
     {.name = "menu-purchase", .prepare = WithPocketMoney, .reach = Tab(1, "upgradeBtn"), .settle = 0.12},
     {.name = "menu-early-bins", .prepare = WithPocketMoney, .reach = Tab(2)},

@@ -50,6 +50,14 @@ GalleryPage BallPlay(const std::string& name, const Steps& steps, double settle 
   return Page(EventState::EventSuika, "ball-merge-" + name, play, settle);
 }
 
+// The moments of a result in which its tokens fly.
+GalleryPage Burst(GalleryPage page, const std::string& name) {
+  page.name = name;
+  page.frames = 6;
+  page.frameEvery = 0.12;
+  return page;
+}
+
 Steps Tapping(const std::string& name) {
   return [name](Driver& game) { game.TapWhenReady(name); };
 }
@@ -98,6 +106,7 @@ const GalleryPages kPages{
     SwipePlay("armed", ArmUpgrade),
     SwipePlay("full", GetStuck),
     SwipePlay("result", GetStuck, 3.4),
+    Burst(SwipePlay("result", GetStuck, 2.9), "result-burst-tiles"),
     Page(EventState::EventSuika, "ball-merge-start", [](Driver&) {}),
     Page(EventState::EventSuika, "ball-merge-guide", Tapping("guideBtn")),
     BallPlay("aiming", DropAndAim),
@@ -106,6 +115,7 @@ const GalleryPages kPages{
     BallPlay("shake", Shake, 0.3),
     BallPlay("collect", Tapping("collectBtn")),
     BallPlay("result", Overflow, 4.4),
+    Burst(BallPlay("result", Overflow, 3.9), "result-burst-balls"),
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "core/reward_effects.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -63,14 +64,28 @@ Sequence FlyToCounter::Launch(std::shared_ptr<Run> run) {
 void FlyToCounter::LaunchIcon(const std::shared_ptr<Run>& run) {
   const Flight& flight = run->flight;
   Node& icon = PoolManager::inst->GetPoolItem(flight.poolKey);
-  icon.SetParent(*flight.parent);
-  icon.SetPosition(flight.start + Vec2{CosmeticRng().Range(-x, x), CosmeticRng().Range(-y, y)});
+  icon.SetParent(LayerOf(flight));
+  Vec2 spread{x, y};
+  if (flight.from) {
+    // Each icon leaves the card or the button that pays it, and is seen to.
+    const Vec2 half = flight.from->toWorld().Bounds(flight.from->rect()).Size() / 2;
+    spread = {std::min(x, half.x), std::min(y, half.y)};
+  }
+  icon.SetPosition(flight.start + Vec2{CosmeticRng().Range(-spread.x, spread.x),
+                                       CosmeticRng().Range(-spread.y, spread.y)});
   icon.SetScale(1.25f);
   icon.SetActive(true);
   tween::Scale(icon, 1, flight.shrinkSeconds).SetEase(Ease::Linear);
   tween::Move(icon, topCoinIcon->position(), flight.moveSeconds)
       .SetEase(Ease::Linear)
       .OnComplete([this, run, &icon] { Land(run, icon); });
+}
+
+Node& FlyToCounter::LayerOf(const Flight& flight) {
+  const auto* behind = flight.from ? flight.from->FindInParents<RewardsFlyBehind>() : nullptr;
+  // Once the popup has closed, its reward flies on over what is left.
+  if (behind && behind->layer->activeInHierarchy()) return *behind->layer;
+  return *flight.parent;
 }
 
 void FlyToCounter::Land(const std::shared_ptr<Run>& run, Node& icon) {
@@ -107,14 +122,15 @@ void FlyToCounter::DropAll() {
   for (const auto& run : std::exchange(runs_, {})) run->settled = true;
 }
 
-FlyToCounter::Flight SellingCoinEffect::UsualFlight(Vec2 start) const {
-  if (coinCheck) return {"CoinImage", Hub().coinEffectParent, start, CreditCoins};
+FlyToCounter::Flight SellingCoinEffect::UsualFlight(Vec2 start, const Node* from) const {
+  if (coinCheck) return {.poolKey = "CoinImage", .parent = Hub().coinEffectParent, .start = start, .credit = CreditCoins, .from = from};
   return {.poolKey = "GemImage",
           .parent = Hub().coinOverEffectParent,
           .start = start,
           .credit = CreditGems,
           .shrinkSeconds = kGemFlightSeconds,
-          .moveSeconds = kGemFlightSeconds};
+          .moveSeconds = kGemFlightSeconds,
+          .from = from};
 }
 
 void SellingCoinEffect::OnEffect(double price) {
@@ -124,13 +140,13 @@ void SellingCoinEffect::OnEffect(double price) {
 
 void SellingCoinEffect::OnEffect(double price, const Node& startPoint) {
   if (coinCheck) Record().accumulatedPrice += price;
-  Fly(std::ceil(price), UsualFlight(startPoint.position()));
+  Fly(std::ceil(price), UsualFlight(startPoint.position(), &startPoint));
 }
 
 void SellingCoinEffect::OnEffect(double price, const Node& startPoint, Node& parent, float timer,
                                  const std::function<void()>& credited) {
   if (coinCheck) Record().accumulatedPrice += price;
-  Flight flight = UsualFlight(startPoint.position());
+  Flight flight = UsualFlight(startPoint.position(), &startPoint);
   if (credited) {
     flight.credit = [credit = std::move(flight.credit), credited](double amount) {
       credit(amount);

@@ -13,6 +13,13 @@ namespace gorvik {
 // The name of the node of each flying icon, by which the development tools know it.
 inline constexpr const char* kFlyingIconName = "flyingIcon";
 
+// Marks a popup or a page. While it is open, the rewards that leave it fly from `layer`, at the back of its
+// body: over its panel, and behind its cards and texts, which stay readable.
+class RewardsFlyBehind : public Component {
+ public:
+  Node* layer = nullptr;
+};
+
 // Flies pooled icons to a currency's counter and credits the reward as they land, so whoever starts an
 // effect credits nothing. The flight goes on when the effect's page is closed.
 class FlyToCounter : public Component {
@@ -44,6 +51,8 @@ class FlyToCounter : public Component {
     bool silent = false;
     float shrinkSeconds = 0.5f;
     float moveSeconds = 0.5f;
+    // What it leaves, which a popup or a page may hold.
+    const Node* from = nullptr;
   };
 
   static Vec2 CanOnScreen();
@@ -60,6 +69,7 @@ class FlyToCounter : public Component {
 
   Sequence Launch(std::shared_ptr<Run> run);
   void LaunchIcon(const std::shared_ptr<Run>& run);
+  static Node& LayerOf(const Flight& flight);
   void Land(const std::shared_ptr<Run>& run, Node& icon);
   void PopCoin();
 
@@ -79,7 +89,7 @@ class SellingCoinEffect : public FlyToCounter {
   bool coinCheck = true;
 
  private:
-  Flight UsualFlight(Vec2 start) const;
+  Flight UsualFlight(Vec2 start, const Node* from = nullptr) const;
 };
 
 // These three start at the bin.

@@ -1,5 +1,6 @@
 #include "scenes/main/layers.h"
 
+#include "core/reward_effects.h"
 #include "engine/audio.h"
 #include "engine/drawing/graphic.h"
 #include "engine/widgets/safe_area.h"
@@ -88,6 +89,8 @@ OnPlayScene BuildFrame(Node& world, Node& canvas) {
   // counter rather than across them.
   hub.coinEffectParent = &Layer(everyday);
   Node& hudLayer = Layer(everyday);
+  // So do the rewards that its controls pay.
+  hudLayer.Add<RewardsFlyBehind>().layer = hub.coinEffectParent;
   Node& bottomPages = Layer(everyday);
   Node& overPages = Layer(everyday);
   // The price of a sale stands large, in front of the controls.

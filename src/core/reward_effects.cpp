@@ -64,15 +64,12 @@ Sequence FlyToCounter::Launch(std::shared_ptr<Run> run) {
 void FlyToCounter::LaunchIcon(const std::shared_ptr<Run>& run) {
   const Flight& flight = run->flight;
   Node& icon = PoolManager::inst->GetPoolItem(flight.poolKey);
-  icon.SetParent(LayerOf(flight));
-  Vec2 spread{x, y};
-  if (flight.from) {
-    // Each icon leaves the card or the button that pays it, and is seen to.
-    const Vec2 half = flight.from->toWorld().Bounds(flight.from->rect()).Size() / 2;
-    spread = {std::min(x, half.x), std::min(y, half.y)};
-  }
-  icon.SetPosition(flight.start + Vec2{CosmeticRng().Range(-spread.x, spread.x),
-                                       CosmeticRng().Range(-spread.y, spread.y)});
+  // Once the popup has closed, its reward flies on over what is left.
+  icon.SetParent(flight.behind && flight.behind->activeInHierarchy() ? *flight.behind : *flight.parent);
+  const Vec2 spread =
+      flight.within ? Vec2{std::min(x, flight.within->x), std::min(y, flight.within->y)} : Vec2{x, y};
+  icon.SetPosition(flight.start +
+                   Vec2{CosmeticRng().Range(-spread.x, spread.x), CosmeticRng().Range(-spread.y, spread.y)});
   icon.SetScale(1.25f);
   icon.SetActive(true);
   tween::Scale(icon, 1, flight.shrinkSeconds).SetEase(Ease::Linear);
@@ -81,11 +78,13 @@ void FlyToCounter::LaunchIcon(const std::shared_ptr<Run>& run) {
       .OnComplete([this, run, &icon] { Land(run, icon); });
 }
 
-Node& FlyToCounter::LayerOf(const Flight& flight) {
-  const auto* behind = flight.from ? flight.from->FindInParents<RewardsFlyBehind>() : nullptr;
-  // Once the popup has closed, its reward flies on over what is left.
-  if (behind && behind->layer->activeInHierarchy()) return *behind->layer;
-  return *flight.parent;
+// Asked at the start, as what pays may go back to its pool before the first icon leaves.
+void FlyToCounter::Flight::Leave(const Node& from) {
+  start = from.position();
+  const auto* surface = from.FindInParents<RewardsFlyBehind>();
+  behind = surface ? surface->layer : nullptr;
+  // Each icon is seen to leave the card or the button that pays it.
+  within = from.WorldRect().Size() / 2;
 }
 
 void FlyToCounter::Land(const std::shared_ptr<Run>& run, Node& icon) {
@@ -122,15 +121,14 @@ void FlyToCounter::DropAll() {
   for (const auto& run : std::exchange(runs_, {})) run->settled = true;
 }
 
-FlyToCounter::Flight SellingCoinEffect::UsualFlight(Vec2 start, const Node* from) const {
-  if (coinCheck) return {.poolKey = "CoinImage", .parent = Hub().coinEffectParent, .start = start, .credit = CreditCoins, .from = from};
+FlyToCounter::Flight SellingCoinEffect::UsualFlight(Vec2 start) const {
+  if (coinCheck) return {"CoinImage", Hub().coinEffectParent, start, CreditCoins};
   return {.poolKey = "GemImage",
           .parent = Hub().coinOverEffectParent,
           .start = start,
           .credit = CreditGems,
           .shrinkSeconds = kGemFlightSeconds,
-          .moveSeconds = kGemFlightSeconds,
-          .from = from};
+          .moveSeconds = kGemFlightSeconds};
 }
 
 void SellingCoinEffect::OnEffect(double price) {
@@ -140,13 +138,16 @@ void SellingCoinEffect::OnEffect(double price) {
 
 void SellingCoinEffect::OnEffect(double price, const Node& startPoint) {
   if (coinCheck) Record().accumulatedPrice += price;
-  Fly(std::ceil(price), UsualFlight(startPoint.position(), &startPoint));
+  Flight flight = UsualFlight(startPoint.position());
+  flight.Leave(startPoint);
+  Fly(std::ceil(price), std::move(flight));
 }
 
 void SellingCoinEffect::OnEffect(double price, const Node& startPoint, Node& parent, float timer,
                                  const std::function<void()>& credited) {
   if (coinCheck) Record().accumulatedPrice += price;
-  Flight flight = UsualFlight(startPoint.position(), &startPoint);
+  Flight flight = UsualFlight(startPoint.position());
+  flight.Leave(startPoint);
   if (credited) {
     flight.credit = [credit = std::move(flight.credit), credited](double amount) {
       credit(amount);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <list>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/component.h"
@@ -51,8 +52,12 @@ class FlyToCounter : public Component {
     bool silent = false;
     float shrinkSeconds = 0.5f;
     float moveSeconds = 0.5f;
-    // What it leaves, which a popup or a page may hold.
-    const Node* from = nullptr;
+    // The layer of the popup, the page or the controls that the reward leaves, and half the size of the card
+    // or the button that pays it, from which its icons leave.
+    Node* behind = nullptr;
+    std::optional<Vec2> within;
+
+    void Leave(const Node& from);
   };
 
   static Vec2 CanOnScreen();
@@ -69,7 +74,6 @@ class FlyToCounter : public Component {
 
   Sequence Launch(std::shared_ptr<Run> run);
   void LaunchIcon(const std::shared_ptr<Run>& run);
-  static Node& LayerOf(const Flight& flight);
   void Land(const std::shared_ptr<Run>& run, Node& icon);
   void PopCoin();
 
@@ -89,7 +93,7 @@ class SellingCoinEffect : public FlyToCounter {
   bool coinCheck = true;
 
  private:
-  Flight UsualFlight(Vec2 start, const Node* from = nullptr) const;
+  Flight UsualFlight(Vec2 start) const;
 };
 
 // These three start at the bin.

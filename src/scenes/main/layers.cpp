@@ -30,6 +30,8 @@ Hud BuildSlots(Node& sides, Node& overPages, Node& overTechHub, BottomMenuManage
   Node& left = ClosedPagesOnly(topLeft, menu);
   Node& topRight = Layer(sides);
   Node& right = ClosedPagesOnly(topRight, menu);
+  // Behind the buttons around it, so that it floats away behind the theme's name.
+  Node& balloon = right.AddChild(layout::kBalloon);
   Node& skillBar = BIND(menu, bottomSkillUI, overPages.AddChild(layout::kSkillBar));
   return {
       .topBar = topBar,
@@ -49,7 +51,7 @@ Hud BuildSlots(Node& sides, Node& overPages, Node& overTechHub, BottomMenuManage
       .challengeButton = right.AddChild(layout::kChallengeButton),
       .boostButton = right.AddChild(layout::kBoostButton),
       .autoButton = right.AddChild(layout::kAutoButton),
-      .balloon = right.AddChild(layout::kBalloon),
+      .balloon = balloon,
       .guardian = BIND(menu, guardianParent, ClosedPagesOnly(sides, menu).AddChild(layout::kGuardian)),
       .skillBar = skillBar,
       .feverButton = skillBar.AddChild(layout::kFeverButton),

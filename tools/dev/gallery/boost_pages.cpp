@@ -1,5 +1,6 @@
 #include "core/bubble_event.h"
 #include "core/game_manager.h"
+#include "data/data_manager.h"
 #include "data/player.h"
 #include "dev/gallery/gallery.h"
 #include "services/ad_manager.h"
@@ -48,6 +49,17 @@ const GalleryPages kPages{
            CallBalloon(game);
            game.Tap("BubbleEvent.myBtn");
          }},
+    {.name = "boosts-balloon-paid",
+     .prepare = [](Player& record) { record.otherData.playerNoAds = 1; },
+     .reach =
+         [](Driver& game) {
+           Record().noAdsCheck = true;
+           CallBalloon(game);
+           game.Tap("BubbleEvent.myBtn");
+           game.TapWhenReady("getRewardBtn");
+         },
+     .settle = 0.05,
+     .frames = 8},
     {.name = "boosts-banner", .reach = [](Driver&) { AdManager::inst->CreateBannerView(); }},
 };
 

@@ -71,6 +71,14 @@ const GalleryPages kPages{
      .prepare = [](Player& record) { record.nowUsedGuardian = 5103; },
      .reach = Win},
     {.name = "challenge-reward", .reach = Win, .settle = 3},
+    {.name = "challenge-reward-paid",
+     .reach =
+         [](Driver& game) {
+           Win(game);
+           game.TapWhenReady("ChallengeModeManager.rewardButton");
+         },
+     .settle = 0.05,
+     .frames = 8},
     {.name = "challenge-new-bin",
      .reach =
          [](Driver& game) {

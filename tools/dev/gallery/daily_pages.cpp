@@ -64,6 +64,14 @@ const GalleryPages kPages{
     {.name = "daily-offline-income", .reach = [](Driver& game) { game.Away(5000); }},
     {.name = "daily-quests", .reach = OpenQuests},
     {.name = "daily-quests-claimed", .reach = ShowClaimedQuest},
+    {.name = "daily-quests-paying",
+     .reach =
+         [](Driver& game) {
+           OpenQuests(game);
+           game.TapWhenReady("items[0].getRewardBtn");
+         },
+     .settle = 0.05,
+     .frames = 8},
     {.name = "daily-attendance", .prepare = AttendFourDays, .reach = OpenAttendance},
     {.name = "daily-attendance-claimed",
      .prepare = AttendFourDays,

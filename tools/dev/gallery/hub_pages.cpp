@@ -4,11 +4,11 @@
 #include "core/money_effect.h"
 #include "core/reward_effects.h"
 #include "data/data_manager.h"
-#include "progression/mission_manager.h"
 #include "data/text.h"
 #include "dev/gallery/gallery.h"
 #include "engine/ui.h"
 #include "platform/platform.h"
+#include "progression/mission_manager.h"
 
 namespace gorvik {
 namespace {

@@ -49,17 +49,14 @@ const GalleryPages kPages{
            CallBalloon(game);
            game.Tap("BubbleEvent.myBtn");
          }},
-    {.name = "boosts-balloon-paid",
-     .prepare = [](Player& record) { record.otherData.playerNoAds = 1; },
-     .reach =
-         [](Driver& game) {
-           Record().noAdsCheck = true;
-           CallBalloon(game);
-           game.Tap("BubbleEvent.myBtn");
-           game.TapWhenReady("getRewardBtn");
-         },
-     .settle = 0.05,
-     .frames = 8},
+    Paying(
+        "boosts-balloon-paid",
+        [](Driver& game) {
+          Record().noAdsCheck = true;
+          CallBalloon(game);
+          game.Tap("BubbleEvent.myBtn");
+        },
+        "getRewardBtn", [](Player& record) { record.otherData.playerNoAds = 1; }),
     {.name = "boosts-banner", .reach = [](Driver&) { AdManager::inst->CreateBannerView(); }},
 };
 

@@ -71,14 +71,7 @@ const GalleryPages kPages{
      .prepare = [](Player& record) { record.nowUsedGuardian = 5103; },
      .reach = Win},
     {.name = "challenge-reward", .reach = Win, .settle = 3},
-    {.name = "challenge-reward-paid",
-     .reach =
-         [](Driver& game) {
-           Win(game);
-           game.TapWhenReady("ChallengeModeManager.rewardButton");
-         },
-     .settle = 0.05,
-     .frames = 8},
+    Paying("challenge-reward-paid", Win, "ChallengeModeManager.rewardButton"),
     {.name = "challenge-new-bin",
      .reach =
          [](Driver& game) {

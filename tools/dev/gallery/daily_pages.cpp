@@ -64,20 +64,9 @@ const GalleryPages kPages{
     {.name = "daily-offline-income", .reach = [](Driver& game) { game.Away(5000); }},
     {.name = "daily-quests", .reach = OpenQuests},
     {.name = "daily-quests-claimed", .reach = ShowClaimedQuest},
-    {.name = "daily-quests-paying",
-     .reach =
-         [](Driver& game) {
-           OpenQuests(game);
-           game.TapWhenReady("items[0].getRewardBtn");
-         },
-     .settle = 0.05,
-     .frames = 8},
+    Paying("daily-quests-paying", OpenQuests, "items[0].getRewardBtn"),
     {.name = "daily-attendance", .prepare = AttendFourDays, .reach = OpenAttendance},
-    {.name = "daily-attendance-claimed",
-     .prepare = AttendFourDays,
-     .reach = ClaimFifthDay,
-     .settle = 0.05,
-     .frames = 8},
+    Paying("daily-attendance-claimed", OpenAttendance, "rewardButtons[4].myBtn", AttendFourDays),
     {.name = "daily-attendance-repeated", .prepare = AttendFourDays, .reach = RepeatFifthDay, .settle = 3.2},
     {.name = "daily-holiday", .reach = [](Driver&) { Hub().e_dailyManager->OpenPage(); }},
     {.name = "daily-newspaper", .reach = OpenNewspaper, .settle = 1},

@@ -1,5 +1,6 @@
 #include "core/reward_effects.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -63,14 +64,27 @@ Sequence FlyToCounter::Launch(std::shared_ptr<Run> run) {
 void FlyToCounter::LaunchIcon(const std::shared_ptr<Run>& run) {
   const Flight& flight = run->flight;
   Node& icon = PoolManager::inst->GetPoolItem(flight.poolKey);
-  icon.SetParent(*flight.parent);
-  icon.SetPosition(flight.start + Vec2{CosmeticRng().Range(-x, x), CosmeticRng().Range(-y, y)});
+  // Once the popup has closed, its reward flies on over what is left.
+  icon.SetParent(flight.behind && flight.behind->activeInHierarchy() ? *flight.behind : *flight.parent);
+  const Vec2 spread =
+      flight.within ? Vec2{std::min(x, flight.within->x), std::min(y, flight.within->y)} : Vec2{x, y};
+  icon.SetPosition(flight.start +
+                   Vec2{CosmeticRng().Range(-spread.x, spread.x), CosmeticRng().Range(-spread.y, spread.y)});
   icon.SetScale(1.25f);
   icon.SetActive(true);
   tween::Scale(icon, 1, flight.shrinkSeconds).SetEase(Ease::Linear);
   tween::Move(icon, topCoinIcon->position(), flight.moveSeconds)
       .SetEase(Ease::Linear)
       .OnComplete([this, run, &icon] { Land(run, icon); });
+}
+
+// Asked at the start, as what pays may go back to its pool before the first icon leaves.
+void FlyToCounter::Flight::Leave(const Node& from) {
+  start = from.position();
+  const auto* surface = from.FindInParents<RewardsFlyBehind>();
+  behind = surface ? surface->layer : nullptr;
+  // Each icon is seen to leave the card or the button that pays it.
+  within = from.WorldRect().Size() / 2;
 }
 
 void FlyToCounter::Land(const std::shared_ptr<Run>& run, Node& icon) {
@@ -124,13 +138,16 @@ void SellingCoinEffect::OnEffect(double price) {
 
 void SellingCoinEffect::OnEffect(double price, const Node& startPoint) {
   if (coinCheck) Record().accumulatedPrice += price;
-  Fly(std::ceil(price), UsualFlight(startPoint.position()));
+  Flight flight = UsualFlight(startPoint.position());
+  flight.Leave(startPoint);
+  Fly(std::ceil(price), std::move(flight));
 }
 
 void SellingCoinEffect::OnEffect(double price, const Node& startPoint, Node& parent, float timer,
                                  const std::function<void()>& credited) {
   if (coinCheck) Record().accumulatedPrice += price;
   Flight flight = UsualFlight(startPoint.position());
+  flight.Leave(startPoint);
   if (credited) {
     flight.credit = [credit = std::move(flight.credit), credited](double amount) {
       credit(amount);

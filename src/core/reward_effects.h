@@ -3,6 +3,7 @@
 #include <functional>
 #include <list>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/component.h"
@@ -12,6 +13,13 @@ namespace gorvik {
 
 // The name of the node of each flying icon, by which the development tools know it.
 inline constexpr const char* kFlyingIconName = "flyingIcon";
+
+// Marks a popup or a page. While it is open, the rewards that leave it fly from `layer`, at the back of its
+// body: over its panel, and behind its cards and texts, which stay readable.
+class RewardsFlyBehind : public Component {
+ public:
+  Node* layer = nullptr;
+};
 
 // Flies pooled icons to a currency's counter and credits the reward as they land, so whoever starts an
 // effect credits nothing. The flight goes on when the effect's page is closed.
@@ -44,6 +52,12 @@ class FlyToCounter : public Component {
     bool silent = false;
     float shrinkSeconds = 0.5f;
     float moveSeconds = 0.5f;
+    // The layer of the popup, the page or the controls that the reward leaves, and half the size of the card
+    // or the button that pays it, from which its icons leave.
+    Node* behind = nullptr;
+    std::optional<Vec2> within;
+
+    void Leave(const Node& from);
   };
 
   static Vec2 CanOnScreen();

@@ -108,7 +108,7 @@ void MissionManager::PayAndMoveOn() {
   ResetCheckData();
   Hub().PopSound(clip::kClick);
   if (const Missions::Mission* mission = Data().mission.ReturnMissionFromOrder(record.nowMission)) {
-    Hub().gemEffect->OnEffect(mission->reward_dia, rewardPanel->node());
+    Hub().gemEffect->OnEffect(mission->reward_dia, rewardIcon->node());
   }
   SetLit(false);
   FirebaseManager::EventLog("dia_get", "id", "가이드퀘스트");

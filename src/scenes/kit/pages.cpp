@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/reward_effects.h"
 #include "scenes/kit/motion.h"
 #include "scenes/kit/widgets.h"
 
@@ -11,6 +12,11 @@ namespace {
 constexpr float kPopupMargin = 28;
 constexpr float kPopupButtonHeight = 96;
 constexpr float kPopupButtonGap = 20;
+
+// The rewards that leave it fly from the back of its body, behind all that it holds.
+void FlyRewardsBehind(Node& root, Node& body) {
+  root.Add<RewardsFlyBehind>().layer = &Group(body);
+}
 
 }  // namespace
 
@@ -22,6 +28,7 @@ PopupView Dialog(Node& parent, const std::string& title, Vec2 size, Tone titleTo
 
   const float top = title.empty() ? kPopupMargin : 72;
   Node& body = Group(panel, Place::Fill(kPopupMargin, top, kPopupMargin, kPopupMargin + 6));
+  FlyRewardsBehind(root, body);
   const float plateWidth = std::min(size.x - 170, 470.0f);
   Node& plate = Plate(panel, Place::Top(0, -38, plateWidth, 92), Finish::Glossy, titleTone, 30).node();
   plate.SetActive(!title.empty());
@@ -56,6 +63,7 @@ PageView Page(Node& parent, const std::string& title, Tone backdropTone) {
   Node& backdrop = Backdrop(sheet, Place::Fill(), shades.top, shades.bottom).node();
   Node& body = Group(CenterStrip(sheet), Place::Fill(0, kPageHeaderHeight, 0, 0));
   SlideIn(body, {0, -60});
+  FlyRewardsBehind(root, body);
 
   // The bar's upper corners and its sides lie outside the screen.
   Panel(sheet, Place::TopBar(-40, kPageHeaderHeight + 40, -8), Tone::Navy, 30);

@@ -1,5 +1,6 @@
 #include "scenes/main/layers.h"
 
+#include "core/reward_effects.h"
 #include "engine/audio.h"
 #include "engine/drawing/graphic.h"
 #include "engine/widgets/safe_area.h"
@@ -29,6 +30,8 @@ Hud BuildSlots(Node& sides, Node& overPages, Node& overTechHub, BottomMenuManage
   Node& left = ClosedPagesOnly(topLeft, menu);
   Node& topRight = Layer(sides);
   Node& right = ClosedPagesOnly(topRight, menu);
+  // Behind the buttons around it, so that it floats away behind the theme's name.
+  Node& balloon = right.AddChild(layout::kBalloon);
   Node& skillBar = BIND(menu, bottomSkillUI, overPages.AddChild(layout::kSkillBar));
   return {
       .topBar = topBar,
@@ -48,7 +51,7 @@ Hud BuildSlots(Node& sides, Node& overPages, Node& overTechHub, BottomMenuManage
       .challengeButton = right.AddChild(layout::kChallengeButton),
       .boostButton = right.AddChild(layout::kBoostButton),
       .autoButton = right.AddChild(layout::kAutoButton),
-      .balloon = right.AddChild(layout::kBalloon),
+      .balloon = balloon,
       .guardian = BIND(menu, guardianParent, ClosedPagesOnly(sides, menu).AddChild(layout::kGuardian)),
       .skillBar = skillBar,
       .feverButton = skillBar.AddChild(layout::kFeverButton),
@@ -88,6 +91,8 @@ OnPlayScene BuildFrame(Node& world, Node& canvas) {
   // counter rather than across them.
   hub.coinEffectParent = &Layer(everyday);
   Node& hudLayer = Layer(everyday);
+  // So do the rewards that its controls pay.
+  hudLayer.Add<RewardsFlyBehind>().layer = hub.coinEffectParent;
   Node& bottomPages = Layer(everyday);
   Node& overPages = Layer(everyday);
   // The price of a sale stands large, in front of the controls.

@@ -1,5 +1,6 @@
 #include "core/bubble_event.h"
 #include "core/game_manager.h"
+#include "data/data_manager.h"
 #include "data/player.h"
 #include "dev/gallery/gallery.h"
 #include "services/ad_manager.h"
@@ -48,6 +49,14 @@ const GalleryPages kPages{
            CallBalloon(game);
            game.Tap("BubbleEvent.myBtn");
          }},
+    Paying(
+        "boosts-balloon-paid",
+        [](Driver& game) {
+          Record().noAdsCheck = true;
+          CallBalloon(game);
+          game.Tap("BubbleEvent.myBtn");
+        },
+        "getRewardBtn", [](Player& record) { record.otherData.playerNoAds = 1; }),
     {.name = "boosts-banner", .reach = [](Driver&) { AdManager::inst->CreateBannerView(); }},
 };
 

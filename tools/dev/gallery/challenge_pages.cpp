@@ -71,6 +71,7 @@ const GalleryPages kPages{
      .prepare = [](Player& record) { record.nowUsedGuardian = 5103; },
      .reach = Win},
     {.name = "challenge-reward", .reach = Win, .settle = 3},
+    Paying("challenge-reward-paid", Win, "ChallengeModeManager.rewardButton"),
     {.name = "challenge-new-bin",
      .reach =
          [](Driver& game) {

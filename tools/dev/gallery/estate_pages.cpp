@@ -88,6 +88,7 @@ const GalleryPages kPages{
     {.name = "estate-records-late",
      .prepare = WithRecordSale,
      .reach = Tapping({kVehicleTab, "sellPriceBtn"})},
+    Paying("estate-records-paying", Tapping({kVehicleTab, "sellPriceBtn"}), "getBtn", WithRecordSale),
     {.name = "estate-records-guide", .reach = Tapping({kVehicleTab, "sellPriceBtn", "recordGuideBtn"})},
     {.name = "estate-artifact-guide",
      .reach = Tapping({"bottomMenuButtons[3].myBtn", "artifactBtn[0]", "artifactGuideBtn"})},

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iostream>
 #include <stdexcept>
+#include <utility>
 
 #include "data/data_manager.h"
 #include "dev/driver_options.h"
@@ -70,6 +71,19 @@ const GalleryPage& GalleryPageNamed(const std::string& name) {
   const auto page = std::ranges::find(pages, name, &GalleryPage::name);
   if (page == pages.end()) throw std::invalid_argument("no gallery page " + name);
   return *page;
+}
+
+GalleryPage Paying(std::string name, std::function<void(Driver&)> open, std::string button,
+                   RecordEdit prepare) {
+  return {.name = std::move(name),
+          .prepare = std::move(prepare),
+          .reach =
+              [open = std::move(open), button = std::move(button)](Driver& game) {
+                open(game);
+                game.TapWhenReady(button);
+              },
+          .settle = 0.05,
+          .frames = 8};
 }
 
 void Reach(const GalleryPage& page, Driver& driver) {

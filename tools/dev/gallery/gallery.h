@@ -32,6 +32,10 @@ struct GalleryPage {
 // Each feature's file in this folder defines one constant of this type.
 using GalleryPages = Registry<GalleryPage>;
 
+// Pictures a reward in flight, frame by frame from the tap on `button` to which `open` leads.
+GalleryPage Paying(std::string name, std::function<void(Driver&)> open, std::string button,
+                   RecordEdit prepare = {});
+
 // Throws std::invalid_argument if there is no page of that name.
 const GalleryPage& GalleryPageNamed(const std::string& name);
 

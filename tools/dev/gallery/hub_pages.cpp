@@ -8,6 +8,7 @@
 #include "dev/gallery/gallery.h"
 #include "engine/ui.h"
 #include "platform/platform.h"
+#include "progression/mission_manager.h"
 
 namespace gorvik {
 namespace {
@@ -19,7 +20,8 @@ void FlyRewards(Driver&) {
   MoneyEffect::Show(MoneyEffect::kCoins, *Hub().sellingEffectParent, 12480);
   Hub().coinEffect->OnEffect(12480);
   Hub().expEffect->OnEffect(1);
-  Hub().gemEffect->OnEffect(5);
+  // As a finished mission pays.
+  Hub().gemEffect->OnEffect(5, Hub().missionManager->rewardIcon->node());
 }
 
 // A folder, that nothing can remove, where the main copy's draft would go fails the saves as a full disk
@@ -39,7 +41,12 @@ void MakeVeteran(Player& record) {
 }
 
 const GalleryPages kPages{
-    {.name = "hub-rewards-in-flight", .prepare = MakeVeteran, .reach = FlyRewards, .settle = 0.4},
+    {.name = "hub-rewards-in-flight",
+     .prepare = MakeVeteran,
+     .reach = FlyRewards,
+     .settle = 0.1,
+     .frames = 6,
+     .frameEvery = 0.08},
     {.name = "hub-level-reward",
      .prepare = MakeVeteran,
      .reach = [](Driver& game) { game.Tap("GameManager.onInfoBtn"); }},

@@ -75,6 +75,7 @@ const GalleryPages kPages{
     {.name = "options-coupon-verdict", .reach = RedeemCoupon},
     {.name = "options-coupon-unanswered", .reach = RedeemWithoutAnAnswer},
     {.name = "mail-list", .reach = OpenMailAfterCoupon, .settle = 1.6},
+    Paying("mail-taking", OpenMailAfterCoupon, "getButton"),
     {.name = "mail-empty", .reach = Through("postBtn", {"allGetButton"}), .settle = 1.5},
     {.name = "ranking-page", .reach = Through("rankingBtn")},
     {.name = "ranking-leaderboard", .reach = Through("rankingBtn", {"LeaderBoardManager.rank"})},

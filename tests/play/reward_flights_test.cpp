@@ -1,0 +1,93 @@
+#include <algorithm>
+#include <functional>
+
+#include "core/bubble_event.h"
+#include "core/game_manager.h"
+#include "core/reward_effects.h"
+#include "data/data_manager.h"
+#include "dev/overlaps.h"
+#include "engine/drawing/graphic.h"
+#include "engine/engine.h"
+#include "play/play_test.h"
+#include "progression/daily_quest_manager.h"
+#include "progression/mission_manager.h"
+
+namespace gorvik {
+namespace {
+
+struct Claim {
+  const char* name;
+  RecordEdit prepare;
+  std::function<void(Driver&)> open;
+  const char* button;
+};
+
+void AttendFourDays(Player& record) {
+  record.otherData.dailyCount = 4;
+  std::fill_n(record.otherData.dailyRewardCheck.begin(), 4, 1);
+}
+
+class RewardFlightTest : public PlayTest, public testing::WithParamInterface<Claim> {
+ protected:
+  bool AnIconIsDrawn() const {
+    return std::ranges::any_of(engine().Frame(), [](const DrawnGraphic& drawn) {
+      for (const Node* node = &drawn.graphic->node(); node; node = node->parent()) {
+        if (node->name == kFlyingIconName) return true;
+      }
+      return false;
+    });
+  }
+};
+
+// The diamonds are seen to leave what pays them and to reach their counter, which pulses, and they pass
+// behind every text on their way, in the popup, the page or the main screen that they leave.
+TEST_P(RewardFlightTest, DiamondsFlyToTheirCounterBehindTheTextsOnTheirWay) {
+  BootToMainScreen(GetParam().prepare);
+  GetParam().open(*this);
+  const double gems = Record().gem;
+  TapWhenReady(GetParam().button);
+  bool seen = false;
+  bool pulsed = false;
+  for (int frame = 0; frame < 45; ++frame) {
+    Wait(kFrameTime);
+    for (const std::string& overlap : FindOverlaps(engine())) {
+      if (overlap.starts_with("overlap: flying icon")) ADD_FAILURE() << "frame " << frame << ": " << overlap;
+    }
+    seen = seen || AnIconIsDrawn();
+    pulsed = pulsed || Hub().gemEffect->topCoinIcon->scale().x > 1;
+  }
+  EXPECT_TRUE(seen);
+  EXPECT_TRUE(pulsed);
+  EXPECT_GT(Record().gem, gems);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Claims, RewardFlightTest,
+    testing::Values(
+        Claim{"attendance", AttendFourDays,
+              [](Driver& game) {
+                game.Tap("BurgerMenu.myBtn");
+                game.TapWhenReady("BurgerMenu.dailyBtn");
+              },
+              "rewardButtons[4].myBtn"},
+        Claim{"dailyQuest",
+              {},
+              [](Driver& game) {
+                Hub().dailyQuestManager->CheckQuest("101", 100);
+                game.Tap("DailyQuestManager.openBtn");
+              },
+              "items[0].getRewardBtn"},
+        Claim{"mission", {}, [](Driver&) { Hub().missionManager->QuestClear(); }, "MissionManager.myBtn"},
+        // Its popup closes as it pays.
+        Claim{"balloon", [](Player& record) { record.otherData.playerNoAds = 1; },
+              [](Driver& game) {
+                Record().noAdsCheck = true;
+                Hub().bubbleEvent->Cheat();
+                game.Wait(2);
+                game.Tap("BubbleEvent.myBtn");
+              },
+              "getRewardBtn"}),
+    [](const testing::TestParamInfo<Claim>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace gorvik

@@ -7,6 +7,7 @@
 #include "services/database_manager.h"
 #include "services/firebase_manager.h"
 #include "services/player_initialize_manager.h"
+#include "ui/bottom_line_size_fitter.h"
 #include "ui/bottom_menu_manager.h"
 #include "ui/font_manager.h"
 
@@ -67,6 +68,7 @@ void DatabaseManager::StartPlay() {
   GameManager& game = Hub();
   const OtherData& other = Record().otherData;
   game.bottomMenuManager->canvas->alpha = 1;
+  game.bottomMenuManager->lineSizeFitter->OnStart();
 
   if (tutorialSkip_) {
     ClearIntroDrop();

@@ -10,6 +10,7 @@
 
 namespace gorvik {
 
+class BottomLineSizeFitter;
 class BottomMenuButton;
 class BottomMenuPage;
 class BurgerMenu;
@@ -118,6 +119,8 @@ class BottomMenuManager : public Component {
   // By page number, with null where there is no tab or no page.
   std::vector<BottomMenuButton*> bottomMenuButtons;
   std::vector<BottomMenuPage*> bottomMenuPages;
+  // Sizes the tabs, the tech hub's among them.
+  BottomLineSizeFitter* lineSizeFitter = nullptr;
   // The anchored heights of an open and of a parked page, and how far a page lifts the skill bar.
   float enableMaxFloat = 0;
   float unableMaxFloat = 0;

@@ -3,9 +3,12 @@
 #include "dev/side_menu.h"
 #include "engine/camera.h"
 #include "engine/engine.h"
+#include "engine/ui.h"
 #include "play/menu_test.h"
 #include "progression/theme_manager.h"
 #include "services/database_manager.h"
+#include "ui/bottom_line_size_fitter.h"
+#include "ui/bottom_menu_button.h"
 #include "ui/bottom_menu_page.h"
 #include "ui/burger_menu.h"
 
@@ -40,6 +43,21 @@ TEST_F(MenuTest, EveryWayOfClosingAPageRestoresTheMainScreen) {
 
 // Frame by frame, the mirror of the opening: the skill bar rides down on the page, with no floor showing
 // between them, and the main screen's buttons come back only once the skill bar has landed.
+// So that no seam shows between two tabs.
+TEST_F(MenuTest, EveryTabReachesOverItsNeighboursEdgeAtEverySize) {
+  BootToMainScreen();
+  const BottomLineSizeFitter& fitter = *Hub().bottomMenuManager->lineSizeFitter;
+  ASSERT_EQ(fitter.buttons.size(), 6U);
+  for (const Vec2 window : {Vec2{540, 960}, Vec2{1080, 1920}, Vec2{1920, 1080}}) {
+    engine().SetWindowSize(window);
+    Step();
+    const float share = fitter.node().size().x / 6;
+    for (const BottomMenuButton* tab : fitter.buttons) {
+      EXPECT_FLOAT_EQ(tab->myBtn->node().size().x, share + 2) << window.x;
+    }
+  }
+}
+
 TEST_F(MenuTest, AClosingPageCarriesTheSkillBarDownAndTheButtonsWaitForItsLanding) {
   BootToMainScreen();
   const float rest = Menu().bottomSkillUI->WorldRect().min.y;

@@ -2,6 +2,7 @@
 
 #include "scenes/kit/kit.h"
 #include "scenes/menus/menu_builders.h"
+#include "ui/bottom_line_size_fitter.h"
 #include "ui/bottom_menu_button.h"
 #include "ui/bottom_menu_manager.h"
 
@@ -59,6 +60,12 @@ void BuildTabBar(OnPlayScene& scene) {
   menu.bottomMenuButtons.resize(BottomMenuManager::kPageCount);
   BIND(menu, techBottomBtn, BuildTab(bar, kTabCount - 1));
   BIND(menu, techEnableBtn, menu.techBottomBtn->enableSign->node());
+
+  auto& fitter = BIND(menu, lineSizeFitter, bar.Add<BottomLineSizeFitter>());
+  for (BottomMenuButton* tab : menu.bottomMenuButtons) {
+    if (tab != nullptr) fitter.buttons.push_back(tab);
+  }
+  fitter.buttons.push_back(menu.techBottomBtn);
 }
 
 }  // namespace gorvik

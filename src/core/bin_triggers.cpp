@@ -11,6 +11,7 @@
 #include "engine/physics/collider.h"
 #include "events/challenge_mode_manager.h"
 #include "progression/skill_manager.h"
+#include "ui/clips.h"
 
 namespace gorvik {
 namespace {
@@ -49,6 +50,10 @@ Sequence MaxtimumLine::Watch(std::function<void()> method) const {
     timer = itemsInside_ == 0 ? kSecondsOnLine : timer - kFrameTime;
   }
   method();
+}
+
+void DropSound::OnTrashEnter(TrashObject& /*item*/) {
+  Hub().PopSound(clip::kTrashLanding);
 }
 
 void OutObjectReturner::OnTrashEnter(TrashObject& item) {

@@ -42,6 +42,12 @@ class MaxtimumLine : public TrashTrigger {
   int itemsInside_ = 0;
 };
 
+// Across the bin's mouth: it sounds each piece of trash that falls in, however often one comes back.
+class DropSound : public TrashTrigger {
+ protected:
+  void OnTrashEnter(TrashObject& item) override;
+};
+
 // Below the screen, it takes back what has missed the bin or fallen through it.
 class OutObjectReturner : public TrashTrigger {
  protected:

@@ -3,7 +3,10 @@
 
 #include "core/bin_triggers.h"
 #include "core/trash_can_changer.h"
+#include "engine/audio.h"
 #include "engine/engine.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/ui.h"
 #include "play/field_test.h"
 #include "scenes/field/field.h"
@@ -49,6 +52,26 @@ TEST_F(FieldTest, TheFillLineRisesFromHalfWayToTheRimAndTakesInWhatLayAboveIt) {
   Wait(1);
   EXPECT_NEAR(Can().maxtimumLine->position().y, field::kBinRimY, 0.01);
   EXPECT_EQ(Can().trashs.size(), 26);
+}
+
+// An item sounds its own first landing once; the bin's mouth sounds every fall into it.
+TEST_F(FieldTest, TheBinsMouthSoundsEachFallOfTrashIntoItAndNothingElse) {
+  BootToMainScreen();
+  Load(1);
+  const auto landings = [this] { return engine().audio().TimesAsked("trash_landing"); };
+  const int before = landings();
+  TrashObject& item = *Can().trashs.front();
+  item.node().SetPosition(Drop().spawnPoint->position());
+  Wait(2);
+  EXPECT_EQ(landings(), before + 1);
+  ASSERT_EQ(Can().trashs.size(), 1U);
+
+  Node& stone = Can().trashParent->AddChild();
+  stone.Add<Rigidbody>();
+  stone.Add<Collider>().SetCircle(0.3f);
+  stone.SetPosition(Drop().spawnPoint->position());
+  Wait(2);
+  EXPECT_EQ(landings(), before + 1);
 }
 
 TEST_F(FieldTest, TheTutorialLineFiresOnceForAPileAndNotForWhatFallsPast) {

@@ -35,6 +35,14 @@ void AddWalls(Node& dots) {
   AddWall(dots).SetBox(kBase.Size(), kBase.Center());
 }
 
+// Just below the rim, where the walls hold it in.
+void AddMouth(Node& dots) {
+  constexpr float kMouthDepth = 40;
+  Node& mouth = dots.AddChild(Place::Center(0, kRimHeight - kMouthDepth, 0, 0));
+  mouth.Add<Collider>().SetBox({kZoneWidth, kMouthDepth});
+  mouth.Add<DropSound>();
+}
+
 // Only the picture hops, so that the trash which is left is not thrown about.
 void AddPicture(TrashCan& can, Node& dots) {
   constexpr float kSeconds = 0.6f;
@@ -86,6 +94,7 @@ void BuildBin(Node& root) {
   Node& body = inDots();
   AddPicture(can, body);
   AddWalls(body);
+  AddMouth(body);
   can.trashParent = &can.anchor->AddChild();
   AddFillLine(can, inDots());
 }

@@ -44,6 +44,8 @@ class AdsService {
   virtual void Load(AdKind kind, const std::string& unit, Loaded done) = 0;
   virtual void ShowBanner(const std::string& unit) = 0;
   virtual void HideBanner() = 0;
+  // A setting that the ads service passes on to its networks, such as the player's consent.
+  virtual void SetMetaData(const std::string& category, const std::string& key, const std::string& value) = 0;
 };
 
 enum class PrivacyOptions { Unknown, NotRequired, Required };

@@ -139,6 +139,10 @@ void OptionManager::ShowPlayerID() {
   playerID->SetPlainText(Format(format_PlayerID, PlayerID()));
 }
 
+void OptionManager::SetGDPR(bool state) {
+  Platform::current().services.ads.SetMetaData("gdpr", "consent", state ? "true" : "false");
+}
+
 void OptionManager::GDPRButtonCheck() {
   OffersPrivacyOptions() ? SetGDPRButtonLine() : CloseGDPR();
 }

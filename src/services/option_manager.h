@@ -35,6 +35,8 @@ class OptionManager : public Component {
   // Redraws the line with the player id.
   void ShowPlayerID();
   void CloseGDPR() { ShowGDPRLine(false); }
+  // Tells the ads service whether the player consents.
+  static void SetGDPR(bool state);
 
   Node* popup = nullptr;
   Node* contentsParents = nullptr;

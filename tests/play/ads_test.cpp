@@ -6,6 +6,7 @@
 #include "play/play_test.h"
 #include "progression/buff_manager.h"
 #include "services/ad_manager.h"
+#include "services/option_manager.h"
 
 namespace gorvik {
 namespace {
@@ -158,6 +159,14 @@ TEST_F(AdsTest, AEuropeanIsAskedOnceAndCanChangeTheAnswerUntilTheFormFails) {
   PressKey(Key::Back);
   OpenFromSideMenu(*this, "optionBtn");
   EXPECT_FALSE(IsVisible("_privacyButton"));
+}
+
+TEST_F(AdsTest, TheConsentChoiceReachesTheAdsService) {
+  Start();
+  for (const bool state : {true, false}) {
+    OptionManager::SetGDPR(state);
+    EXPECT_EQ(Outside().ads.MetaData("gdpr", "consent"), state ? "true" : "false");
+  }
 }
 
 TEST_F(AdsTest, TheRemindersCountFromTheLastReturn) {

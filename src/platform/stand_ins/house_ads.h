@@ -1,6 +1,9 @@
 #pragma once
 
+#include <map>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "engine/date_time.h"
 #include "platform/ads.h"
@@ -28,6 +31,15 @@ class HouseAds : public StandIn, public AdsService {
   void Load(AdKind kind, const std::string& unit, Loaded done) override;
   void ShowBanner(const std::string& /*unit*/) override { SetBannerVisible(IsUp()); }
   void HideBanner() override { SetBannerVisible(false); }
+  void SetMetaData(const std::string& category, const std::string& key, const std::string& value) override {
+    metaData_[{category, key}] = value;
+  }
+
+  // Empty if it was never set.
+  std::string MetaData(const std::string& category, const std::string& key) const {
+    const auto found = metaData_.find({category, key});
+    return found != metaData_.end() ? found->second : "";
+  }
 
   bool IsCardShowing() const { return card_.has_value(); }
   bool IsBannerShowing() const { return bannerVisible_; }
@@ -52,6 +64,7 @@ class HouseAds : public StandIn, public AdsService {
 
   std::optional<Card> card_;
   bool bannerVisible_ = false;
+  std::map<std::pair<std::string, std::string>, std::string> metaData_;
 };
 
 }  // namespace gorvik

@@ -1,6 +1,10 @@
 #include "services/database_manager.h"
 
+#include <optional>
+#include <utility>
+
 #include "data/data_manager.h"
+#include "engine/log.h"
 #include "engine/numbers.h"
 #include "platform/platform.h"
 #include "services/player_initialize_manager.h"
@@ -23,7 +27,12 @@ void DatabaseManager::OnCreate() {
 
 void DatabaseManager::WWWPOST(Command command, const Form& fields,
                               std::function<void(const std::string&)> read, std::function<void(bool)> ended) {
-  Form form = {{"cmd", ToText(static_cast<int>(command))}, {"user_id", player->ReturnPlayerID()}};
+  WWWPOST(command, player->ReturnPlayerID(), fields, std::move(read), std::move(ended));
+}
+
+void DatabaseManager::WWWPOST(Command command, const std::string& userId, const Form& fields,
+                              std::function<void(const std::string&)> read, std::function<void(bool)> ended) {
+  Form form = {{"cmd", ToText(static_cast<int>(command))}, {"user_id", userId}};
   form.insert(form.end(), fields.begin(), fields.end());
   Platform& platform = Platform::current();
   platform.http.Post(platform.settings.ServerHost() + kScriptPath, form,
@@ -45,6 +54,17 @@ void DatabaseManager::PostDataBaseHandshake() {
 void DatabaseManager::PostDataBaseSendSaveData() {
   WWWPOST(Command::SendSaveData,
           {{"data", Data().ReturnPlayerData()}, {"deviceID", Platform::current().device.uniqueId}});
+}
+
+void DatabaseManager::PostDataBaseSaveData() {
+  WWWPOST(Command::SaveData, {{"idx", "test"}},
+          [this](const std::string& body) { ReadReply(body, playerDataResult); });
+}
+
+void DatabaseManager::PostCustomData(const std::string& fileName) {
+  const std::optional<std::string> content = Platform::current().files.Read(fileName);
+  if (!content) return LogWarning(fileName + " cannot be read, so nothing is uploaded");
+  WWWPOST(Command::SendSaveData, "CustomDataPlayer", {{"data", *content}, {"deviceID", "isTest"}});
 }
 
 void DatabaseManager::PostDataBaseCoupon(const std::string& coupon) {

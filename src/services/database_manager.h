@@ -32,6 +32,10 @@ class DatabaseManager : public Component {
   void PostDataBaseMailBoxCall();
   void PostDataBaseHandshake();
   void PostDataBaseSendSaveData();
+  // For developers: ask for the server's copy of this player's record, into `playerDataResult`.
+  void PostDataBaseSaveData();
+  // For developers: upload a file of the data folder as the record of a test player.
+  void PostCustomData(const std::string& fileName);
 
   // Takes a mail that was not taken before: `grant` credits it, the record is saved with the grant and the
   // mail's mark before this returns, and only then is the server told, so that a crash at any moment leaves
@@ -54,6 +58,7 @@ class DatabaseManager : public Component {
 
   HandshakeResult handshakeResult;
   PostBox postbox;
+  PlayerDataResult playerDataResult;
   Result couponResult;
   // The last coupon's request is over, and whether its reply came.
   bool couponEnded = false;
@@ -85,11 +90,16 @@ class DatabaseManager : public Component {
     GetMail = 3,
     GetAllMail = 4,
     Handshake = 5,
+    SaveData = 9,
     SendSaveData = 10
   };
 
   // `read` has the body of a reply, and `ended` hears whether one came at all.
   void WWWPOST(Command command, const Form& fields, std::function<void(const std::string& body)> read = {},
+               std::function<void(bool answered)> ended = {});
+  // As the player `userId` rather than this one.
+  void WWWPOST(Command command, const std::string& userId, const Form& fields,
+               std::function<void(const std::string& body)> read = {},
                std::function<void(bool answered)> ended = {});
   void AskToDelete(const PostBox::Post& mail);
   void PostDataBaseGetAllMailCall();

@@ -57,6 +57,11 @@ void Fill(const Json& reply, PostBox& store) {
   }
 }
 
+void Fill(const Json& reply, PlayerDataResult& store) {
+  store.result = IntOf(reply, "result");
+  store.data = TextOf(reply, "data");
+}
+
 template <typename Store>
 void Read(const std::string& body, Store& store) {
   const Json reply = ParseJson(body);
@@ -84,6 +89,9 @@ void ReadReply(const std::string& body, HandshakeResult& store) {
   Read(body, store);
 }
 void ReadReply(const std::string& body, PostBox& store) {
+  Read(body, store);
+}
+void ReadReply(const std::string& body, PlayerDataResult& store) {
   Read(body, store);
 }
 

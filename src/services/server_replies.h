@@ -50,10 +50,16 @@ struct PostBox : Result {
   std::vector<Post> maillist;
 };
 
+// The server's copy of the player's record, which developers ask for.
+struct PlayerDataResult : Result {
+  std::string data;
+};
+
 // Each leaves the store as it is if the body is not a JSON object. A member that is missing or of the
 // wrong kind reads as 0 or empty.
 void ReadReply(const std::string& body, Result& store);
 void ReadReply(const std::string& body, HandshakeResult& store);
 void ReadReply(const std::string& body, PostBox& store);
+void ReadReply(const std::string& body, PlayerDataResult& store);
 
 }  // namespace gorvik

@@ -51,6 +51,10 @@ DateTime TimeWatcher::ReturnNow() const {
   return isOn ? nowNetworkTime.AddHours(kCalendarHoursAhead) : Platform::current().device.LocalNow();
 }
 
+void TimeWatcher::SetCheatTime() {
+  nowNetworkTime = nowNetworkTime.Date().AddHours(23).AddMinutes(59).AddSeconds(45);
+}
+
 Sequence TimeWatcher::Tick() {
   while (true) {
     co_await Wait(1);

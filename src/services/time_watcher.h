@@ -27,6 +27,9 @@ class TimeWatcher : public Component, public FocusListener {
   DateTime ReturnNow() const;
   DateTime ReturnUTCNow() const { return nowNetworkTime; }
 
+  // For developers: 23:59:45 of the server's present day.
+  void SetCheatTime();
+
   // For elapsed time. In the year 1 until the server has been heard.
   DateTime nowNetworkTime;
   bool isOn = false;

@@ -5,7 +5,9 @@
 #include <condition_variable>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
+#include <utility>
 
 namespace gorvik {
 
@@ -25,12 +27,21 @@ struct FakeServer::State {
   bool stopping = false;
   std::optional<std::string> body;
   int requests = 0;
+  std::string lastForm;
 };
 
 FakeServer::FakeServer() : state_(std::make_unique<State>()) {
   state_->http.Post(".*", [this](const httplib::Request& /*request*/, httplib::Response& response,
                                  const httplib::ContentReader& reader) {
-    reader([](const char* /*data*/, size_t /*size*/) { return true; });
+    std::string form;
+    reader([&form](const char* data, size_t size) {
+      form.append(data, size);
+      return true;
+    });
+    {
+      const std::scoped_lock lock(state_->mutex);
+      state_->lastForm = std::move(form);
+    }
     state_->Serve(response);
   });
   state_->port = state_->http.bind_to_any_port("127.0.0.1");
@@ -66,6 +77,13 @@ void FakeServer::FallSilent() {
 int FakeServer::RequestCount() const {
   const std::scoped_lock lock(state_->mutex);
   return state_->requests;
+}
+
+std::multimap<std::string, std::string> FakeServer::LastForm() const {
+  const std::scoped_lock lock(state_->mutex);
+  httplib::Params fields;
+  httplib::detail::parse_query_text(state_->lastForm, fields);
+  return fields;
 }
 
 }  // namespace gorvik

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,8 @@ class FakeServer {
   // Requests from now on are accepted and left hanging, until there is an answer again.
   void FallSilent();
   int RequestCount() const;
+  // The fields of the last form posted.
+  std::multimap<std::string, std::string> LastForm() const;
 
  private:
   struct State;

@@ -9,6 +9,7 @@
 #include "scenes/builders.h"
 #include "scenes/kit/kit.h"
 #include "services/database_manager.h"
+#include "services/time_watcher.h"
 #include "ui/cheat_closer.h"
 #include "ui/developer_aids.h"
 
@@ -16,6 +17,9 @@ namespace gorvik {
 namespace {
 
 using kit::Tone;
+
+// A record that a developer has put into the data folder.
+constexpr const char* kCustomData = "CustomData.json";
 
 // No player sees these buttons, so their captions are not in the string table.
 void AddButton(Node& grid, const std::string& caption, Tone tone, std::function<void()> action) {
@@ -44,6 +48,7 @@ void AddCheats(Node& grid, GameManager& hub, DeveloperCheats& cheats) {
   AddButton(grid, "Lost-trash penalty", Tone::Purple, [&hub] { hub.skillManager->SetMode(); });
   AddButton(grid, "Instant chews", Tone::Purple, [&hub] { hub.buildingGameManager->SetCheatMod(); });
   AddButton(grid, "Interface", Tone::Purple, [&cheats] { cheats.TogleUI(); });
+  AddButton(grid, "Clock to 23:59:45", Tone::Blue, [] { TimeWatcher::inst->SetCheatTime(); });
 }
 
 void AddAids(Node& grid, Node& root) {
@@ -58,6 +63,9 @@ void AddAids(Node& grid, Node& root) {
             Toggle(kit::Hidden(root.AddChild().Add<UIRaycastHandler>()).node()));
   auto& coupons = root.Add<CouponManager>();
   AddButton(grid, "Test coupon", Tone::Blue, [&coupons] { coupons.TestCode(); });
+  AddButton(grid, "Server's copy", Tone::Blue, [] { DatabaseManager::inst->PostDataBaseSaveData(); });
+  AddButton(grid, "Upload " + std::string(kCustomData), Tone::Blue,
+            [] { DatabaseManager::inst->PostCustomData(kCustomData); });
 }
 
 }  // namespace
@@ -68,7 +76,7 @@ void BuildDeveloperPanel(OnPlayScene& scene) {
   Node& root = kit::Hidden(kit::Group(scene.popups));
   DatabaseManager::inst->closer->cheatItems.push_back(&root);
 
-  Node& panel = kit::Hidden(kit::Panel(root, Place::Center(0, -20, 630, 626), Tone::Navy).node());
+  Node& panel = kit::Hidden(kit::Panel(root, Place::Center(0, -20, 630, 724), Tone::Navy).node());
   Node& grid = kit::Grid(panel, Place::Fill(18), 3, 10).node();
   AddCheats(grid, scene.hub, cheats);
   AddAids(grid, root);

@@ -132,7 +132,7 @@ Script::Json Script::Dispatch(const Fields& form) {
 
 Script::Json Script::Handshake(const std::string& user, const Fields& form) {
   const Progress progress = ProgressOfSent(form);
-  const StoredCopy stored = StoredRecord(user);
+  const StoredCopy stored = ReadRecordSettingAsideUnreadable(user);
   const bool storedIsFurther = stored.record && ProgressOf(*stored.record) > progress;
 
   if (user != kNotLoggedIn && !storedIsFurther) StoreRecord(user, Field(form, "data"));
@@ -161,7 +161,7 @@ Script::Json Script::Upload(const std::string& user, const Fields& form) {
 }
 
 Script::Json Script::Download(const std::string& user) {
-  const std::optional<std::string> stored = StoredRecord(user).record;
+  const std::optional<std::string> stored = ReadRecordSettingAsideUnreadable(user).record;
   Json reply = Reply(stored ? kSuccess : kFailure);
   reply["data"] = stored.value_or("");
   return reply;
@@ -211,7 +211,7 @@ Script::Json Script::TakeAllMail(const std::string& user) {
   return Reply(kSuccess);
 }
 
-Script::StoredCopy Script::StoredRecord(const std::string& user) {
+Script::StoredCopy Script::ReadRecordSettingAsideUnreadable(const std::string& user) {
   const auto rows = database_.Run("SELECT record FROM players WHERE user = ?", {user});
   if (rows.empty()) {
     return {.known =

@@ -48,8 +48,9 @@ class Script {
     std::optional<std::string> record;
   };
 
-  // One that cannot be read is moved aside, and counts as none.
-  StoredCopy StoredRecord(const std::string& user);
+  // Reads the player's copy. One that cannot be read is moved out of `players` into `unreadable_records`,
+  // so that it is never answered, and counts as none.
+  StoredCopy ReadRecordSettingAsideUnreadable(const std::string& user);
   void StoreRecord(const std::string& user, const std::string& record);
   void SendMail(const std::string& user, const Gift& gift, const std::string& language);
   void DropExpiredMail(const std::string& user);

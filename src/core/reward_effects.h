@@ -44,6 +44,7 @@ class FlyToCounter : public Component {
  protected:
   struct Flight {
     std::string poolKey;
+    // Where the icons fly when the payer is on no layer of its own, or once that layer has closed.
     Node* parent = nullptr;
     Vec2 start;
     std::function<void(double)> credit;
@@ -86,7 +87,8 @@ class SellingCoinEffect : public FlyToCounter {
   // From the bin.
   void OnEffect(double price);
   void OnEffect(double price, const Node& startPoint);
-  // Under `parent`, each icon taking `timer` seconds. `credited` runs right after the reward is credited.
+  // Each icon takes `timer` seconds and flies under `parent`, or, while the start point sits in a popup, a
+  // page or the controls, behind that layer instead. `credited` runs right after the reward is credited.
   void OnEffect(double price, const Node& startPoint, Node& parent, float timer,
                 const std::function<void()>& credited = {});
 

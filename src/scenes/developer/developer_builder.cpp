@@ -76,8 +76,8 @@ void BuildDeveloperPanel(OnPlayScene& scene) {
   Node& root = kit::Hidden(kit::Group(scene.popups));
   DatabaseManager::inst->closer->cheatItems.push_back(&root);
 
-  Node& panel = kit::Hidden(kit::Panel(root, Place::Center(0, -20, 630, 724), Tone::Navy).node());
-  Node& grid = kit::Grid(panel, Place::Fill(18), 3, 10).node();
+  Node& panel = kit::Hidden(kit::Panel(root, Place::Center(0, -40, 630, 692), Tone::Navy).node());
+  Node& grid = kit::Grid(panel, Place::Fill(12), 3, 8).node();
   AddCheats(grid, scene.hub, cheats);
   AddAids(grid, root);
 

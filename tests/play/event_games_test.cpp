@@ -1,4 +1,6 @@
 #include "core/reward_effects.h"
+#include "data/data_manager.h"
+#include "engine/format.h"
 #include "events/book_stack_game_manager.h"
 #include "events/snake_game.h"
 #include "platform/platform.h"
@@ -136,6 +138,18 @@ TEST_F(BookGameTest, ADayOffersTokensThenVideosAndDiamonds) {
               testing::IsSupersetOf({AnalyticsEvent{"dia_use", "id", "이벤트 게임 플레이_무료"},
                                      AnalyticsEvent{"dia_use", "id", "이벤트 게임 플레이_광고"},
                                      AnalyticsEvent{"dia_use", "id", "이벤트 게임 플레이_다이아"}}));
+}
+
+// A tower without a start stack judges its first book against nothing.
+TEST_F(BookGameTest, TheFirstBookOfATowerWithoutAStartStackLiesWhereItFalls) {
+  Data().common.EVENT5_initial_stack = 0;
+  StartStakedPlay(*this, 1);
+  DropBookAt(*this, 6);
+  const int point = Data().common.EVENT5_stack_point;
+  EXPECT_EQ(TextOf("scoreText"), Format("{0}m", point));
+  DropBookAt(*this, 1);
+  TakePayout();
+  EXPECT_EQ(Currency(), point);
 }
 
 class SnakeGameTest : public EventTest {

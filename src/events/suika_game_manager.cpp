@@ -135,10 +135,11 @@ SuikaBall& SuikaGameManager::AddBall(int level, Vec2 position) const {
 void SuikaGameManager::Merge(const SuikaBall& lower, const SuikaBall& upper) {
   // The result that is being shown must not change any more.
   if (!nowPlay) return;
-  const Vec2 onScreen = lower.node().position();
-  SuikaEffect::Show(*mergeEffects, onScreen);
-  Hub().PopSound(clip::kBallMerge);
+  // Two of the largest leave quietly, with nothing to show for it.
   if (lower.level < SuikaBall::kMaxLevel) {
+    const Vec2 onScreen = lower.node().position();
+    SuikaEffect::Show(*mergeEffects, onScreen);
+    Hub().PopSound(clip::kBallMerge);
     const int before = score;
     AddScore(AddBall(lower.level + 1, lower.node().localPosition()).level);
     MoneyEffect::Show(MoneyEffect::kBallPoints, *mergeEffects, score - before).PlaceAt(onScreen);

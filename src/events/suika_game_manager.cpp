@@ -70,6 +70,8 @@ void SuikaGameManager::SetOpen(bool open) {
 
 void SuikaGameManager::NewGame() {
   ResetGame();
+  // The click that started the play may also have lifted its finger in this frame.
+  touch_.LetGo();
   nowPlay = true;
   nextLevel_ = RandomLevel();
   BringNextBall();
@@ -86,9 +88,10 @@ void SuikaGameManager::ResetGame() {
 }
 
 void SuikaGameManager::Update() {
-  const std::vector<Touch>& touches = Input::current().touches();
-  if (!onPlay || !nowPlay || touches.empty()) return;
-  const Touch& touch = touches.front();
+  if (!onPlay || !nowPlay) return;
+  const Touch* followed = touch_.Follow();
+  if (followed == nullptr) return;
+  const Touch& touch = *followed;
   if (touch.began) {
     isSwiping_ = HitTest(Engine::current().canvas(), touch.position).node == touchArea;
   } else if (isSwiping_) {

@@ -90,6 +90,20 @@ TEST_F(BallMergeTest, AStakedPlayIsCollectedOnceAndBuysInTheShop) {
   BuyMagnetInShop();
 }
 
+// A quick click lifts in the frame in which it pressed: the one that starts a play must not also drop a ball.
+TEST_F(BallMergeTest, TheClickThatStartsAPlayDropsNoBall) {
+  BootWith(EventState::EventSuika);
+  OpenEventGame(*this);
+  for (const char* button : {"startButton", "startBtn"}) {
+    WaitUntil([&] { return IsReachable(button); });
+    Click(button);
+  }
+  Wait(1);
+  EXPECT_TRUE(Balls().nowPlay);
+  EXPECT_THAT(Levels(), IsEmpty());
+  EXPECT_EQ(Balls().score, 0);
+}
+
 TEST_F(BallMergeTest, TwinsMergeAtTheLowerOneAndTheLargestVanish) {
   Play(2);
   Balls().AddBall(3, {100, 100});

@@ -100,8 +100,7 @@ void BubbleEvent::GetReward() {
 
 void BubbleEvent::GrantReward() {
   GameManager& game = Hub();
-  // From the balloon itself, as its popup closes at once.
-  game.gemEffect->OnEffect(Data().common.balloon_reward_dia, myBtn->node());
+  game.gemEffect->OnEffect(Data().common.balloon_reward_dia, getRewardBtn->node());
   FirebaseManager::EventLog("dia_get", "id", "말풍선 다이아");
   game.ErrorPopup(Tr(kReceivedText));
   ++Record().otherData.dailyBubbleCnt;

@@ -182,7 +182,7 @@ const Touch* TouchFollower::Follow() {
     return nullptr;
   }
   const Touch& touch = input.touches().front();
-  if (touch.began) {
+  if (touch.began && touch.serial > lastIgnored_) {
     serial_ = touch.serial;
     start_ = touch.position;
   } else if (!seenSince || touch.serial != serial_) {
@@ -190,6 +190,11 @@ const Touch* TouchFollower::Follow() {
     return nullptr;
   }
   return &touch;
+}
+
+void TouchFollower::LetGo() {
+  serial_ = 0;
+  for (const Touch& touch : Input::current().touches()) lastIgnored_ = std::max(lastIgnored_, touch.serial);
 }
 
 }  // namespace gorvik

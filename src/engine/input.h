@@ -113,11 +113,16 @@ class TouchFollower {
  public:
   // Call in each frame in which the reader is live. Returns the first finger while it is followed.
   const Touch* Follow();
+  // Lets go of every finger down now, even one that came down in this frame, so that none of them counts: the
+  // tap that opened the reader was meant for something else.
+  void LetGo();
   // Where the followed touch came down.
   Vec2 start() const { return start_; }
 
  private:
   int serial_ = 0;
+  // No touch up to this one is followed.
+  int lastIgnored_ = 0;
   Vec2 start_;
   long lastFrame_ = -1;
 };

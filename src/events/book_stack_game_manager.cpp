@@ -81,7 +81,11 @@ void BookStackGameManager::NewGame() {
 }
 
 void BookStackGameManager::StartBookSetting() {
-  for (int book = 0; book < Data().common.EVENT5_initial_stack; ++book) AddBook(0);
+  for (int book = 0; book < Data().common.EVENT5_initial_stack; ++book) {
+    AddBook(0);
+    tower.topSegment = 0;
+  }
+  DrawGauges();
 }
 
 void BookStackGameManager::PayOut(int amount) {
@@ -98,7 +102,9 @@ void BookStackGameManager::DrawGauges() const {
   gaugeRightSide->fillAmount = std::max(0.0f, tilt);
   gaugeLeftSide->fillAmount = std::max(0.0f, -tilt);
   tiltWarning->SetActive(std::abs(tower.balanceGauge) >= kWarningTilt);
-  reachMarker->SetAnchoredPosition({static_cast<float>(tower.topSegment) * GaugeSweep::kSegmentWidth, 0});
+  reachMarker->SetActive(tower.topSegment.has_value());
+  reachMarker->SetAnchoredPosition(
+      {static_cast<float>(tower.topSegment.value_or(0)) * GaugeSweep::kSegmentWidth, 0});
 }
 
 void BookStackGameManager::PickNextCover() {
@@ -132,7 +138,7 @@ void BookStackGameManager::OnTap() {
 }
 
 void BookStackGameManager::DropBook(int segment) {
-  const int overhang = segment - tower.topSegment;
+  const int overhang = segment - tower.topSegment.value_or(segment);
   const BookTower::Verdict verdict = tower.Drop(segment);
   DrawGauges();
   Hub().PopSound(verdict == BookTower::Verdict::Placed ? clip::kBookPlace : clip::kBookCollapse);

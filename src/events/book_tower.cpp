@@ -21,7 +21,8 @@ void GaugeSweep::Advance(float distance) {
 
 BookTower::Verdict BookTower::Drop(int segment) {
   balanceGauge = std::clamp(balanceGauge + segment, -kFullTilt, kFullTilt);
-  const int overhang = std::abs(segment - std::exchange(topSegment, segment));
+  // A first book has nothing below it to miss.
+  const int overhang = std::abs(segment - std::exchange(topSegment, segment).value_or(segment));
   if (overhang > kReach + 1) return Verdict::Falls;
   return overhang > kReach || std::abs(balanceGauge) == kFullTilt ? Verdict::Collapses : Verdict::Placed;
 }

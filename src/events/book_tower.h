@@ -34,7 +34,8 @@ class BookTower {
 
   // The sum of the segments dropped from, within the full tilt either way.
   int balanceGauge = 0;
-  int topSegment = 0;
+  // Where the top book lies; none before the first.
+  std::optional<int> topSegment;
 };
 
 }  // namespace gorvik

@@ -66,8 +66,12 @@ void MetalCollectManager::ExitPage() {
 
 void MetalCollectManager::OnPopup() {
   if (Hub().onBatterySaveMode) return;
-  popup->SetActive(true);
   PlayClick();
+  ShowPopup();
+}
+
+void MetalCollectManager::ShowPopup() {
+  popup->SetActive(true);
   Hub().SetUIBoolean([this] { ClosePopup(); });
 }
 

@@ -19,8 +19,9 @@ class MetalCollectManager : public Component {
   void SetGame();
   void OnPage();
   void ExitPage();
-  // The rules of the game.
+  // The rules of the game. The tutorial shows them with no click, after a tap that went quietly.
   void OnPopup();
+  void ShowPopup();
   void ClosePopup();
   // The videos and packs that bring tongs and magnets.
   void OpenOffers() const;

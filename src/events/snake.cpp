@@ -8,7 +8,7 @@
 namespace gorvik {
 
 bool Controller::Enqueue(IntVector2 direction) {
-  if (direction == lastDirection_ || IntVector2{-direction.x, -direction.y} == lastDirection_) return false;
+  if (IntVector2{-direction.x, -direction.y} == lastDirection_) return false;
   queue_.push_back(direction);
   lastDirection_ = direction;
   return true;

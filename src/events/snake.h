@@ -26,9 +26,15 @@ inline constexpr IntVector2 kRight{1, 0};
 // The turns that wait for their step. Each is judged against the course that the snake will have by then.
 class Controller {
  public:
-  // Refuses the present course and its opposite.
+  // Refuses only the opposite of the last course queued: the snake never reverses onto itself.
   bool Enqueue(IntVector2 direction);
   IntVector2 NextDirection();
+  // The course that the snake will have once the queue is done.
+  IntVector2 LastDirection() const { return lastDirection_; }
+
+  // A play waits for its first tap, which has begun once `onBtn` is set.
+  bool isFirst = true;
+  bool onBtn = false;
 
  private:
   std::deque<IntVector2> queue_{heading::kUp};

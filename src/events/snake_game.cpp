@@ -42,6 +42,8 @@ void Game::NewGame() {
   documents->SetActive(false);
   swiper->SetActive(true);
   pauseBtn->SetActive(true);
+  // The click that started the play may also have lifted its finger in this frame.
+  touch_.LetGo();
   time_ = 0;
   Paused = true;
   onPlay = true;
@@ -62,8 +64,7 @@ void Game::SetScore(int score) {
 void Game::Update() {
   if (!onPlay) return;
   ReadKeys();
-  if (const Touch* touch = touch_.Follow())
-    swiper->activeSelf() ? AwaitFirstTap(*touch) : FollowSwipe(*touch);
+  if (const Touch* touch = touch_.Follow()) controller_.isFirst ? AwaitFirstTap(*touch) : FollowSwipe(*touch);
   if (Paused) return;
   time_ += kFrameTime;
   if (time_ > GameSpeed()) {
@@ -81,7 +82,10 @@ void Game::ReadKeys() {
 
 // The finger that pressed the start button is not followed, so its release starts nothing.
 void Game::AwaitFirstTap(const Touch& touch) {
-  if (!touch.ended) return;
+  if (touch.began) controller_.onBtn = true;
+  if (!touch.ended || !controller_.onBtn) return;
+  controller_.isFirst = false;
+  controller_.onBtn = false;
   swiper->SetActive(false);
   Paused = false;
 }
@@ -94,11 +98,12 @@ void Game::FollowSwipe(const Touch& touch) {
   ProcessSwipe(swipe);
 }
 
+// A swipe is a turn: unlike a key, it never queues the course again.
 void Game::ProcessSwipe(Vec2 swipe) {
   const IntVector2 sideways = swipe.x > 0 ? heading::kRight : heading::kLeft;
   const IntVector2 upright = swipe.y > 0 ? heading::kUp : heading::kDown;
-  if (controller_.Enqueue(std::abs(swipe.x) > std::abs(swipe.y) ? sideways : upright))
-    Hub().PopSound(clip::kSnakeTurn);
+  const IntVector2 turn = std::abs(swipe.x) > std::abs(swipe.y) ? sideways : upright;
+  if (turn != controller_.LastDirection() && controller_.Enqueue(turn)) Hub().PopSound(clip::kSnakeTurn);
 }
 
 void Game::UpdateGameState() {
@@ -126,7 +131,7 @@ void Game::OnResultClosed() {
 }
 
 void Game::OpenPausePage() {
-  if (!swiper->activeSelf()) PausableEventGame::OpenPausePage();
+  if (!controller_.isFirst) PausableEventGame::OpenPausePage();
 }
 
 void Game::OnApplicationFocus(bool focused) {

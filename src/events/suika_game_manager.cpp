@@ -70,6 +70,8 @@ void SuikaGameManager::SetOpen(bool open) {
 
 void SuikaGameManager::NewGame() {
   ResetGame();
+  // The click that started the play may also have lifted its finger in this frame.
+  touch_.LetGo();
   nowPlay = true;
   nextLevel_ = RandomLevel();
   BringNextBall();
@@ -86,9 +88,10 @@ void SuikaGameManager::ResetGame() {
 }
 
 void SuikaGameManager::Update() {
-  const std::vector<Touch>& touches = Input::current().touches();
-  if (!onPlay || !nowPlay || touches.empty()) return;
-  const Touch& touch = touches.front();
+  if (!onPlay || !nowPlay) return;
+  const Touch* followed = touch_.Follow();
+  if (followed == nullptr) return;
+  const Touch& touch = *followed;
   if (touch.began) {
     isSwiping_ = HitTest(Engine::current().canvas(), touch.position).node == touchArea;
   } else if (isSwiping_) {
@@ -135,10 +138,11 @@ SuikaBall& SuikaGameManager::AddBall(int level, Vec2 position) const {
 void SuikaGameManager::Merge(const SuikaBall& lower, const SuikaBall& upper) {
   // The result that is being shown must not change any more.
   if (!nowPlay) return;
-  const Vec2 onScreen = lower.node().position();
-  SuikaEffect::Show(*mergeEffects, onScreen);
-  Hub().PopSound(clip::kBallMerge);
+  // Two of the largest leave quietly, with nothing to show for it.
   if (lower.level < SuikaBall::kMaxLevel) {
+    const Vec2 onScreen = lower.node().position();
+    SuikaEffect::Show(*mergeEffects, onScreen);
+    Hub().PopSound(clip::kBallMerge);
     const int before = score;
     AddScore(AddBall(lower.level + 1, lower.node().localPosition()).level);
     MoneyEffect::Show(MoneyEffect::kBallPoints, *mergeEffects, score - before).PlaceAt(onScreen);

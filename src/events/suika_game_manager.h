@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input.h"
 #include "events/merge_event_game.h"
 
 namespace gorvik {
@@ -76,6 +77,7 @@ class SuikaGameManager : public MergeEventGame {
   int nextLevel_ = 1;
   bool isSwiping_ = false;
   float touchX_ = 0;
+  TouchFollower touch_;
   SequenceHandle reload_;
   SequenceHandle shakeCooldown_;
 };

@@ -64,7 +64,7 @@ Sequence TutorialManager::Tutorial_09() {
   challenge.ChallengeSet(kSecondBin);
   co_await WaitUntil(Heard(Cue::ChallengeReady));
 
-  co_await SayHeld(kDuk, kChallengeRulesText);
+  co_await SayHeld(kDuk, kChallengeRulesText, kMiddle, Pop::Quiet);
   HideBox();
   challenge.StartPlay();
   co_await PlayUntil(
@@ -94,9 +94,9 @@ Sequence TutorialManager::ClaimChallenge() {
   hub.missionManager->AddTutorialCount(1);
   challenge.GetNewBin();
 
+  // The mission is then claimed from its panel, which needs no finger.
   SetFinger(challenge.equipBtn->node());
   co_await PlayUntil([&challenge] { return !challenge.onTutorial; });
-  SetQuestFinger();
 }
 
 Sequence TutorialManager::Tutorial_10() {
@@ -120,7 +120,7 @@ Sequence TutorialManager::Tutorial_10() {
   Hub().missionManager->AddTutorialCount(1);
 
   HighlightChanger(spot::kControl, spot::kControl, Menu().vehicleHeadText->node().parent());
-  co_await SayHeld(kDuk, kCapacityAddsUpText, kHigh);
+  co_await SayHeld(kDuk, kCapacityAddsUpText, kHigh, Pop::Quiet);
   CloseHighlight();
   HideBox();
   SetQuestFinger();

@@ -59,11 +59,11 @@ Sequence TutorialManager::Tutorial_12() {
   co_await UseFirstMagnet();
 
   CallHighLight(spot::kBoard);
-  co_await Say(kDuk, kMetalPaysResearchText, kHighest);
+  co_await Say(kDuk, kMetalPaysResearchText, kHighest, Pop::Quiet);
   HideBox();
   HideHighlights();
   Page().onTutorial = false;
-  Page().OnPopup();
+  Page().ShowPopup();
   SetFinger(Page().popupCloseBtn->node());
   Hub().missionManager->AddTutorialCount(1);
 }
@@ -87,7 +87,7 @@ Sequence TutorialManager::BreakFirstChain() {
   co_await Wait(1.5);
 
   CallHighLight(spot::kBoard);
-  co_await Say(kDuk, kChainCostsTongsText, kHighest);
+  co_await Say(kDuk, kChainCostsTongsText, kHighest, Pop::Quiet);
 }
 
 Sequence TutorialManager::UseFirstMagnet() {
@@ -95,7 +95,7 @@ Sequence TutorialManager::UseFirstMagnet() {
   LendMagnet();
   HighlightChanger(spot::kBoard, spot::kControl, &magnetButton);
   SetFinger(magnetButton);
-  co_await Say(kDuk, kTryMagnetText, kHighest);
+  co_await Say(kDuk, kTryMagnetText, kHighest, Pop::Quiet);
   HideBox();
   co_await TapOn(magnetButton);
   CloseHighlight();

@@ -139,10 +139,12 @@ class TutorialManager : public Component {
   // What the scripts are written in.
   // Shows a line and leaves it there. With `isDelay` no touch counts for half a second.
   void CallDescriptBox(const Speaker& speaker, int scriptKey, float position, bool isDelay);
-  // These show a line and wait for the tap on it. A held line cannot be tapped away unread.
-  Sequence Say(Speaker speaker, int scriptKey, float position = kMiddle);
-  Sequence SayHeld(Speaker speaker, int scriptKey, float position = kMiddle);
-  Sequence TapAnywhere();
+  // These show a line and wait for the tap on it. A held line cannot be tapped away unread. The tap clicks,
+  // but for the few that set the game going again or end a lesson, which go quietly.
+  enum class Pop : bool { Quiet, Click };
+  Sequence Say(Speaker speaker, int scriptKey, float position = kMiddle, Pop pop = Pop::Click);
+  Sequence SayHeld(Speaker speaker, int scriptKey, float position = kMiddle, Pop pop = Pop::Click);
+  Sequence TapAnywhere(Pop pop = Pop::Click);
   void HideBox() const;
   void TouchCooldown(double delay);
   void popSound() const;

@@ -73,19 +73,19 @@ void TutorialManager::CallDescriptBox(const Speaker& speaker, int scriptKey, flo
   if (isDelay) TouchCooldown(kHoldSeconds);
 }
 
-Sequence TutorialManager::Say(Speaker speaker, int scriptKey, float position) {
+Sequence TutorialManager::Say(Speaker speaker, int scriptKey, float position, Pop pop) {
   CallDescriptBox(speaker, scriptKey, position, false);
-  co_await TapAnywhere();
+  co_await TapAnywhere(pop);
 }
 
-Sequence TutorialManager::SayHeld(Speaker speaker, int scriptKey, float position) {
+Sequence TutorialManager::SayHeld(Speaker speaker, int scriptKey, float position, Pop pop) {
   CallDescriptBox(speaker, scriptKey, position, true);
-  co_await TapAnywhere();
+  co_await TapAnywhere(pop);
 }
 
-Sequence TutorialManager::TapAnywhere() {
+Sequence TutorialManager::TapAnywhere(Pop pop) {
   co_await Click(*touchBtn);
-  popSound();
+  if (pop == Pop::Click) popSound();
 }
 
 Sequence TutorialManager::TapOn(Node& control, int id) {

@@ -12,22 +12,28 @@ using enum BookTower::Verdict;
 
 TEST(BookTower, JudgesTheLastBookByOverhangAndBalance) {
   const struct {
+    bool onStartStack;
     std::vector<int> segments;
     BookTower::Verdict last;
     int balance;
   } kCases[] = {
-      {{0}, Placed, 0},
-      {{3, 0, -3}, Placed, 0},
-      {{3, 3, 3}, Placed, 9},
-      {{3, 3, 3, 1}, Collapses, 10},
-      {{-3, -6, -6}, Collapses, -10},
-      {{-1, -5}, Collapses, -6},
-      {{-1, -6}, Falls, -7},
-      {{3, 3, 1, 6}, Falls, 10},
+      {true, {0}, Placed, 0},
+      {true, {3, 0, -3}, Placed, 0},
+      {true, {3, 3, 3}, Placed, 9},
+      {true, {3, 3, 3, 1}, Collapses, 10},
+      {true, {-3, -6, -6}, Collapses, -10},
+      {true, {-1, -5}, Collapses, -6},
+      {true, {-1, -6}, Falls, -7},
+      {true, {3, 3, 1, 6}, Falls, 10},
+      {true, {6}, Falls, 6},
+      // The first book has nothing below it to miss.
+      {false, {6}, Placed, 6},
+      {false, {-6, -1}, Falls, -7},
   };
-  for (const auto& [segments, last, balance] : kCases) {
+  for (const auto& [onStartStack, segments, last, balance] : kCases) {
     SCOPED_TRACE(testing::PrintToString(segments));
     BookTower tower;
+    if (onStartStack) tower.topSegment = 0;
     for (std::size_t i = 0; i < segments.size(); ++i) {
       EXPECT_EQ(tower.Drop(segments[i]), i + 1 == segments.size() ? last : Placed);
     }

@@ -64,11 +64,12 @@ TEST(Snake, FoodGoesOnlyToFreeCellsAndRunsOutOnAFullBoard) {
 TEST(Controller, TakesTurnsInOrderAndNeverReverses) {
   Controller turns;
   EXPECT_FALSE(turns.Enqueue(kDown));
-  EXPECT_FALSE(turns.Enqueue(kUp));
+  EXPECT_TRUE(turns.Enqueue(kUp)) << "the present course may be queued again";
   EXPECT_TRUE(turns.Enqueue(kLeft));
   EXPECT_FALSE(turns.Enqueue(kRight));
   EXPECT_TRUE(turns.Enqueue(kDown));
-  for (IntVector2 expected : {kUp, kLeft, kDown, kDown}) EXPECT_EQ(turns.NextDirection(), expected);
+  EXPECT_EQ(turns.LastDirection(), kDown);
+  for (IntVector2 expected : {kUp, kUp, kLeft, kDown, kDown}) EXPECT_EQ(turns.NextDirection(), expected);
 }
 
 }  // namespace

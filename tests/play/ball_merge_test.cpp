@@ -1,14 +1,18 @@
+#include <algorithm>
 #include <cmath>
 
 #include "core/object_drop_controller.h"
 #include "core/trash_can.h"
 #include "dev/merge_play.h"
+#include "engine/audio.h"
+#include "engine/engine.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/ui.h"
 #include "events/reward_button_in_2048.h"
 #include "events/suika_ball.h"
 #include "events/suika_game_manager.h"
 #include "play/event_test.h"
+#include "ui/clips.h"
 
 namespace gorvik {
 namespace {
@@ -32,6 +36,12 @@ class BallMergeTest : public EventTest {
     int mass = 0;
     for (const int level : Levels()) mass += 1 << (level - 1);
     return mass;
+  }
+
+  static int Bursts() {
+    return static_cast<int>(std::ranges::count_if(Balls().mergeEffects->Children(), [](const Node* effect) {
+      return effect->activeSelf() && effect->Find<SuikaEffect>() != nullptr;
+    }));
   }
 
   static std::vector<Vec2> PositionsIn(const Node& parent) {
@@ -80,6 +90,20 @@ TEST_F(BallMergeTest, AStakedPlayIsCollectedOnceAndBuysInTheShop) {
   BuyMagnetInShop();
 }
 
+// A quick click lifts in the frame in which it pressed: the one that starts a play must not also drop a ball.
+TEST_F(BallMergeTest, TheClickThatStartsAPlayDropsNoBall) {
+  BootWith(EventState::EventSuika);
+  OpenEventGame(*this);
+  for (const char* button : {"startButton", "startBtn"}) {
+    WaitUntil([&] { return IsReachable(button); });
+    Click(button);
+  }
+  Wait(1);
+  EXPECT_TRUE(Balls().nowPlay);
+  EXPECT_THAT(Levels(), IsEmpty());
+  EXPECT_EQ(Balls().score, 0);
+}
+
 TEST_F(BallMergeTest, TwinsMergeAtTheLowerOneAndTheLargestVanish) {
   Play(2);
   Balls().AddBall(3, {100, 100});
@@ -89,9 +113,18 @@ TEST_F(BallMergeTest, TwinsMergeAtTheLowerOneAndTheLargestVanish) {
   EXPECT_THAT(Levels(), ElementsAre(2, 4));
   EXPECT_NEAR(Balls().ballParents->child(1).localPosition().x, 100, 10);
   EXPECT_EQ(Balls().score, 2 * Points(4));
+  EXPECT_EQ(Bursts(), 1);
 
+  // Two of the largest leave quietly.
+  Wait(1.1);
+  const Audio& audio = engine().audio();
+  const AudioClip merged(clip::kFiles[clip::kBallMerge]);
+  const int merges = audio.TimesAsked(merged);
   Balls().AddBall(9, {-100, 500});
   Balls().AddBall(9, {100, 500});
+  WaitUntil([] { return Levels().size() == 2; });
+  EXPECT_EQ(audio.TimesAsked(merged), merges);
+  EXPECT_EQ(Bursts(), 0);
   for (const float x : {-30.0f, 0.0f, 30.0f}) Balls().AddBall(1, {x, 900});
   Wait(0.1);
   EXPECT_THAT(Levels(), testing::UnorderedElementsAre(2, 4, 1, 2)) << "of three that touch, only two merge";

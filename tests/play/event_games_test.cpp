@@ -1,9 +1,14 @@
 #include "core/reward_effects.h"
+#include "data/data_manager.h"
+#include "engine/audio.h"
+#include "engine/engine.h"
+#include "engine/format.h"
 #include "events/book_stack_game_manager.h"
 #include "events/snake_game.h"
 #include "platform/platform.h"
 #include "platform/stand_ins/stand_ins.h"
 #include "play/event_test.h"
+#include "ui/clips.h"
 
 namespace gorvik {
 namespace {
@@ -138,6 +143,18 @@ TEST_F(BookGameTest, ADayOffersTokensThenVideosAndDiamonds) {
                                      AnalyticsEvent{"dia_use", "id", "이벤트 게임 플레이_다이아"}}));
 }
 
+// A tower without a start stack judges its first book against nothing.
+TEST_F(BookGameTest, TheFirstBookOfATowerWithoutAStartStackLiesWhereItFalls) {
+  Data().common.EVENT5_initial_stack = 0;
+  StartStakedPlay(*this, 1);
+  DropBookAt(*this, 6);
+  const int point = Data().common.EVENT5_stack_point;
+  EXPECT_EQ(TextOf("scoreText"), Format("{0}m", point));
+  DropBookAt(*this, 1);
+  TakePayout();
+  EXPECT_EQ(Currency(), point);
+}
+
 class SnakeGameTest : public EventTest {
  protected:
   void SetUp() override {
@@ -186,6 +203,47 @@ TEST_F(SnakeGameTest, LosingFocusPausesOnlyOnceItMovesAndQuittingCollects) {
   EXPECT_EQ(Currency(), 60);
   EXPECT_FALSE(IsVisible("Game.page"));
   EXPECT_EQ(BackStackDepth(), 0);
+}
+
+// A quick click brings its press and its release in one frame. Whichever button starts the play, that click
+// must not be taken for the first tap that sets the snake going.
+TEST_F(SnakeGameTest, TheClickThatStartsAPlayIsNotItsFirstTap) {
+  Tap(windowSize / 2);
+  Tap("pauseBtn");
+  TapWhenReady("clearBtn");
+  TakePayout();
+  const Audio& audio = engine().audio();
+  const AudioClip turn(clip::kFiles[clip::kSnakeTurn]);
+  const struct {
+    int tokens;
+    std::vector<const char*> buttons;
+  } kStarts[] = {{2, {"startButton"}}, {3, {"startButton", "startBtn"}}};
+  for (const auto& [tokens, buttons] : kStarts) {
+    SCOPED_TRACE(buttons.back());
+    Tokens() = tokens;
+    OpenEventGame(*this);
+    Wait(0.3);
+    for (const char* button : buttons) {
+      WaitUntil([&] { return IsReachable(button); });
+      Click(button);
+    }
+    Wait(1);
+    EXPECT_EQ(Head(), (IntVector2{5, 12}));
+    EXPECT_TRUE(IsVisible("swiper"));
+
+    // The present course may be queued again, and delays the turn behind it by a step.
+    Click(windowSize / 2);
+    WaitUntil([] { return Head() == IntVector2{5, 11}; });
+    for (const Key key : {Key::Up, Key::Up, Key::Left}) PressKey(key);
+    WaitUntil([] { return Head().x != 5; });
+    EXPECT_EQ(Head(), (IntVector2{4, 9}));
+    const int turns = audio.TimesAsked(turn);
+    Drag({270, 300}, {270, 100}, 0.1);
+    EXPECT_EQ(audio.TimesAsked(turn), turns + 1) << "a long swipe turns once";
+    Tap("pauseBtn");
+    TapWhenReady("clearBtn");
+    TakePayout();
+  }
 }
 
 }  // namespace

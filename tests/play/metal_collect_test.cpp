@@ -1,4 +1,5 @@
 #include "dev/metal_board.h"
+#include "engine/animator.h"
 #include "play/play_test.h"
 #include "progression/daily_quest_manager.h"
 
@@ -105,6 +106,26 @@ TEST_F(MetalCollectTest, AMagnetCollectsAColourWithItsItemsAndSpendsNoTongs) {
   EXPECT_EQ(Record().tongs, Hub().ReturnMaxTongs() + 1);
   EXPECT_FALSE(IsVisible("magnetModePanel"));
   ExpectEveryTileInItsCell();
+}
+
+// A released chain keeps its look until each of its tiles breaks in turn; a tile let go alone loses it.
+TEST_F(MetalCollectTest, AReleasedChainStaysLitUntilItsTilesBreak) {
+  const auto lit = [](Cell cell) {
+    const Animator& look = *Tile(cell).myAnim;
+    return look.IsPlaying("Touch") || look.IsPlaying("held");
+  };
+  OpenWithRed({{0, 0}, {1, 0}, {2, 0}});
+  Break({{0, 0}, {1, 0}, {2, 0}});
+  EXPECT_TRUE(Tile({0, 0}).myAnim->IsPlaying("hide"));
+  for (const Cell cell : {Cell{1, 0}, Cell{2, 0}}) EXPECT_TRUE(lit(cell)) << cell.x;
+  Wait(0.1);
+  EXPECT_TRUE(Tile({2, 0}).myAnim->IsPlaying("hide"));
+
+  Wait(1);
+  Draw({{3, 3}});
+  EXPECT_TRUE(lit({3, 3}));
+  Up(0, TilePoint(3, 3));
+  EXPECT_FALSE(lit({3, 3}));
 }
 
 TEST_F(MetalCollectTest, LeavingFinishesABreakAndDropsAChainBeingDrawn) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "core/bubble_event.h"
 #include "core/game_manager.h"
@@ -20,6 +21,8 @@ struct Claim {
   RecordEdit prepare;
   std::function<void(Driver&)> open;
   const char* button;
+  // What the icons leave, when it is not the button.
+  const char* from = nullptr;
 };
 
 void AttendFourDays(Player& record) {
@@ -29,13 +32,17 @@ void AttendFourDays(Player& record) {
 
 class RewardFlightTest : public PlayTest, public testing::WithParamInterface<Claim> {
  protected:
-  bool AnIconIsDrawn() const {
-    return std::ranges::any_of(engine().Frame(), [](const DrawnGraphic& drawn) {
+  // Where the flying icons drawn in this frame are, in canvas units.
+  std::vector<Vec2> IconsDrawn() const {
+    std::vector<Vec2> icons;
+    for (const DrawnGraphic& drawn : engine().Frame()) {
       for (const Node* node = &drawn.graphic->node(); node; node = node->parent()) {
-        if (node->name == kFlyingIconName) return true;
+        if (node->name != kFlyingIconName) continue;
+        icons.push_back(node->position());
+        break;
       }
-      return false;
-    });
+    }
+    return icons;
   }
 };
 
@@ -45,6 +52,11 @@ TEST_P(RewardFlightTest, DiamondsFlyToTheirCounterBehindTheTextsOnTheirWay) {
   BootToMainScreen(GetParam().prepare);
   GetParam().open(*this);
   const double gems = Record().gem;
+  WaitUntil([this] { return IsReachable(GetParam().button); });
+  Wait(0.5);
+  // Where the icons are first seen, a frame of their flight away from the button at most.
+  const Rect paying = Find(GetParam().from ? GetParam().from : GetParam().button).area;
+  const Rect start = Rect::Around(paying.Center(), paying.Size() + Vec2{120, 120});
   TapWhenReady(GetParam().button);
   bool seen = false;
   bool pulsed = false;
@@ -53,7 +65,11 @@ TEST_P(RewardFlightTest, DiamondsFlyToTheirCounterBehindTheTextsOnTheirWay) {
     for (const std::string& overlap : FindOverlaps(engine())) {
       if (overlap.starts_with("overlap: flying icon")) ADD_FAILURE() << "frame " << frame << ": " << overlap;
     }
-    seen = seen || AnIconIsDrawn();
+    const std::vector<Vec2> icons = IconsDrawn();
+    for (const Vec2 icon : icons) {
+      if (!seen) EXPECT_TRUE(start.Contains(icon)) << "frame " << frame << ": " << icon.x << ", " << icon.y;
+    }
+    seen = seen || !icons.empty();
     pulsed = pulsed || Hub().gemEffect->topCoinIcon->scale().x > 1;
   }
   EXPECT_TRUE(seen);
@@ -76,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
                 Hub().dailyQuestManager->CheckQuest("101", 100);
                 game.Tap("DailyQuestManager.openBtn");
               },
-              "items[0].getRewardBtn"},
+              "items[0].getRewardBtn",
+              "items[0]"},
         Claim{"mission", {}, [](Driver&) { Hub().missionManager->QuestClear(); }, "MissionManager.myBtn"},
         // Its popup closes as it pays.
         Claim{"balloon", [](Player& record) { record.otherData.playerNoAds = 1; },

@@ -1,10 +1,12 @@
 #include "play/tutorial_test.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "data/tables/row_search.h"
 #include "data/text.h"
+#include "engine/audio.h"
 #include "engine/drawing/pictures.h"
 #include "engine/engine.h"
 #include "events/challenge_mode_manager.h"
@@ -13,6 +15,7 @@
 #include "tutorial/mask_highlight.h"
 #include "tutorial/start_cut_scene.h"
 #include "tutorial/tutorial_manager.h"
+#include "ui/clips.h"
 
 namespace gorvik {
 namespace {
@@ -42,7 +45,7 @@ class NewPlayerTest : public TutorialTest, public testing::WithParamInterface<Se
     }
     // Nothing is left to the player's wit.
     EXPECT_TRUE(finger.activeSelf() || IsVisible("touchBtn") || IsVisible("swipeEffect_Collect") ||
-                IsVisible("startCutScene"));
+                IsVisible("startCutScene") || IsVisible("MissionManager.notice"));
     for (const Widget& widget : Screen()) {
       if (widget.AnswersTo(kBox) && !tutorial.dialogEffect->IsPlaying("close")) {
         EXPECT_TRUE(widget.area.Intersection(window).IsEmpty());
@@ -155,6 +158,36 @@ TEST_F(TutorialTest, AChallengeWonBehindTheUntappedLineGoesOnToItsReward) {
   Hub().challengeMode->timer = 0.1f;
   WaitUntilVisible("clickEffect", 300);
   EXPECT_FALSE(IsVisible(kBox) || IsVisible("touchBtn"));
+}
+
+// The taps that set the challenge going or end a lesson on the last word play no click, and the won
+// challenge leaves its mission to be claimed from the mission panel, with no finger on it.
+TEST_F(TutorialTest, SomeLinesAreTappedAwayQuietly) {
+  Begin(TutorialPlayer::AtMission(9));
+  const Audio& audio = engine().audio();
+  const AudioClip click(clip::kFiles[clip::kClick]);
+  const std::vector<int> quiet = {830058, 830063, 830080, 830081, 830082};
+  std::vector<int> tapped;
+  std::optional<int> clicks;
+  player.beforeMove = [&] {
+    const std::string shown =
+        IsVisible("dialogPopup.script") ? Find("dialogPopup.script").Label()->text() : "";
+    clicks.reset();
+    for (const int line : quiet) {
+      if (shown != Tr(line) || !IsReachable("touchBtn")) continue;
+      tapped.push_back(line);
+      clicks = audio.TimesAsked(click);
+    }
+  };
+  player.afterMove = [&] {
+    if (clicks) EXPECT_EQ(audio.TimesAsked(click), *clicks) << tapped.back();
+  };
+  player.PlayUntil([] { return Hub().challengeMode->onTutorial; });
+  player.PlayUntil([] { return !Hub().challengeMode->onTutorial; });
+  Wait(0.5);
+  EXPECT_FALSE(IsVisible("questClickEffect"));
+  player.PlayUntilMission(13);
+  EXPECT_EQ(tapped, quiet);
 }
 
 TEST_F(TutorialTest, TheFirstChainCanBeDrawnWhenTheTongsHaveRunOut) {

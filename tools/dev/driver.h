@@ -70,6 +70,9 @@ class Driver {
   // By name, these take the first visible widget that a touch would reach.
   void Tap(const std::string& name) { Tap(PointToTouch(name)); }
   void Tap(Vec2 point) { Hold(point, 0); }
+  // A tap whose press and release reach the game in the same frame, as a quick click of a mouse does.
+  void Click(const std::string& name) { Click(PointToTouch(name)); }
+  void Click(Vec2 point);
   void Hold(const std::string& name, double seconds) { Hold(PointToTouch(name), seconds); }
   void Hold(Vec2 point, double seconds);
   // Taps the label that reads exactly so.

@@ -43,6 +43,12 @@ void Driver::Up(int finger, Vec2 point) {
   Step();
 }
 
+void Driver::Click(Vec2 point) {
+  engine().input.FingerDown(0, PixelsToCanvas(point));
+  engine().input.FingerUp(0, PixelsToCanvas(point));
+  Step();
+}
+
 void Driver::PressKey(Key key) {
   engine().input.PressKey(key);
   Step();

@@ -89,6 +89,7 @@ bool TutorialPlayer::Move() {
   } else {
     game_.Tap(area.Center());
   }
+  if (afterMove) afterMove();
   return true;
 }
 

@@ -33,8 +33,9 @@ class TutorialPlayer {
   bool hurries = true;
   // How many moves the screen has asked for so far.
   int moves = 0;
-  // Runs before each of them.
+  // Run before and right after each of them.
   std::function<void()> beforeMove;
+  std::function<void()> afterMove;
 
  private:
   Driver& game_;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "core/game_manager.h"
 #include "data/data_manager.h"
@@ -44,9 +45,12 @@ void CollectGameBoard::OnEnter(SlotCollect& tile) {
 void CollectGameBoard::OnRelease(const SlotCollect& tile) {
   // Only the finger that began the chain ends it.
   if (slots_.empty() || &tile != slots_.front()) return;
-  const Tiles chain = slots_;
-  DropChain();
-  if (chain.size() > 1) Hub().StartSequence(BlockBreak(chain));
+  if (slots_.size() == 1) return DropChain();
+  // The tiles stay lit until each one's turn to break.
+  const Tiles chain = std::exchange(slots_, {});
+  for (const ChainLine* line : std::exchange(lines_, {}))
+    PoolManager::inst->ReturnPoolObject(ChainLine::kPoolKey, line->node());
+  Hub().StartSequence(BlockBreak(chain));
 }
 
 void CollectGameBoard::Link(SlotCollect& tile) {

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "core/bubble_event.h"
+#include "core/reward_effects.h"
 #include "data/text.h"
 #include "scenes/boosts/boost_pieces.h"
 #include "scenes/kit/kit.h"
@@ -35,8 +36,10 @@ Animator& AddFlight(Node& balloon) {
   return animator;
 }
 
-void BuildOffer(Node& layer, BubbleEvent& event) {
+void BuildOffer(Node& layer, BubbleEvent& event, Node& mainScreenRewards) {
   const kit::PopupView popup = kit::Popup(layer, Tr(kTitleText), {580, 700}, kit::Tone::Pink);
+  // The popup closes as it pays, so its diamonds fly on behind the controls of the main screen.
+  popup.root.Get<RewardsFlyBehind>().layer = &mainScreenRewards;
   BIND(event, popup, popup.root);
   BIND(event, closeBtn, *popup.close);
   kit::Rays(popup.body, Place::Top(0, -40, 380, 380));
@@ -61,7 +64,7 @@ void BuildBalloon(OnPlayScene& scene) {
   BIND(event, myAnim, AddFlight(balloon));
   kit::Icon(BIND(event, myBtn, kit::BareButton(balloon, Place::Fill())).node(), Place::Fill(),
             "gift_balloon");
-  BuildOffer(scene.popups, event);
+  BuildOffer(scene.popups, event, *scene.hub.coinEffectParent);
 }
 
 }  // namespace gorvik

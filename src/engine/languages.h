@@ -25,6 +25,9 @@ struct Language {
   // Where spaces do not part the words, the ICU locale whose dictionary finds them, so that a line breaks
   // only between them; and the strict rules of where a line may not start or end.
   const char* wordDictionary = nullptr;
+  // Its lines break between phrases, which MeCab's Japanese dictionary finds, or between the ICU
+  // dictionary's words where MeCab's is not installed.
+  bool breaksBetweenPhrases = false;
 };
 
 // English first: it stands in for every language without a row.
@@ -36,7 +39,8 @@ inline constexpr std::array kLanguages = {
              .isoCodes = {"ja", "jp"},
              .tag = "ja",
              .families = "M PLUS 2,Noto Sans CJK JP",
-             .wordDictionary = "ja@lb=strict;lw=phrase"},
+             .wordDictionary = "ja@lb=strict",
+             .breaksBetweenPhrases = true},
     Language{.code = "zh_hant",
              .column = "zh_hant",
              .tag = "zh-tw",

@@ -296,11 +296,12 @@ Fonts::~Fonts() = default;
 
 void Fonts::SetLanguage(std::string_view code) {
   const Language& language = LanguageOf(code);
-  *shaper_ = {.language = &language,
-              .words = language.wordDictionary != nullptr
-                           ? std::make_unique<WordBreaks>(language.wordDictionary)
-                           : nullptr,
-              .layoutCount = shaper_->layoutCount};
+  *shaper_ = {
+      .language = &language,
+      .words = language.wordDictionary != nullptr
+                   ? std::make_unique<WordBreaks>(language.wordDictionary, language.breaksBetweenPhrases)
+                   : nullptr,
+      .layoutCount = shaper_->layoutCount};
 }
 
 std::vector<std::size_t> Fonts::SplitWords(const TextLayout& layout) const {

@@ -68,8 +68,9 @@ bool Leans(const Word& word, const Before& before) {
   if (last.IsNumber()) return true;
   if (before.counter) return word.surface == "目";
   if (last.Compounds() && word.Compounds()) return true;
-  // 解放する, タップすれば, 解放できる.
-  if (last.IsNoun() && word.pos == "動詞" && (word.base == "する" || word.base == "できる")) return true;
+  // 解放する, タップすれば, 解放できる, and いっぱいにしろ, which reads as one.
+  const bool does = word.pos == "動詞" && (word.base == "する" || word.base == "できる");
+  if (does && (last.IsNoun() || last.surface == "に")) return true;
   // A compound verb: 買い足す, 運び去る.
   return last.pos == "動詞" && last.form.starts_with("連用") && word.pos == "動詞";
 }

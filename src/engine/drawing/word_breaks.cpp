@@ -62,9 +62,23 @@ bool PartsKanaFromTheirWord(std::string_view text, std::size_t at) {
          ScriptOf(LetterAt(text, at, false)) == USCRIPT_HIRAGANA;
 }
 
-// Words that lean on the word before them and never begin a phrase.
-constexpr std::array<std::string_view, 9> kDependentWords = {"もの", "こと", "よう", "はず", "わけ",
-                                                             "だ",   "です", "ます", "ん"};
+// Words that lean on the word before them and never begin a phrase; the endings only where they close a
+// sentence, since the dictionary also finds them at the start of other words, as in だ|まされる.
+constexpr std::array<std::string_view, 5> kDependentWords = {"もの", "こと", "よう", "はず", "わけ"};
+constexpr std::array<std::string_view, 3> kEndings = {"だ", "です", "ます"};
+
+bool IsHiragana(UChar32 letter) {
+  return ScriptOf(letter) == USCRIPT_HIRAGANA;
+}
+
+// How many letters lie between two byte offsets.
+int32_t LettersBetween(std::string_view text, std::size_t begin, std::size_t end) {
+  int32_t letters = 0;
+  for (auto at = static_cast<int32_t>(begin); at < static_cast<int32_t>(end); ++letters) {
+    U8_FWD_1(reinterpret_cast<const uint8_t*>(text.data()), at, static_cast<int32_t>(end));
+  }
+  return letters;
+}
 
 }  // namespace
 
@@ -121,19 +135,30 @@ bool WordBreaks::SplitsAWord(std::string_view text, std::size_t offset) {
   icu::BreakIterator& words = *iterators_->words;
   words.setText(utf8.get(), error);
   if (U_FAILURE(error)) return false;
-  if (!words.isBoundary(static_cast<int32_t>(offset))) return true;
+  const UChar32 before = LetterAt(text, offset, true);
+  const UChar32 after = LetterAt(text, offset, false);
+  const auto at = static_cast<int32_t>(offset);
+  if (!words.isBoundary(at)) {
+    // Between two hiragana the dictionary often finds a short word across a phrase's edge, as in
+    // 長|くつ|なげ.
+    constexpr int32_t kTrustedLetters = 3;
+    const auto begin = static_cast<std::size_t>(words.preceding(at));
+    const auto end = static_cast<std::size_t>(words.following(at));
+    return !japanese_ || !IsHiragana(before) || !IsHiragana(after) ||
+           LettersBetween(text, begin, end) >= kTrustedLetters;
+  }
   if (!japanese_) return false;
   // The dictionary's words make phrases: a particle or an ending stays with the word before it, a counter
   // with its number.
-  const UChar32 before = LetterAt(text, offset, true);
-  const UChar32 after = LetterAt(text, offset, false);
   if (PartsKanaFromTheirWord(text, offset)) return true;
   if (u_isdigit(before) && u_isalpha(after)) return true;
   const std::size_t counter = offset - U8_LENGTH(before);
   if (after == U'目' && u_isdigit(LetterAt(text, counter, true))) return true;
-  const auto next = static_cast<std::size_t>(words.following(static_cast<int32_t>(offset)));
-  return u_isalpha(before) &&
-         std::ranges::find(kDependentWords, text.substr(offset, next - offset)) != kDependentWords.end();
+  const auto next = static_cast<std::size_t>(words.following(at));
+  const std::string_view word = text.substr(offset, next - offset);
+  const bool closes = !u_isalpha(LetterAt(text, next, false));
+  return u_isalpha(before) && (std::ranges::find(kDependentWords, word) != kDependentWords.end() ||
+                               (closes && std::ranges::find(kEndings, word) != kEndings.end()));
 }
 
 }  // namespace gorvik

@@ -84,7 +84,6 @@ int32_t LettersBetween(std::string_view text, std::size_t begin, std::size_t end
 
 struct WordBreaks::Iterators {
   icu::Locale locale;
-  std::unique_ptr<icu::BreakIterator> lines;
   std::unique_ptr<icu::BreakIterator> words;
   bool failed = false;
 
@@ -92,11 +91,9 @@ struct WordBreaks::Iterators {
   bool Ready() {
     if (words || failed) return !failed;
     UErrorCode error = U_ZERO_ERROR;
-    lines.reset(icu::BreakIterator::createLineInstance(locale, error));
     words.reset(icu::BreakIterator::createWordInstance(locale, error));
     if (U_FAILURE(error)) {
       LogWarning(std::string("no word dictionary for ") + locale.getName() + ": " + u_errorName(error));
-      lines.reset();
       words.reset();
       failed = true;
     }
@@ -118,9 +115,7 @@ std::vector<std::size_t> WordBreaks::LineBreaks(std::string_view text) {
   if (phrases_) {
     breaks = phrases_->Starts(text);
   } else if (iterators_->Ready()) {
-    breaks = Boundaries(*iterators_->lines, text);
-    const std::vector<std::size_t> words = Boundaries(*iterators_->words, text);
-    std::erase_if(breaks, [&](std::size_t at) { return !std::ranges::binary_search(words, at); });
+    breaks = Boundaries(*iterators_->words, text);
   } else {
     return {};
   }

@@ -12,7 +12,7 @@ class JapanesePhrases;
 // Finds where a line may break in a language that spaces do not part, such as Japanese or Chinese.
 class WordBreaks {
  public:
-  // `locale` is an ICU locale such as "zh@lb=strict", whose dictionary finds the words. With `phrases`, the
+  // `locale` is an ICU locale such as "zh", whose dictionary finds the words. With `phrases`, the
   // lines of Japanese break between phrases instead, where MeCab's dictionary is installed.
   WordBreaks(const char* locale, bool phrases);
   ~WordBreaks();

@@ -9,6 +9,12 @@ pkg_check_modules(Vorbis REQUIRED IMPORTED_TARGET vorbisfile)
 pkg_check_modules(Drawing REQUIRED IMPORTED_TARGET pangocairo librsvg-2.0 fontconfig)
 # Its dictionaries find the words of Japanese and Chinese, where a line may break.
 pkg_check_modules(Icu REQUIRED IMPORTED_TARGET icu-uc icu-i18n)
+# Its morphology and its IPA dictionary find the phrases of Japanese.
+find_library(Mecab_LIBRARY mecab REQUIRED)
+find_path(Mecab_INCLUDE mecab.h REQUIRED)
+add_library(Mecab INTERFACE)
+target_link_libraries(Mecab INTERFACE ${Mecab_LIBRARY})
+target_include_directories(Mecab SYSTEM INTERFACE ${Mecab_INCLUDE})
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 find_package(CURL REQUIRED)
 find_package(SQLite3 REQUIRED)

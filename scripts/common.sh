@@ -3,6 +3,7 @@
 build_packages=(
   clang-16 lld-16 cmake ninja-build ccache pkg-config
   libsdl2-dev libx11-dev libsdl2-mixer-dev libvorbis-dev libpango1.0-dev libicu-dev librsvg2-dev libbox2d-dev
+  libmecab-dev mecab-ipadic-utf8
   nlohmann-json3-dev libfmt-dev libcurl4-openssl-dev ca-certificates libcpp-httplib-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libgl1 libegl1 libegl-mesa0 libgl1-mesa-dri tzdata xdg-utils

@@ -23,8 +23,11 @@ struct Language {
   // Players may choose it, or have it from their desktop. The others have texts that no one has checked.
   bool selectable = true;
   // Where spaces do not part the words, the ICU locale whose dictionary finds them, so that a line breaks
-  // only between them; and the strict rules of where a line may not start or end.
+  // only between them.
   const char* wordDictionary = nullptr;
+  // Its lines break between phrases, which MeCab's Japanese dictionary finds, or between the ICU
+  // dictionary's words where MeCab's is not installed.
+  bool breaksBetweenPhrases = false;
 };
 
 // English first: it stands in for every language without a row.
@@ -36,18 +39,19 @@ inline constexpr std::array kLanguages = {
              .isoCodes = {"ja", "jp"},
              .tag = "ja",
              .families = "M PLUS 2,Noto Sans CJK JP",
-             .wordDictionary = "ja@lb=strict;lw=phrase"},
+             .wordDictionary = "ja",
+             .breaksBetweenPhrases = true},
     Language{.code = "zh_hant",
              .column = "zh_hant",
              .tag = "zh-tw",
              .families = "Noto Sans CJK TC",
-             .wordDictionary = "zh_Hant@lb=strict"},
+             .wordDictionary = "zh_Hant"},
     Language{.code = "zh_hans",
              .column = "zh_hans",
              .isoCodes = {"zh"},
              .tag = "zh-cn",
              .families = "Noto Sans CJK SC",
-             .wordDictionary = "zh@lb=strict"},
+             .wordDictionary = "zh"},
     Language{.code = "es", .column = "es", .isoCodes = {"es"}, .tag = "es"},
     Language{.code = "pt", .column = "pt", .isoCodes = {"pt"}, .tag = "pt"},
     Language{.code = "th",

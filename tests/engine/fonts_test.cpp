@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 #include "engine/drawing/bitmap.h"
@@ -147,6 +148,53 @@ TEST_F(FontsCjkTest, JapaneseAndChineseBreakOnlyBetweenWords) {
   EXPECT_GT(wrapped, 200) << "the widths are narrow enough to wrap";
 }
 
+// Each "/" marks where a reader would let the line break: between phrases, never inside one, so that a
+// verb keeps its endings, a noun its particles and a number its counter.
+TEST_F(FontsCjkTest, JapaneseBreaksOnlyBetweenPhrases) {
+  const char* phrases[] = {
+      "1つ目は/会心が/出やすく、/2つ目は/強く/なる。",
+      "乗り物が/増えるたび/積載量も/増える。/荷が/増えたら/買い足せ。",
+      "ゴミ箱は/買うものじゃない、/勝ち取るものだ。/チャレンジを/タップ。",
+      "わしの/ガチャを/10回/タダで/回していいぞ。/秘伝の/「会心の/一踏み」を/教えてやる。",
+      "売るを/タップすれば、/わしの/ワゴンが/運んでいく。/鉄くず集めを/タップして/掘りに/行くぞ。",
+  };
+  for (const std::string marked : phrases) {
+    std::string text;
+    std::vector<std::size_t> starts;
+    for (const char letter : marked) {
+      if (letter == '/') {
+        starts.push_back(text.size());
+      } else {
+        text += letter;
+      }
+    }
+    int wrapped = 0;
+    AtEveryWidth("jp", text, [&](const TextLayout& layout) {
+      EXPECT_FALSE(layout.clipped());
+      for (const std::size_t start : layout.wrapStarts()) {
+        EXPECT_TRUE(std::ranges::binary_search(starts, start)) << text.substr(start);
+        ++wrapped;
+      }
+    });
+    EXPECT_GT(wrapped, 0) << marked;
+  }
+}
+
+// Without MeCab's dictionary the lines still break, between the words of ICU's.
+TEST_F(FontsCjkTest, JapaneseWrapsWithoutThePhraseDictionary) {
+  const char* const rc = std::getenv("MECABRC");
+  const std::string kept = rc == nullptr ? "" : rc;
+  setenv("MECABRC", "/nonexistent/mecabrc", 1);
+  Fonts withoutPhrases;
+  withoutPhrases.SetLanguage("jp");
+  kept.empty() ? unsetenv("MECABRC") : setenv("MECABRC", kept.c_str(), 1);
+  const auto layout = withoutPhrases.Layout("ゴミ箱は買うものじゃない、勝ち取るものだ。", true, "",
+                                            kStyle.Wrapped(), {420, 2000});
+  EXPECT_FALSE(layout->clipped());
+  ASSERT_FALSE(layout->wrapStarts().empty());
+  EXPECT_EQ(withoutPhrases.SplitWords(*layout).size(), 0U);
+}
+
 TEST_F(FontsCjkTest, NoLineStartsWithSmallKanaOrClosingPunctuationNorEndsWithAnOpeningBracket) {
   const auto startsWithAny = [](const std::string& line, std::initializer_list<std::string_view> marks) {
     return std::ranges::any_of(marks, [&](std::string_view mark) { return line.starts_with(mark); });
@@ -255,13 +303,17 @@ TEST_F(FontsTest, TheUnitIHasSerifs) {
 TEST_F(FontsTest, HostileTextsAndBoxesAreHarmless) {
   std::string marks = "a";
   for (int i = 0; i < 500; ++i) marks += "\u0301";
-  for (const std::string& text : {std::string("\xff\xfe\xed\x95"), std::string("a\0b", 3),
-                                  std::string(10000, 'W'), std::string(10000, '\n'), marks, std::string()}) {
-    for (const Vec2 box : {Vec2{300, 100}, Vec2{}, Vec2{-5, -5}}) {
-      for (const TextStyle& style : {kStyle, kStyle.Wrapped()}) {
-        const Vec2 ink = Lay(text, box, style)->ink().Size();
-        EXPECT_LT(ink.x, 400);
-        EXPECT_LT(ink.y, 200);
+  for (const char* code : {"en", "jp"}) {
+    fonts.SetLanguage(code);
+    for (const std::string& text :
+         {std::string("\xff\xfe\xed\x95"), std::string("a\0b", 3), std::string(10000, 'W'),
+          std::string(10000, '\n'), marks, std::string(), std::string("一二三 \n\t　四")}) {
+      for (const Vec2 box : {Vec2{300, 100}, Vec2{}, Vec2{-5, -5}}) {
+        for (const TextStyle& style : {kStyle, kStyle.Wrapped()}) {
+          const Vec2 ink = Lay(text, box, style)->ink().Size();
+          EXPECT_LT(ink.x, 400);
+          EXPECT_LT(ink.y, 200);
+        }
       }
     }
   }

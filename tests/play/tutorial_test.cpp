@@ -1,5 +1,6 @@
 #include "play/tutorial_test.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -52,6 +53,19 @@ class NewPlayerTest : public TutorialTest, public testing::WithParamInterface<Se
         EXPECT_TRUE(widget.area.min.y >= 0 && widget.area.max.y <= engine().canvasSize().y);
       }
       if (widget.AnswersTo("dialogPopup.script")) EXPECT_FALSE(widget.IsClipped()) << widget.ShownText();
+    }
+    // A line beside the portrait may run nearly to the box's right edge, and the sign has a row of its own.
+    const std::vector<Widget> screen = Screen();
+    const auto named = [&](const char* name) {
+      const auto found =
+          std::ranges::find_if(screen, [&](const Widget& widget) { return widget.AnswersTo(name); });
+      return found == screen.end() ? Rect{} : found->area;
+    };
+    const Rect line = named("dialogPopup.script");
+    if (!line.IsEmpty() && !tutorial.dialogEffect->IsPlaying("show")) {
+      constexpr float kMostRoomLeft = 32;
+      EXPECT_LE(named(kBox).max.x - line.max.x, kMostRoomLeft);
+      EXPECT_TRUE(line.Intersection(named("dialogPopup.nextSign")).IsEmpty());
     }
   }
 };

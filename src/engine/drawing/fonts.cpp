@@ -74,14 +74,18 @@ void KeepKoreanWordsWhole(PangoLayout* layout, const std::string& text) {
 }
 
 // Japanese and Chinese put no spaces between words, and Unicode would let a line break between any two
-// ideographs or kana, even inside a word. The dictionary's breaks are the only ones left.
+// ideographs or kana, even inside a word. The dictionary's breaks are the only ones left. A word of one
+// letter has no inside to keep, and each attribute costs Pango time at every layout.
 void KeepDictionaryWordsWhole(PangoLayout* layout, const std::string& text, WordBreaks& words) {
   std::size_t begin = 0;
-  for (const std::size_t end : words.LineBreaks(text)) {
-    AddAttribute(layout, pango_attr_allow_breaks_new(FALSE), begin, end);
+  const auto keep = [&](std::size_t end) {
+    if (g_utf8_next_char(text.c_str() + begin) < text.c_str() + end) {
+      AddAttribute(layout, pango_attr_allow_breaks_new(FALSE), begin, end);
+    }
     begin = end;
-  }
-  AddAttribute(layout, pango_attr_allow_breaks_new(FALSE), begin, text.size());
+  };
+  for (const std::size_t end : words.LineBreaks(text)) keep(end);
+  keep(text.size());
 }
 
 // A number stays on one line with the letter written against it ("6に", "3個") and with a "Lv. " before it,
@@ -296,11 +300,12 @@ Fonts::~Fonts() = default;
 
 void Fonts::SetLanguage(std::string_view code) {
   const Language& language = LanguageOf(code);
-  *shaper_ = {.language = &language,
-              .words = language.wordDictionary != nullptr
-                           ? std::make_unique<WordBreaks>(language.wordDictionary)
-                           : nullptr,
-              .layoutCount = shaper_->layoutCount};
+  *shaper_ = {
+      .language = &language,
+      .words = language.wordDictionary != nullptr
+                   ? std::make_unique<WordBreaks>(language.wordDictionary, language.breaksBetweenPhrases)
+                   : nullptr,
+      .layoutCount = shaper_->layoutCount};
 }
 
 std::vector<std::size_t> Fonts::SplitWords(const TextLayout& layout) const {

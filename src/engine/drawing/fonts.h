@@ -83,8 +83,9 @@ class Fonts {
   // With `markup`, <color=#rrggbb> and </color> are obeyed; anything else is always shown as it stands.
   std::shared_ptr<const TextLayout> Layout(const std::string& text, bool markup, const std::string& families,
                                            const TextStyle& style, Vec2 box);
-  // Where a line of the layout cuts a word of the language in two, by its dictionary: the byte offsets of
-  // those lines' starts in its text. Only the languages that put no spaces between words are looked at.
+  // Where a line of the layout cuts a word of the language in two or, in Japanese, tears a phrase, as ICU's
+  // dictionary sees them apart from what broke the lines: the byte offsets of those lines' starts in its
+  // text. Only the languages that put no spaces between words are looked at.
   std::vector<std::size_t> SplitWords(const TextLayout& layout) const;
   // How many texts have had to be shaped so far.
   int layoutCount() const;

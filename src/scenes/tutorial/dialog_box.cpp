@@ -43,7 +43,8 @@ void AddSpeaker(DialogPopup& dialog, Node& panel) {
 
 void BuildDialogBox(Node& layer, TutorialManager& tutorial) {
   // The box is taller than its panel by what the portrait and the name stick out.
-  Node& box = kit::Hidden(layer.AddChild(Place::Sized(688, 240)));
+  constexpr float kSignRow = 18;
+  Node& box = kit::Hidden(layer.AddChild(Place::Sized(688, 240 + kSignRow)));
   auto& dialog = BIND(tutorial, dialogPopup, box.Add<DialogPopup>());
   BIND(dialog, popup, box);
   BIND(tutorial, dialogEffect, AddEntrance(box));
@@ -51,14 +52,19 @@ void BuildDialogBox(Node& layer, TutorialManager& tutorial) {
   kit::Rounded(box, Place::Fill(-4, 36, -4, -10), kit::kInk.WithAlpha(0.3f), 38);
   Node& panel = kit::Plate(box, Place::Fill(0, 28, 0, 0), Finish::Raised, Tone::Cream, 34).node();
   AddSpeaker(dialog, panel);
-  // The sign stays inside the panel, where it can never lie on the control that a line points at, and the
-  // lines keep clear of it.
-  constexpr float kSignRoom = 64;
+  // The sign stays inside the panel, where it can never lie on the control that a line points at. It has a
+  // row of its own below the lines, which so run to the panel's right edge.
+  constexpr float kSignSize = 36;
+  constexpr float kSignBottom = 8;
+  constexpr float kLinesBottom = kSignBottom + kSignSize;
+  constexpr float kCentredRoom = 64;
   BIND(dialog, script,
-       kit::Label(panel, Place::Fill(kPortraitSize + 38, 30, kSignRoom, 26), "", kit::kBody.Left()));
+       kit::Label(panel, Place::Fill(kPortraitSize + 38, 30, 26, kLinesBottom), "", kit::kBody.Left()));
   BIND(dialog, centerScript,
-       kit::Label(panel, Place::Fill(kSignRoom, 24, kSignRoom, 30), "", kit::kBody.Sized(32)));
-  Node& sign = BIND(dialog, nextSign, kit::Group(panel, Place::BottomRight(16, 14, 42, 42)));
+       kit::Label(panel, Place::Fill(kCentredRoom, 24, kCentredRoom, kLinesBottom + 4), "",
+                  kit::kBody.Sized(32)));
+  Node& sign = BIND(dialog, nextSign,
+                    kit::Group(panel, Place::BottomRight(20, kSignBottom - 5, kSignSize, kSignSize)));
   kit::Bob(kit::Icon(sign, Place::Fill(), "arrow_down").node(), {0, 5}, 0.8f);
 }
 

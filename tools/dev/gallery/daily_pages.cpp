@@ -58,7 +58,33 @@ void ReadTwoEntries(Driver& game) {
   game.Tap("NewsPage.touchPanel");
 }
 
+// Every entry of the story that ends a theme, page by page.
+GalleryPage Story(int order) {
+  const auto read = [order](Driver& game, const std::function<void(const std::string&)>& take) {
+    constexpr double kTurnSeconds = 1.1;
+    const Themes::Theme& theme = Data().theme.listthemeRow.at(order - 1);
+    Hub().newsPage->NewsPageSequence(theme, theme.using_bin.back() + 1);
+    for (std::size_t entry = 1; entry <= theme.ending_news.size(); ++entry) {
+      if (entry > 1) game.Tap("NewsPage.touchPanel");
+      game.Wait(kTurnSeconds);
+      take(std::to_string(entry));
+    }
+  };
+  return {.name = "story-" + std::to_string(order), .tour = read};
+}
+
 const GalleryPages kPages{
+    Story(1),
+    Story(2),
+    Story(3),
+    Story(4),
+    Story(5),
+    Story(6),
+    Story(7),
+    Story(8),
+    Story(9),
+    Story(10),
+    Story(11),
     {.name = "daily-mission-open", .reach = [](Driver&) {}},
     {.name = "daily-mission-complete", .reach = [](Driver&) { Hub().missionManager->QuestClear(); }},
     {.name = "daily-offline-income", .reach = [](Driver& game) { game.Away(5000); }},

@@ -56,6 +56,14 @@ std::vector<Picture> Photograph(const GalleryPage& page, const CommandLine& line
     NoteFlaws(driver, flaws);
     pictures.push_back({name, std::move(flaws)});
   };
+  if (page.tour) {
+    try {
+      page.tour(driver, [&](const std::string& end) { take(page.name + "-" + end); });
+    } catch (const std::runtime_error& error) {
+      pictures.push_back({page.name, {error.what()}});
+    }
+    return pictures;
+  }
   if (page.frames == 0) take(page.name);
   for (int frame = 1; frame <= page.frames; ++frame) {
     if (frame > 1) driver.Wait(page.frameEvery);

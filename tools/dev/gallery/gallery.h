@@ -25,6 +25,9 @@ struct GalleryPage {
   double frameEvery = 0.05;
   // `reach` begins at a new player's first frame instead of on the main screen.
   bool fromLaunch = false;
+  // Instead of one picture after `reach`: plays on and hands `take` each moment to picture, with the end of
+  // its name, "<name>-<end>". Each is checked as a page of its own.
+  std::function<void(Driver&, const std::function<void(const std::string&)>& take)> tour;
   // Values that replace those of the settings file, such as "remoteConfig.<key>".
   std::map<std::string, std::string> settings;
 };

@@ -37,7 +37,7 @@ std::vector<std::string> FindSplitWords(const Driver& driver) {
     if (label == nullptr || !label->style().wraps) continue;
     const TextLayout& layout = label->Layout();
     for (const std::size_t at : driver.engine().fonts().SplitWords(layout)) {
-      flaws.push_back("word split by a line break in " + widget.names.front() + " \"" +
+      flaws.push_back("word or phrase torn by a line break in " + widget.names.front() + " \"" +
                       AroundBreak(layout.text(), at) + "\"");
     }
   }

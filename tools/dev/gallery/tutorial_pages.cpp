@@ -4,6 +4,33 @@
 namespace gorvik {
 namespace {
 
+// The line that the dialogue box says, beside a portrait or alone.
+std::string SaidLine(const Driver& game) {
+  for (const Widget& widget : game.Screen()) {
+    if (widget.AnswersTo("dialogPopup.script") || widget.AnswersTo("dialogPopup.centerScript")) {
+      if (!widget.ShownText().empty()) return widget.ShownText();
+    }
+  }
+  return "";
+}
+
+// Every line of the tutorial, from the first to the last, each once its box has come in.
+void EveryLine(Driver& game, const std::function<void(const std::string&)>& take) {
+  constexpr double kEntranceSeconds = 0.4;
+  TutorialPlayer player(game);
+  player.EnterGame();
+  std::string said;
+  int line = 0;
+  player.beforeMove = [&] {
+    const std::string now = SaidLine(game);
+    if (now.empty() || now == said) return;
+    said = now;
+    game.Wait(kEntranceSeconds);
+    take(std::to_string(++line));
+  };
+  player.Finish();
+}
+
 // What a player sees after so many moves, counted from the opening or from the beginning of a mission.
 GalleryPage After(const char* name, int mission, int moves, double settle = 1.2) {
   const auto reach = [moves](Driver& game) {
@@ -42,6 +69,7 @@ const GalleryPages kPages{
     After("11-free-boosts", 11, 4),
     After("12-chain", 12, 5),
     After("12-exit", 12, 13),
+    {.name = "tutorial-line", .fromLaunch = true, .tour = EveryLine},
     {.name = "tutorial-best-sale", .reach = OpenGuide},
     {.name = "tutorial-best-sale-stopped",
      .reach =

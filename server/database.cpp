@@ -26,7 +26,45 @@ Database::Row ReadRow(sqlite3_stmt* statement) {
   return row;
 }
 
+using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+Statement Prepare(sqlite3* connection, const std::string& sql) {
+  sqlite3_stmt* statement = nullptr;
+  sqlite3_prepare_v2(connection, sql.c_str(), -1, &statement, nullptr);
+  return {statement, sqlite3_finalize};
+}
+
 }  // namespace
+
+int Database::CopyReadableRows(const std::filesystem::path& from, const std::string& table) {
+  sqlite3* opened = nullptr;
+  const int status = sqlite3_open_v2(from.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
+  const std::unique_ptr<sqlite3, int (*)(sqlite3*)> source(opened, sqlite3_close);
+  if (status != SQLITE_OK) return 0;
+
+  int copied = 0;
+  // A damaged page ends a scan, so the rows beyond it are read from the other end.
+  for (const char* order : {"ASC", "DESC"}) {
+    const Statement reading = Prepare(source.get(), "SELECT * FROM " + table + " ORDER BY rowid " + order);
+    if (!reading) return copied;
+    const int columns = sqlite3_column_count(reading.get());
+    std::string insert = "INSERT OR IGNORE INTO " + table + " VALUES (?";
+    for (int column = 1; column < columns; ++column) insert += ", ?";
+    const Statement writing = Prepare(connection_.get(), insert + ")");
+    if (!writing) Fail();
+
+    int step = SQLITE_OK;
+    while ((step = sqlite3_step(reading.get())) == SQLITE_ROW) {
+      for (int column = 0; column < columns; ++column)
+        sqlite3_bind_value(writing.get(), column + 1, sqlite3_column_value(reading.get(), column));
+      if (sqlite3_step(writing.get()) != SQLITE_DONE) Fail();
+      copied += sqlite3_changes(connection_.get());
+      sqlite3_reset(writing.get());
+    }
+    if (step == SQLITE_DONE) break;
+  }
+  return copied;
+}
 
 Database::Database(const std::filesystem::path& file)
     : file_(file.string()), connection_(nullptr, sqlite3_close) {

@@ -118,6 +118,7 @@ struct Session {
 TEST_F(TimeAwayTest, ASetBackClockPaysNothingAndTimeAwayCountsFromTheLatestMomentSeen) {
   const Session sessions[] = {{1, 4, 0, 0}, {2, 4, 0, 7200}, {0, 4, 30, 0}, {2, 4, 10, 600}};
   const DateTime dayOne = options.clock->UtcNow().Date();
+  std::string nextMidnight;
   for (const auto& [day, hour, minute, paidSeconds] : sessions) {
     SCOPED_TRACE(Format("day {0} {1:D2}:{2:D2}", day, hour, minute));
     const double closed = dayOne.AddDays(day - 1).AddHours(hour).AddMinutes(minute) - options.clock->UtcNow();
@@ -133,6 +134,9 @@ TEST_F(TimeAwayTest, ASetBackClockPaysNothingAndTimeAwayCountsFromTheLatestMomen
       // The tongs come back every few minutes, so a day paid again would bring them all.
       const int interval = Hub().tongRecharger->ReturnChargeTime();
       EXPECT_LE(Record().tongs, std::ceil(paidSeconds / interval) + 1);
+      // Nor does the day begin again, with its attendance, quests and restocks.
+      if (!nextMidnight.empty()) EXPECT_EQ(Record().otherData.nextRewardTime, nextMidnight);
+      nextMidnight = Record().otherData.nextRewardTime;
     }
     if (IsVisible("getReward")) TapWhenReady("getReward");
     Wait(3);

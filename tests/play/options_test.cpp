@@ -102,7 +102,7 @@ TEST_F(OptionsTest, ALinkThatTheDesktopCannotOpenShowsItsAddress) {
   const auto shownAfterTapping = [&](const std::string& button) {
     Tap(button);
     awaitOpener();
-    const std::string shown = IsVisible("normalPopupText") ? TextOf("normalPopupText") : "";
+    std::string shown = IsVisible("normalPopupText") ? TextOf("normalPopupText") : "";
     if (!shown.empty()) TapWhenReady("normalPopupBtn");
     return shown;
   };
@@ -119,7 +119,8 @@ TEST_F(OptionsTest, ALinkThatTheDesktopCannotOpenShowsItsAddress) {
       {"true", "sendMail", ""},
   };
   for (const auto& [opener, button, shown] : cases) {
-    SCOPED_TRACE(opener + " " + button);
+    SCOPED_TRACE(button);
+    SCOPED_TRACE(opener);
     device.linkOpener = opener;
     EXPECT_EQ(shownAfterTapping(button), shown);
   }

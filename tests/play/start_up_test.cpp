@@ -310,7 +310,7 @@ TEST_F(StartUpTest, AServerDatabaseKeptAsideStillKnowsItsPlayersMailAndCoupons) 
     OpenFromSideMenu(*this, "optionBtn");
     TapWhenReady("OptionManager.coupon");
     EnterCoupon(*this, "SQUASH");
-    const std::string verdict = TextOf("OptionManager.reactionText");
+    std::string verdict = TextOf("OptionManager.reactionText");
     TapWhenReady("reactionBtn");
     PressKey(Key::Back);
     PressKey(Key::Back);

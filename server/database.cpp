@@ -47,18 +47,29 @@ int Database::CopyReadableRows(const std::filesystem::path& from, const std::str
   for (const char* order : {"ASC", "DESC"}) {
     const Statement reading = Prepare(source.get(), "SELECT * FROM " + table + " ORDER BY rowid " + order);
     if (!reading) return copied;
+    // By the names of the columns, which an older file may hold in another order; they are the file's, so
+    // they are quoted.
     const int columns = sqlite3_column_count(reading.get());
-    std::string insert = "INSERT OR IGNORE INTO " + table + " VALUES (?";
-    for (int column = 1; column < columns; ++column) insert += ", ?";
-    const Statement writing = Prepare(connection_.get(), insert + ")");
-    if (!writing) Fail();
+    std::string names;
+    std::string values;
+    for (int column = 0; column < columns; ++column) {
+      std::string name = sqlite3_column_name(reading.get(), column);
+      for (size_t quote = name.find('"'); quote != std::string::npos; quote = name.find('"', quote + 2))
+        name.insert(quote, 1, '"');
+      names += (column == 0 ? "\"" : ", \"") + name + "\"";
+      values += column == 0 ? "?" : ", ?";
+    }
+    const Statement writing = Prepare(
+        connection_.get(), "INSERT OR IGNORE INTO " + table + " (" + names + ") VALUES (" + values + ")");
+    // A table that has changed beyond that keeps none of its rows.
+    if (!writing) return copied;
 
     int step = SQLITE_OK;
     while ((step = sqlite3_step(reading.get())) == SQLITE_ROW) {
       for (int column = 0; column < columns; ++column)
         sqlite3_bind_value(writing.get(), column + 1, sqlite3_column_value(reading.get(), column));
-      if (sqlite3_step(writing.get()) != SQLITE_DONE) Fail();
-      copied += sqlite3_changes(connection_.get());
+      // A row that breaks a rule of the table is left out.
+      if (sqlite3_step(writing.get()) == SQLITE_DONE) copied += sqlite3_changes(connection_.get());
       sqlite3_reset(writing.get());
     }
     if (step == SQLITE_DONE) break;

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/log.h"
@@ -34,13 +36,40 @@ Statement Prepare(sqlite3* connection, const std::string& sql) {
   return {statement, sqlite3_finalize};
 }
 
+using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
+
+// Reading a database in WAL mode needs a file beside it, which a folder that cannot be written will not take;
+// as unchanging, it is read without one, and without its log.
+Connection OpenForReading(const std::filesystem::path& file) {
+  for (const bool unchanging : {false, true}) {
+    std::string name = file.string();
+    if (unchanging) {
+      std::string uri = "file:";
+      for (const char letter : name) {
+        if (letter == '?' || letter == '#' || letter == '%') {
+          uri += fmt::format("%{:02X}", static_cast<unsigned char>(letter));
+        } else {
+          uri += letter;
+        }
+      }
+      name = uri + "?immutable=1";
+    }
+    sqlite3* opened = nullptr;
+    const int status =
+        sqlite3_open_v2(name.c_str(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    Connection connection(opened, sqlite3_close);
+    if (status == SQLITE_OK &&
+        sqlite3_exec(connection.get(), "SELECT 1 FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK)
+      return connection;
+  }
+  return {nullptr, sqlite3_close};
+}
+
 }  // namespace
 
 int Database::CopyReadableRows(const std::filesystem::path& from, const std::string& table) {
-  sqlite3* opened = nullptr;
-  const int status = sqlite3_open_v2(from.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
-  const std::unique_ptr<sqlite3, int (*)(sqlite3*)> source(opened, sqlite3_close);
-  if (status != SQLITE_OK) return 0;
+  const Connection source = OpenForReading(from);
+  if (!source) return 0;
 
   int copied = 0;
   // A damaged page ends a scan, so the rows beyond it are read from the other end.

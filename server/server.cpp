@@ -92,7 +92,8 @@ Script OpenScript(const ServerOptions& options) {
   } catch (const DatabaseError& error) {
     LogWarning(std::string(error.what()) + "; the server keeps what it is sent until the game closes");
   }
-  return Script(":memory:", settings, options.now);
+  // A file that could not be moved is still where it was.
+  return Script(":memory:", settings, options.now, kept.value_or(file));
 }
 
 }  // namespace

@@ -326,13 +326,24 @@ TEST_F(StartUpTest, AServerDatabaseKeptAsideStillKnowsItsPlayersMailAndCoupons) 
     PressKey(Key::Back);
     return listed;
   };
-  const std::pair<const char*, std::function<void()>> damages[] = {
-      {"read-only", [&] { fs::permissions(database, fs::perms::owner_read | fs::perms::group_read); }},
+  const struct {
+    const char* damage;
+    std::function<void()> inflict;
+    bool setAside;
+  } damages[] = {
+      {"read-only", [&] { fs::permissions(database, fs::perms::owner_read | fs::perms::group_read); }, true},
+      // Nothing can be moved, so the server keeps to memory what it is sent.
+      {"in a folder that cannot be written",
+       [&] {
+         fs::permissions(database.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
+         fs::permissions(database, fs::perms::owner_read);
+       },
+       false},
       {"torn in its last page",
-       [&] { Overwrite(database, static_cast<std::streamoff>(fs::file_size(database)) - 4096, 4096); }},
+       [&] { Overwrite(database, static_cast<std::streamoff>(fs::file_size(database)) - 4096, 4096); }, true},
   };
   std::list<TempFolder> folders;
-  for (const auto& [damage, inflict] : damages) {
+  for (const auto& [damage, inflict, setAside] : damages) {
     SCOPED_TRACE(damage);
     options.dataFolder = folders.emplace_back().path;
     BootToMainScreen();
@@ -349,7 +360,7 @@ TEST_F(StartUpTest, AServerDatabaseKeptAsideStillKnowsItsPlayersMailAndCoupons) 
     if (!player.refusal().empty()) GTEST_SKIP() << player.refusal();
     Start();
     EnterMainScreen();
-    EXPECT_TRUE(fs::exists(database.string() + ".kept-1"));
+    EXPECT_EQ(fs::exists(database.string() + ".kept-1"), setAside);
     EXPECT_EQ(DatabaseManager::inst->handshakeResult.is_newUser, 0);
     EXPECT_EQ(redeem(), Tr(900034));
     EXPECT_FALSE(takeAll()) << "the welcome mail came again";

@@ -89,7 +89,7 @@ int Database::CopyReadableRows(const std::filesystem::path& from, const std::str
       values += column == 0 ? "?" : ", ?";
     }
     const Statement writing = Prepare(
-        connection_.get(), "INSERT OR IGNORE INTO " + table + " (" + names + ") VALUES (" + values + ")");
+        connection_.get(), fmt::format("INSERT OR IGNORE INTO {} ({}) VALUES ({})", table, names, values));
     // A table that has changed beyond that keeps none of its rows.
     if (!writing) return copied;
 

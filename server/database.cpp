@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/log.h"
@@ -26,7 +28,83 @@ Database::Row ReadRow(sqlite3_stmt* statement) {
   return row;
 }
 
+using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+Statement Prepare(sqlite3* connection, const std::string& sql) {
+  sqlite3_stmt* statement = nullptr;
+  sqlite3_prepare_v2(connection, sql.c_str(), -1, &statement, nullptr);
+  return {statement, sqlite3_finalize};
+}
+
+using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
+
+// Reading a database in WAL mode needs a file beside it, which a folder that cannot be written will not take;
+// as unchanging, it is read without one, and without its log.
+Connection OpenForReading(const std::filesystem::path& file) {
+  for (const bool unchanging : {false, true}) {
+    std::string name = file.string();
+    if (unchanging) {
+      std::string uri = "file:";
+      for (const char letter : name) {
+        if (letter == '?' || letter == '#' || letter == '%') {
+          uri += fmt::format("%{:02X}", static_cast<unsigned char>(letter));
+        } else {
+          uri += letter;
+        }
+      }
+      name = uri + "?immutable=1";
+    }
+    sqlite3* opened = nullptr;
+    const int status =
+        sqlite3_open_v2(name.c_str(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    Connection connection(opened, sqlite3_close);
+    if (status == SQLITE_OK &&
+        sqlite3_exec(connection.get(), "SELECT 1 FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK)
+      return connection;
+  }
+  return {nullptr, sqlite3_close};
+}
+
 }  // namespace
+
+int Database::CopyReadableRows(const std::filesystem::path& from, const std::string& table) {
+  const Connection source = OpenForReading(from);
+  if (!source) return 0;
+
+  int copied = 0;
+  // A damaged page ends a scan, so the rows beyond it are read from the other end.
+  for (const char* order : {"ASC", "DESC"}) {
+    const Statement reading = Prepare(source.get(), "SELECT * FROM " + table + " ORDER BY rowid " + order);
+    if (!reading) return copied;
+    // By the names of the columns, which an older file may hold in another order; they are the file's, so
+    // they are quoted.
+    const int columns = sqlite3_column_count(reading.get());
+    std::string names;
+    std::string values;
+    for (int column = 0; column < columns; ++column) {
+      std::string name = sqlite3_column_name(reading.get(), column);
+      for (size_t quote = name.find('"'); quote != std::string::npos; quote = name.find('"', quote + 2))
+        name.insert(quote, 1, '"');
+      names += (column == 0 ? "\"" : ", \"") + name + "\"";
+      values += column == 0 ? "?" : ", ?";
+    }
+    const Statement writing = Prepare(
+        connection_.get(), fmt::format("INSERT OR IGNORE INTO {} ({}) VALUES ({})", table, names, values));
+    // A table that has changed beyond that keeps none of its rows.
+    if (!writing) return copied;
+
+    int step = SQLITE_OK;
+    while ((step = sqlite3_step(reading.get())) == SQLITE_ROW) {
+      for (int column = 0; column < columns; ++column)
+        sqlite3_bind_value(writing.get(), column + 1, sqlite3_column_value(reading.get(), column));
+      // A row that breaks a rule of the table is left out.
+      if (sqlite3_step(writing.get()) == SQLITE_DONE) copied += sqlite3_changes(connection_.get());
+      sqlite3_reset(writing.get());
+    }
+    if (step == SQLITE_DONE) break;
+  }
+  return copied;
+}
 
 Database::Database(const std::filesystem::path& file)
     : file_(file.string()), connection_(nullptr, sqlite3_close) {

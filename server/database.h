@@ -31,6 +31,10 @@ class Database {
   // Runs one statement and returns its rows, each column as text.
   std::vector<Row> Run(const char* sql, std::initializer_list<Parameter> parameters = {});
 
+  // Copies into the table of this name every row that can still be read from that table of another file,
+  // damaged or read-only, and returns how many it copied. Rows whose key is taken here are left out.
+  int CopyReadableRows(const std::filesystem::path& from, const std::string& table);
+
  private:
   [[noreturn]] void Fail() const;
 

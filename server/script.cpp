@@ -100,9 +100,20 @@ nlohmann::json Reply(Outcome outcome) {
 }  // namespace
 
 Script::Script(const std::filesystem::path& databaseFile, ServerSettings settings,
-               std::function<DateTime()> now)
+               std::function<DateTime()> now, const std::optional<std::filesystem::path>& keptFile)
     : database_(databaseFile), settings_(std::move(settings)), now_(std::move(now)) {
   for (const char* statement : kSchema) database_.Run(statement);
+  // What it knew of its players, their mail and their coupons must not be paid again.
+  if (keptFile) CarryOver(*keptFile);
+}
+
+void Script::CarryOver(const std::filesystem::path& keptFile) {
+  Transaction transaction(database_);
+  int rows = 0;
+  for (const char* table : {"players", "redemptions", "mail", "unreadable_records"})
+    rows += database_.CopyReadableRows(keptFile, table);
+  transaction.Commit();
+  LogWarning(ToText(rows) + " rows of " + keptFile.filename().string() + " could still be read and are kept");
 }
 
 std::string Script::Answer(const Fields& form) {

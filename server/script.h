@@ -25,7 +25,9 @@ class Script {
  public:
   using Fields = std::map<std::string, std::string>;
 
-  Script(const std::filesystem::path& databaseFile, ServerSettings settings, std::function<DateTime()> now);
+  // `keptFile` is a database that had to be put aside: what can still be read of it is taken in.
+  Script(const std::filesystem::path& databaseFile, ServerSettings settings, std::function<DateTime()> now,
+         const std::optional<std::filesystem::path>& keptFile = {});
 
   // Runs the form's command as one transaction and returns the JSON reply. Safe on any thread.
   std::string Answer(const Fields& form);
@@ -33,6 +35,7 @@ class Script {
  private:
   using Json = nlohmann::json;
 
+  void CarryOver(const std::filesystem::path& keptFile);
   Json Dispatch(const Fields& form);
   Json Handshake(const std::string& user, const Fields& form);
   Json Upload(const std::string& user, const Fields& form);

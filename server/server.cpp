@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <thread>
 
 #include "engine/log.h"
@@ -56,8 +57,9 @@ std::filesystem::path DatabaseIn(const std::filesystem::path& folder) {
 }
 
 // Beside itself, under the first name that is free, as the game keeps a damaged save. SQLite finds a
-// database's log under the database's name, so the log goes with it.
-std::string SetAside(const std::filesystem::path& file) {
+// database's log under the database's name, so the log goes with it. Returns the new name, or nothing if the
+// file could not be moved.
+std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file) {
   namespace fs = std::filesystem;
   std::error_code error;
   std::string kept;
@@ -68,25 +70,30 @@ std::string SetAside(const std::filesystem::path& file) {
   fs::rename(file.string() + "-wal", kept + "-wal", error);
   fs::remove(file.string() + "-shm", error);
   fs::rename(file, kept, error);
-  if (error) return "it cannot be set aside";
-  return "it is kept as " + fs::path(kept).filename().string();
+  if (error) return std::nullopt;
+  return kept;
 }
 
 Script OpenScript(const ServerOptions& options) {
   const std::filesystem::path file = DatabaseIn(options.dataFolder);
   const ServerSettings settings = ServerSettings::Load(options.settingsFile);
+  std::optional<std::filesystem::path> kept;
   try {
     return Script(file, settings, options.now);
   } catch (const DatabaseError& error) {
     if (!options.setsUnusableDatabaseAside) throw;
-    LogWarning(std::string(error.what()) + "; " + SetAside(file) + ", and the server starts afresh");
+    kept = SetAside(file);
+    LogWarning(std::string(error.what()) + "; " +
+               (kept ? "it is kept as " + kept->filename().string() : "it cannot be set aside") +
+               ", and the server starts afresh");
   }
   try {
-    return Script(file, settings, options.now);
+    return Script(file, settings, options.now, kept);
   } catch (const DatabaseError& error) {
     LogWarning(std::string(error.what()) + "; the server keeps what it is sent until the game closes");
   }
-  return Script(":memory:", settings, options.now);
+  // A file that could not be moved is still where it was.
+  return Script(":memory:", settings, options.now, kept.value_or(file));
 }
 
 }  // namespace

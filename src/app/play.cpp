@@ -14,6 +14,7 @@
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/languages.h"
+#include "engine/quit_signals.h"
 #include "engine/window.h"
 #include "platform/device.h"
 #include "platform/files.h"
@@ -23,6 +24,7 @@ namespace {
 
 constexpr const char* kTitle = "Gorvik";
 constexpr int kLostProgressText = 2802002;
+constexpr int kFailed = 1;
 
 std::string Usage() {
   std::vector<std::string_view> codes;
@@ -86,7 +88,7 @@ std::unique_ptr<App> StartGame(const CommandLine& line) {
                                             .language = line.Value("--language"),
                                             .seed = std::random_device()()});
   } catch (const std::runtime_error& error) {
-    ShowMessageBox(kTitle, error.what());
+    ShowMessageBox(kTitle, error.what(), kFailed);
     throw;
   }
 }
@@ -99,13 +101,15 @@ int RunGame(const Arguments& arguments) {
     std::cout << (line.Has("--help") ? Usage() : "gorvik " + Device::AppVersion() + "\n");
     return 0;
   }
+  CatchQuitSignals();
   const std::unique_ptr<App> app = StartGame(line);
   Window window(app->engine(), kTitle);
   app->engine().audio().Open();
   PlayUntilClosed(*app, window);
   if (!app->lostProgress()) return 0;
-  ShowMessageBox(kTitle, Tr(kLostProgressText));
-  return 1;
+  // Whoever sends a signal wants the game gone, and is not there to read the box.
+  if (!QuitSignalled()) ShowMessageBox(kTitle, Tr(kLostProgressText), kFailed);
+  return kFailed;
 }
 
 }  // namespace gorvik

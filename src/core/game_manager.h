@@ -82,6 +82,8 @@ class GameManager : public Component {
   static constexpr int kThemesForRealEstate = 3;
   // Whether the real estate opens yet: with a building owned, or the third theme.
   bool ReturnBuildingUnlocked() const;
+  // Hands a link to the desktop, and shows the address where the desktop cannot open it.
+  void OpenOutsideLink(const std::string& url, const std::string& address);
   void OpenStore();
   void QuitGame();
   void ResetAll();

@@ -4,6 +4,7 @@
 #include "core/object_drop_controller.h"
 #include "data/data_manager.h"
 #include "data/tables/row_search.h"
+#include "data/text.h"
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/ui.h"
@@ -27,6 +28,7 @@ namespace {
 
 constexpr double kNoticeSeconds = 1;
 constexpr double kGuideSeconds = 3;
+constexpr int kLinkNotOpenedText = 2813001;
 
 void ShowFor(double seconds, Node& node) {
   node.SetActive(true);
@@ -163,9 +165,16 @@ void GameManager::OpenBuilding() {
   SetPlayerGum();
 }
 
+void GameManager::OpenOutsideLink(const std::string& url, const std::string& address) {
+  // So that the player can go there by hand.
+  Platform::current().device.OpenLink(url,
+                                      Guard([this, address] { CallPopup(Tr(kLinkNotOpenedText, address)); }));
+}
+
 void GameManager::OpenStore() {
-  Platform& platform = Platform::current();
-  platform.device.OpenLink(platform.settings.Link("store") + "/store/apps/details?id=com.brintova.gorvik");
+  const std::string url =
+      Platform::current().settings.Link("store") + "/store/apps/details?id=com.brintova.gorvik";
+  OpenOutsideLink(url, url);
 }
 
 void GameManager::QuitGame() {

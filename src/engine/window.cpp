@@ -9,6 +9,7 @@
 #include "engine/drawing/bitmap.h"
 #include "engine/drawing/pictures.h"
 #include "engine/engine.h"
+#include "engine/quit_signals.h"
 #include "engine/rendering/renderer.h"
 #include "engine/rendering/video.h"
 #include "engine/x_errors.h"
@@ -63,8 +64,9 @@ void SetIcon(SDL_Window& window, Pictures& pictures) {
 
 }  // namespace
 
-void ShowMessageBox(const std::string& title, const std::string& text) {
+void ShowMessageBox(const std::string& title, const std::string& text, int endStatus) {
   if (!Video::HasDesktop()) return;
+  const EndOnQuitSignal endsOnSignal(endStatus);
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
   KeepCatchingXErrors();
 }
@@ -196,7 +198,7 @@ bool Window::minimised() const {
 }
 
 bool Window::closeRequested() const {
-  return state_->closeRequested || HadXError();
+  return state_->closeRequested || QuitSignalled() || HadXError();
 }
 
 }  // namespace gorvik

@@ -8,8 +8,9 @@ namespace gorvik {
 class Engine;
 
 // Tells the player in a box of the desktop's own and waits until it is closed, for a game started from a
-// menu, where nobody reads its standard error. Where there is no desktop it does nothing.
-void ShowMessageBox(const std::string& title, const std::string& text);
+// menu, where nobody reads its standard error. Where there is no desktop it does nothing. SIGINT or SIGTERM
+// ends the game at once with `endStatus` while the box waits.
+void ShowMessageBox(const std::string& title, const std::string& text, int endStatus);
 
 // The desktop window of an engine. It must be destroyed before that engine.
 class Window {

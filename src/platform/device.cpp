@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <spawn.h>
 #include <sys/utsname.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <cctype>
@@ -18,6 +20,7 @@ namespace gorvik {
 namespace {
 
 constexpr size_t kIdLength = 16;
+constexpr std::chrono::seconds kOpenerPatience{10};
 
 std::string DesktopLocale() {
   SDL_Locale* locales = SDL_GetPreferredLocales();
@@ -47,6 +50,7 @@ Device::Device(const Clock& clock, Files& files, std::string_view locale, bool h
   const Language* known = LanguageOfLocale(name.substr(0, separator), variant);
   language = known != nullptr ? std::string(known->code) : "";
   if (variant.size() == 2) region = variant;
+  if (!headless) linkOpener = "xdg-open";
 }
 
 DateTime Device::UtcNow() const {
@@ -69,9 +73,38 @@ void Device::CopyToClipboard(const std::string& text) {
   if (!headless_ && SDL_SetClipboardText(text.c_str()) != 0) LogWarning(SDL_GetError());
 }
 
-void Device::OpenLink(const std::string& url) {
+void Device::OpenLink(const std::string& url, std::function<void()> failed) {
   lastOpenedLink_ = url;
-  if (!headless_ && SDL_OpenURL(url.c_str()) != 0) LogWarning(SDL_GetError());
+  if (linkOpener.empty()) return;
+  // SDL's own opener does not wait to hear whether the desktop could open the link.
+  std::string program = linkOpener;
+  std::string link = url;
+  char* arguments[] = {program.data(), link.data(), nullptr};
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, program.c_str(), nullptr, nullptr, arguments, environ) != 0) {
+    LogWarning("cannot start " + linkOpener + " to open a link");
+    if (failed) failed();
+    return;
+  }
+  openings_.push_back({.pid = pid, .started = std::chrono::steady_clock::now(), .failed = std::move(failed)});
+}
+
+void Device::Pump() {
+  // Told afterwards, as whoever is told may open another link.
+  std::vector<std::function<void()>> failures;
+  std::erase_if(openings_, [&failures](Opening& opening) {
+    int status = 0;
+    if (waitpid(opening.pid, &status, WNOHANG) != opening.pid) {
+      // A browser that the opener becomes may run for hours; by now it has shown the page.
+      if (std::chrono::steady_clock::now() - opening.started > kOpenerPatience) opening.failed = nullptr;
+      return false;
+    }
+    const bool opened = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (!opened) LogWarning("the desktop could not open a link");
+    if (!opened && opening.failed) failures.push_back(std::move(opening.failed));
+    return true;
+  });
+  for (const std::function<void()>& failed : failures) failed();
 }
 
 std::string Device::AppVersion() {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/date_time.h"
 
@@ -17,7 +20,7 @@ struct Battery {
 };
 
 // The machine that the game runs on. A headless one leaves the desktop alone: it speaks English, has a
-// clipboard of its own and only notes the links that it is asked to open.
+// clipboard of its own and only notes the links that it is asked to open, unless it is given an opener.
 class Device {
  public:
   // `locale` is "ko", "pt_BR", "zh_hant" or the like; an empty one asks the desktop.
@@ -28,7 +31,11 @@ class Device {
   Battery ReadBattery() const;
 
   void CopyToClipboard(const std::string& text);
-  void OpenLink(const std::string& url);
+  // Hands the link to `linkOpener`. If that cannot start, or soon ends saying that it could not open it,
+  // `failed` runs, on the main thread.
+  void OpenLink(const std::string& url, std::function<void()> failed = {});
+  // Hears how the openers ended. Called every frame.
+  void Pump();
   const std::string& LastCopiedText() const { return lastCopiedText_; }
   const std::string& LastOpenedLink() const { return lastOpenedLink_; }
 
@@ -45,12 +52,21 @@ class Device {
   bool internetReachable = true;
   // How many seconds fast the player has set this machine's clock.
   double clockError = 0;
+  // The desktop's program that opens a link of any kind, looked up on PATH.
+  std::string linkOpener;
 
  private:
   const Clock& clock_;
   bool headless_;
   std::string lastCopiedText_;
   std::string lastOpenedLink_;
+
+  struct Opening {
+    int pid;
+    std::chrono::steady_clock::time_point started;
+    std::function<void()> failed;
+  };
+  std::vector<Opening> openings_;
 };
 
 // The random id kept in this file of the data folder, made the first time it is asked for.

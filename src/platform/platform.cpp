@@ -34,6 +34,7 @@ Platform& Platform::current() {
 
 void Platform::Pump() {
   http.Pump();
+  device.Pump();
   standIns->Pump();
 }
 

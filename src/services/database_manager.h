@@ -29,7 +29,8 @@ class DatabaseManager : public Component {
 
   // Clears couponResult and couponEnded, which only the request of this very coupon sets again.
   void PostDataBaseCoupon(const std::string& coupon);
-  void PostDataBaseMailBoxCall();
+  // Returns the number of this request, which mailListEnded reaches when it is over.
+  int PostDataBaseMailBoxCall();
   void PostDataBaseHandshake();
   void PostDataBaseSendSaveData();
   // For developers: ask for the server's copy of this player's record, into `playerDataResult`.
@@ -63,6 +64,9 @@ class DatabaseManager : public Component {
   // The last coupon's request is over, and whether its reply came.
   bool couponEnded = false;
   bool couponAnswered = false;
+  // The number of the latest mail list request that is over, and whether its reply came.
+  int mailListEnded = 0;
+  bool mailListAnswered = false;
 
   PlayerInitializeManager* player = nullptr;
   CheatCloser* closer = nullptr;
@@ -121,6 +125,7 @@ class DatabaseManager : public Component {
   void StartPlay();
 
   int couponsSent_ = 0;
+  int mailListsSent_ = 0;
   bool tutorialSkip_ = false;
 };
 

@@ -58,15 +58,24 @@ void DropExpiredMarks() {
 
 }  // namespace
 
-void DatabaseManager::PostDataBaseMailBoxCall() {
-  WWWPOST(Command::MailBox, {}, [this](const std::string& body) {
-    ReadReply(body, postbox);
-    DropExpiredMarks();
-    for (const PostBox::Post& mail : postbox.maillist) {
-      if (IsTaken(mail)) AskToDelete(mail);
-    }
-    std::erase_if(postbox.maillist, IsTaken);
-  });
+int DatabaseManager::PostDataBaseMailBoxCall() {
+  const int number = ++mailListsSent_;
+  WWWPOST(
+      Command::MailBox, {},
+      [this](const std::string& body) {
+        ReadReply(body, postbox);
+        DropExpiredMarks();
+        for (const PostBox::Post& mail : postbox.maillist) {
+          if (IsTaken(mail)) AskToDelete(mail);
+        }
+        std::erase_if(postbox.maillist, IsTaken);
+      },
+      [this, number](bool answered) {
+        if (number < mailListEnded) return;
+        mailListEnded = number;
+        mailListAnswered = answered;
+      });
+  return number;
 }
 
 void DatabaseManager::AskToDelete(const PostBox::Post& mail) {

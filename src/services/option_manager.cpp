@@ -27,7 +27,7 @@ std::string PlayerID() {
 }
 
 void OpenWebpage(const std::string& url) {
-  Platform::current().device.OpenLink(url);
+  Hub().OpenOutsideLink(url, url);
 }
 
 void OpenPrivacyPolicy() {
@@ -39,8 +39,10 @@ void SendEmail() {
   const std::string body = Tr(kMailPlayerText, PlayerID()) + "\n\nDevice Model : " + Device::Model() +
                            "\nDevice OS : " + Device::OperatingSystem() + "\n" +
                            Tr(kMailVersionText, Device::AppVersion()) + "\n\n" + Tr(kMailPromptText);
-  OpenWebpage("mailto:" + Platform::current().settings.Link("supportMail") +
-              "?subject=" + UrlEncode(Tr(kMailSubjectText)) + "&body=" + UrlEncode(body));
+  const std::string address = Platform::current().settings.Link("supportMail");
+  Hub().OpenOutsideLink(
+      "mailto:" + address + "?subject=" + UrlEncode(Tr(kMailSubjectText)) + "&body=" + UrlEncode(body),
+      address);
 }
 
 // Until the store links are set, there is no page to open.

@@ -6,6 +6,7 @@
 #include "data/pool_manager.h"
 #include "data/shared_texts.h"
 #include "data/text.h"
+#include "engine/engine.h"
 #include "engine/ui.h"
 #include "platform/platform.h"
 #include "services/database_manager.h"
@@ -22,7 +23,10 @@ namespace {
 constexpr int kListFailedText = 900005;
 constexpr int kSignInFirstText = 900039;
 constexpr int kExpiredText = 2803001;
+constexpr int kNoAnswerText = 2813002;
 constexpr double kReplySeconds = 1;
+constexpr double kMostReplySeconds = 10;
+constexpr double kPollSeconds = 0.1;
 constexpr double kLayoutSeconds = 0.1;
 constexpr double kAbsenceWorthAFetch = 60;
 
@@ -85,11 +89,18 @@ Sequence PostManager::Fetch() {
   DatabaseManager& client = *DatabaseManager::inst;
   fetched_ = false;
   game.SetLoading(true);
-  client.PostDataBaseMailBoxCall();
+  const int request = client.PostDataBaseMailBoxCall();
   co_await Wait(kReplySeconds);
+  // A server that answers slowly, or never, must not leave the player looking at the cover.
+  const double deadline = Engine::current().time() + kMostReplySeconds - kReplySeconds;
+  while (client.mailListEnded < request && Engine::current().time() < deadline) co_await Wait(kPollSeconds);
+  const bool answered = client.mailListEnded >= request && client.mailListAnswered;
+  // Without an answer the player still has the mail of the last list, with what was taken since left out.
+  if (!answered) game.ErrorPopup(Tr(kNoAnswerText));
   if (!client.postbox.Succeeded()) {
     game.SetLoading(false);
-    co_return game.ErrorPopup(Tr(kListFailedText));
+    if (answered) game.ErrorPopup(Tr(kListFailedText));
+    co_return;
   }
   UpdatePostBox();
   co_await Wait(kLayoutSeconds);

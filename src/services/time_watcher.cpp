@@ -1,7 +1,6 @@
 #include "services/time_watcher.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "core/game_manager.h"
 #include "data/data_manager.h"
@@ -17,6 +16,15 @@ namespace {
 constexpr int kCalendarHoursAhead = 9;
 constexpr double kResynchroniseAfterSeconds = 3600;
 constexpr double kReplySeconds = 1;
+// The latest moments that the game has seen on the server's clock and on the device's. Time away counts from
+// them, so that a clock set back and then forward again pays nothing twice.
+constexpr const char* kLatestTimeKey = "WatcherLatestTime";
+constexpr const char* kLatestDeviceTimeKey = "WatcherLatestDeviceTime";
+
+DateTime Latest(const char* key, DateTime now) {
+  const auto stored = DateTime::TryParse(Platform::current().preferences.GetString(key));
+  return stored ? std::max(*stored, now) : now;
+}
 
 void StoreDeviceTime() {
   Platform& platform = Platform::current();
@@ -39,9 +47,10 @@ TimeWatcher::~TimeWatcher() {
 void TimeWatcher::OnStart(const std::string& time) {
   const std::optional<DateTime> serverTime = DateTime::TryParse(time);
   if (!serverTime) return;
-  nowNetworkTime = *serverTime;
+  nowNetworkTime = Latest(kLatestTimeKey, *serverTime);
   isOn = true;
-  lastSeen_ = Platform::current().device.UtcNow();
+  lastSeen_ = Latest(kLatestDeviceTimeKey, Platform::current().device.UtcNow());
+  StoreLatest();
   if (Record().joinDate.empty()) Record().joinDate = ReturnNow().ToText();
   tick_.Stop();
   tick_ = StartSequence(Tick());
@@ -60,11 +69,18 @@ Sequence TimeWatcher::Tick() {
     co_await Wait(1);
     nowNetworkTime = nowNetworkTime.AddSeconds(1);
     StoreDeviceTime();
+    StoreLatest();
   }
 }
 
+void TimeWatcher::StoreLatest() const {
+  Preferences& preferences = Platform::current().preferences;
+  preferences.SetString(kLatestTimeKey, nowNetworkTime.ToText());
+  preferences.SetString(kLatestDeviceTimeKey, lastSeen_.ToText());
+}
+
 void TimeWatcher::Update() {
-  lastSeen_ = Platform::current().device.UtcNow();
+  lastSeen_ = std::max(lastSeen_, Platform::current().device.UtcNow());
 }
 
 void TimeWatcher::OnApplicationFocus(bool focused) {
@@ -78,7 +94,8 @@ void TimeWatcher::OnApplicationFocus(bool focused) {
 
 void TimeWatcher::ComeBack() {
   const DateTime now = Platform::current().device.UtcNow();
-  const double secondsAway = std::max(now - std::exchange(lastSeen_, now), 0.0);
+  const double secondsAway = std::max(now - lastSeen_, 0.0);
+  lastSeen_ = std::max(lastSeen_, now);
 
   // While the game is restarting there is nobody to tell: the start-up works the absence out for itself.
   const bool playing = DatabaseManager::inst && DatabaseManager::inst->gameStarted;
@@ -87,6 +104,7 @@ void TimeWatcher::ComeBack() {
   } else {
     nowNetworkTime = nowNetworkTime.AddSeconds(secondsAway);
   }
+  StoreLatest();
   if (playing) HandOutTimeAway(static_cast<float>(secondsAway));
 }
 
@@ -96,7 +114,9 @@ Sequence TimeWatcher::Resynchronise(double secondsAway) {
   client->PostDataBaseHandshake();
   co_await Wait(kReplySeconds);
   const auto serverTime = client ? DateTime::TryParse(client->handshakeResult.servertime) : std::nullopt;
-  nowNetworkTime = serverTime.value_or(nowNetworkTime.AddSeconds(secondsAway));
+  const DateTime left = nowNetworkTime;
+  nowNetworkTime = std::max(serverTime.value_or(left.AddSeconds(secondsAway)), left);
+  StoreLatest();
 }
 
 }  // namespace gorvik

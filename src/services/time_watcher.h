@@ -9,7 +9,7 @@
 namespace gorvik {
 
 // The game's clock: the server's time, advanced a second every second, so that setting the device's clock
-// gains nothing. It outlives the scenes.
+// gains nothing. It never goes back before the latest moment it has shown. It outlives the scenes.
 class TimeWatcher : public Component, public FocusListener {
  public:
   static inline TimeWatcher* inst = nullptr;
@@ -38,9 +38,10 @@ class TimeWatcher : public Component, public FocusListener {
   Sequence Tick();
   void ComeBack();
   Sequence Resynchronise(double secondsAway);
+  void StoreLatest() const;
 
   SequenceHandle tick_;
-  // The device's time in the last frame that ran. It is in UTC, where summer time is no hour away.
+  // The device's latest time in a frame that ran. It is in UTC, where summer time is no hour away.
   DateTime lastSeen_;
 };
 

@@ -116,6 +116,8 @@ TEST_F(MailTest, RepliesThatComeLateBringNoTakenMailBack) {
   Tap("getButton");
   PressKey(Key::Back);
   OpenBox();
+  // Until the list is given up on, with what is known of it.
+  WaitUntilVisible("PostManager.popup");
   EXPECT_THAT(Column("rewardCount"), ElementsAre("x20", "x300"));
   Tap("allGetButton");
 
@@ -126,6 +128,43 @@ TEST_F(MailTest, RepliesThatComeLateBringNoTakenMailBack) {
   OpenBox();
   EXPECT_TRUE(IsVisible("noPostSign"));
   EXPECT_EQ(Record().gem, gems + 321);
+}
+
+TEST_F(MailTest, AServerThatDripsOrNeverAnswersIsSaidNotToHaveAnswered) {
+  BootToMainScreen();
+  OpenBox();
+  ASSERT_THAT(Column("rewardCount"), ElementsAre("x100"));
+  PressKey(Key::Back);
+  const double gems = Record().gem;
+  Platform::current().settings.SetServerHost(server.Url());
+  const auto saysSo = [this] { return ShowsText(Tr(2813002)); };
+
+  const std::pair<const char*, std::function<void()>> servers[] = {
+      {"drips a byte a second", [this] { server.Drip(); }},
+      {"never answers", [this] { server.FallSilent(); }},
+  };
+  for (const auto& [misbehaviour, misbehave] : servers) {
+    SCOPED_TRACE(misbehaviour);
+    misbehave();
+    OpenFromSideMenu(*this, "postBtn");
+    WaitUntil(saysSo, 12);
+    WaitUntilVisible("PostManager.popup", 1);
+    EXPECT_FALSE(IsVisible("GameManager.loading"));
+    // Taking waits for no reply: the mail is paid and marked at once, and the server is told later.
+    if (IsReachable("allGetButton")) Tap("allGetButton");
+    Wait(1);
+    EXPECT_TRUE(IsVisible("noPostSign"));
+    PressKey(Key::Back);
+
+    OpenFromSideMenu(*this, "optionBtn");
+    TapWhenReady("OptionManager.coupon");
+    EnterCoupon(*this, "SQUASH");
+    EXPECT_EQ(TextOf("OptionManager.reactionText"), Tr(2803002));
+    TapWhenReady("reactionBtn");
+    PressKey(Key::Back);
+    PressKey(Key::Back);
+  }
+  EXPECT_EQ(Record().gem, gems + 100);
 }
 
 // The server lets go of a mail as soon as it is taken, so a crash a moment later must find it paid.

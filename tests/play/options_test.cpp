@@ -1,6 +1,11 @@
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
 #include "core/game_manager.h"
 #include "data/data_manager.h"
 #include "dev/side_menu.h"
+#include "dev/temp_folder.h"
 #include "engine/engine.h"
 #include "engine/widgets/text_field.h"
 #include "platform/platform.h"
@@ -74,6 +79,57 @@ TEST_F(OptionsTest, TheLinksLeadOutsideAndTheIdCanBeCopied) {
   Tap("copyBtn");
   EXPECT_EQ(device.LastCopiedText(), Games().PlayerId());
   EXPECT_FALSE(IsVisible("_privacyButton"));
+}
+
+// As the desktop's opener says when it has no program for a kind of link, such as mailto:.
+constexpr const char* kOpenerWithoutMethod =
+    "#!/bin/sh\necho \"xdg-open: no method available for opening '$1'\" >&2\nexit 3\n";
+
+TEST_F(OptionsTest, ALinkThatTheDesktopCannotOpenShowsItsAddress) {
+  const TempFolder programs;
+  const std::filesystem::path failing = programs.path / "xdg-open";
+  std::ofstream(failing) << kOpenerWithoutMethod;
+  std::filesystem::permissions(failing, std::filesystem::perms::owner_all);
+  OpenOptions();
+  Device& device = Platform::current().device;
+  // The opener runs in real time, while the game's clock here waits for nobody.
+  const auto awaitOpener = [this] {
+    for (int tries = 0; tries < 100 && !IsVisible("normalPopupText"); ++tries) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      Step();
+    }
+  };
+  const auto shownAfterTapping = [&](const std::string& button) {
+    Tap(button);
+    awaitOpener();
+    std::string shown = IsVisible("normalPopupText") ? TextOf("normalPopupText") : "";
+    if (!shown.empty()) TapWhenReady("normalPopupBtn");
+    return shown;
+  };
+
+  const struct {
+    std::string opener;
+    std::string button;
+    std::string shown;
+  } cases[] = {
+      {failing.string(), "sendMail", Tr(2813001, "support@example.com")},
+      {failing.string(), "privatePolicy", Tr(2813001, "https://example.com/gorvik/privacy")},
+      {(programs.path / "missing").string(), "privatePolicy",
+       Tr(2813001, "https://example.com/gorvik/privacy")},
+      {"true", "sendMail", ""},
+  };
+  for (const auto& [opener, button, shown] : cases) {
+    SCOPED_TRACE(button);
+    SCOPED_TRACE(opener);
+    device.linkOpener = opener;
+    EXPECT_EQ(shownAfterTapping(button), shown);
+  }
+
+  // The same for the store, where the game sends a player whose version is too old.
+  device.linkOpener = failing.string();
+  Hub().OpenStore();
+  awaitOpener();
+  EXPECT_THAT(TextOf("normalPopupText"), HasSubstr("/store/apps/details?id="));
 }
 
 TEST_F(OptionsTest, ACouponPaysByMailOnce) {

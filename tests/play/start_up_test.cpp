@@ -3,10 +3,12 @@
 
 #include <fstream>
 #include <functional>
+#include <list>
 #include <nlohmann/json.hpp>
 
 #include "core/game_manager.h"
 #include "core/trash_can_changer.h"
+#include "dev/side_menu.h"
 #include "engine/engine.h"
 #include "engine/numbers.h"
 #include "platform/platform.h"
@@ -298,6 +300,73 @@ TEST_F(StartUpTest, AServerDatabaseThatCannotBeWrittenIsKeptAsideAndTheGameStart
   EXPECT_TRUE(fs::exists(database.string() + ".kept-1"));
   EnterMainScreen();
   Kill();
+}
+
+// What the server knew before its database was put aside: the welcome mail taken, and the coupon.
+TEST_F(StartUpTest, AServerDatabaseKeptAsideStillKnowsItsPlayersMailAndCoupons) {
+  namespace fs = std::filesystem;
+  fs::path database;
+  const auto redeem = [this] {
+    OpenFromSideMenu(*this, "optionBtn");
+    TapWhenReady("OptionManager.coupon");
+    EnterCoupon(*this, "SQUASH");
+    std::string verdict = TextOf("OptionManager.reactionText");
+    TapWhenReady("reactionBtn");
+    PressKey(Key::Back);
+    PressKey(Key::Back);
+    return verdict;
+  };
+  // Says whether anything was listed.
+  const auto takeAll = [this] {
+    OpenFromSideMenu(*this, "postBtn");
+    Wait(1.5);
+    const bool listed = IsReachable("allGetButton");
+    if (listed) Tap("allGetButton");
+    Wait(1);
+    PressKey(Key::Back);
+    return listed;
+  };
+  const struct {
+    const char* damage;
+    std::function<void()> inflict;
+    bool setAside;
+  } damages[] = {
+      {"read-only", [&] { fs::permissions(database, fs::perms::owner_read | fs::perms::group_read); }, true},
+      // Nothing can be moved, so the server keeps to memory what it is sent.
+      {"in a folder that cannot be written",
+       [&] {
+         fs::permissions(database.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
+         fs::permissions(database, fs::perms::owner_read);
+       },
+       false},
+      {"torn in its last page",
+       [&] { Overwrite(database, static_cast<std::streamoff>(fs::file_size(database)) - 4096, 4096); }, true},
+  };
+  std::list<TempFolder> folders;
+  for (const auto& [damage, inflict, setAside] : damages) {
+    SCOPED_TRACE(damage);
+    options.dataFolder = folders.emplace_back().path;
+    BootToMainScreen();
+    ASSERT_EQ(redeem(), Tr(900032));
+    ASSERT_TRUE(takeAll());
+    ASSERT_FALSE(takeAll());
+    const double gems = Record().gem;
+    Quit();
+    Kill();
+    database = options.dataFolder / "Server" / "server.db";
+    Database(database).Run("PRAGMA wal_checkpoint(TRUNCATE)");
+    inflict();
+    const AsOrdinaryUser player(options.dataFolder);
+    if (!player.refusal().empty()) GTEST_SKIP() << player.refusal();
+    Start();
+    EnterMainScreen();
+    EXPECT_EQ(fs::exists(database.string() + ".kept-1"), setAside);
+    EXPECT_EQ(DatabaseManager::inst->handshakeResult.is_newUser, 0);
+    EXPECT_EQ(redeem(), Tr(900034));
+    EXPECT_FALSE(takeAll()) << "the welcome mail came again";
+    EXPECT_EQ(Record().gem, gems);
+    Kill();
+  }
 }
 
 TEST_F(StartUpTest, KeepingThisGameLosesTheCopyOnOfferAsThePopupSays) {

@@ -106,6 +106,52 @@ INSTANTIATE_TEST_SUITE_P(ByFocusAndByRestart, AbsenceTest,
                                          Absence{10800, 7200, false}, Absence{60, 0, true},
                                          Absence{61, 61, true}, Absence{10800, 7200, true}));
 
+// Each session begins on the device's clock at this hour of a day, counted from the first.
+struct Session {
+  int day;
+  int hour;
+  int minute;
+  // What its start pays for the time away, within the few seconds that the sessions before it lasted.
+  double paidSeconds;
+};
+
+TEST_F(TimeAwayTest, ASetBackClockPaysNothingAndTimeAwayCountsFromTheLatestMomentSeen) {
+  const Session sessions[] = {{1, 4, 0, 0}, {2, 4, 0, 7200}, {0, 4, 30, 0}, {2, 4, 10, 600}};
+  const DateTime dayOne = options.clock->UtcNow().Date();
+  std::string nextMidnight;
+  for (const auto& [day, hour, minute, paidSeconds] : sessions) {
+    SCOPED_TRACE(Format("day {0} {1:D2}:{2:D2}", day, hour, minute));
+    const double closed = dayOne.AddDays(day - 1).AddHours(hour).AddMinutes(minute) - options.clock->UtcNow();
+    const bool firstSession = HasQuit();
+    if (firstSession) {
+      options.clock->Advance(closed);
+      BootToMainScreen();
+    } else {
+      Restart(closed);
+      EnterMainScreen(false);
+      WaitUntilAbsenceIsCounted();
+      EXPECT_NEAR(100000 - Record().otherData.timers[0], paidSeconds, 60);
+      // The tongs come back every few minutes, so a day paid again would bring them all.
+      const int interval = Hub().tongRecharger->ReturnChargeTime();
+      EXPECT_LE(Record().tongs, std::ceil(paidSeconds / interval) + 1);
+      // Nor does the day begin again, with its attendance, quests and restocks.
+      if (!nextMidnight.empty()) EXPECT_EQ(Record().otherData.nextRewardTime, nextMidnight);
+      nextMidnight = Record().otherData.nextRewardTime;
+    }
+    if (IsVisible("getReward")) TapWhenReady("getReward");
+    Wait(3);
+    Record().otherData.timers[0] = 100000;
+    Record().tongs = 0;
+    Data().SaveData();
+  }
+
+  // The same while the game waits in the background.
+  Away(-2 * DateTime::kSecondsPerDay);
+  EXPECT_FALSE(IsVisible("getReward"));
+  Away(2 * DateTime::kSecondsPerDay + 600);
+  EXPECT_NEAR(100000 - Record().otherData.timers[0], 600, 5);
+}
+
 TEST_F(TimeAwayTest, AbsencesAddUpUntilTakenAndAVideoTriplesThem) {
   BootToMainScreen();
   Away(100);

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "dev/temp_folder.h"
 #include "server/database.h"
 #include "support/test_platform.h"
 
@@ -234,6 +235,35 @@ TEST_F(ServerTest, RefusesBadFormsAndKeepsRunning) {
   };
   for (const Form& form : forms) EXPECT_FALSE(Post(form).ok) << &form - forms;
   EXPECT_TRUE(Ask(9, "ann")["data"] == Record(7));
+}
+
+TEST(DatabaseTest, CopiesTheRowsOfAnotherFileByTheirColumnsAndLeavesOutWhatDoesNotFit) {
+  const TempFolder folder;
+  const std::filesystem::path older = folder.path / "older.db";
+  {
+    Database file(older);
+    // Columns in another order, one of them missing; a column whose name holds a quote; a row that breaks
+    // the fresh table's rule.
+    file.Run(
+        "CREATE TABLE mail (count TEXT, idx INTEGER PRIMARY KEY, user TEXT, item INTEGER, message TEXT,"
+        " sent TEXT)");
+    file.Run("INSERT INTO mail VALUES ('5', 7, 'a', 201, 'Hi', '01/01/2026 00:00:00')");
+    file.Run("INSERT INTO mail VALUES ('5', 8, NULL, 201, 'Hi', '01/01/2026 00:00:00')");
+    file.Run(R"(CREATE TABLE players (user TEXT, "record"") = 1; DROP TABLE mail; --" TEXT))");
+    file.Run("INSERT INTO players VALUES ('a', '{}')");
+  }
+  Database fresh(folder.path / "fresh.db");
+  fresh.Run(
+      "CREATE TABLE mail (idx INTEGER PRIMARY KEY AUTOINCREMENT, user TEXT NOT NULL, item INTEGER NOT NULL,"
+      " count TEXT NOT NULL, message TEXT NOT NULL, sent TEXT NOT NULL, listed INTEGER NOT NULL DEFAULT 0)");
+  fresh.Run("CREATE TABLE players (user TEXT PRIMARY KEY, record TEXT NOT NULL)");
+
+  EXPECT_EQ(fresh.CopyReadableRows(older, "mail"), 1);
+  EXPECT_EQ(fresh.Run("SELECT idx, user, item, count, listed FROM mail"),
+            (std::vector<Database::Row>{{"7", "a", "201", "5", "0"}}));
+  EXPECT_EQ(fresh.CopyReadableRows(older, "players"), 0);
+  EXPECT_EQ(fresh.CopyReadableRows(folder.path / "missing.db", "players"), 0);
+  EXPECT_EQ(Database(older).Run("SELECT count(*) FROM mail").front().front(), "2");
 }
 
 }  // namespace

@@ -15,6 +15,15 @@ struct FakeServer::State {
   void Serve(httplib::Response& response) {
     std::unique_lock lock(mutex);
     ++requests;
+    if (drips) {
+      response.set_chunked_content_provider(
+          "application/json", [this](size_t /*offset*/, httplib::DataSink& sink) {
+            std::unique_lock wait(mutex);
+            if (changed.wait_for(wait, std::chrono::seconds(1), [this] { return stopping; })) return false;
+            return sink.write(" ", 1);
+          });
+      return;
+    }
     changed.wait(lock, [this] { return stopping || body; });
     if (body) response.set_content(*body, "application/json");
   }
@@ -25,6 +34,7 @@ struct FakeServer::State {
   std::mutex mutex;
   std::condition_variable changed;
   bool stopping = false;
+  bool drips = false;
   std::optional<std::string> body;
   int requests = 0;
   std::string lastForm;
@@ -66,12 +76,19 @@ std::string FakeServer::Url() const {
 void FakeServer::AnswerWith(const std::string& body) {
   const std::scoped_lock lock(state_->mutex);
   state_->body = body;
+  state_->drips = false;
   state_->changed.notify_all();
 }
 
 void FakeServer::FallSilent() {
   const std::scoped_lock lock(state_->mutex);
   state_->body.reset();
+  state_->drips = false;
+}
+
+void FakeServer::Drip() {
+  const std::scoped_lock lock(state_->mutex);
+  state_->drips = true;
 }
 
 int FakeServer::RequestCount() const {

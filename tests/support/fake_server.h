@@ -16,6 +16,8 @@ class FakeServer {
   void AnswerWith(const std::string& body);
   // Requests from now on are accepted and left hanging, until there is an answer again.
   void FallSilent();
+  // From now on every reply begins at once and then comes a byte a second, forever.
+  void Drip();
   int RequestCount() const;
   // The fields of the last form posted.
   std::multimap<std::string, std::string> LastForm() const;

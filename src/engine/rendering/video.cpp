@@ -43,8 +43,8 @@ Video::Subsystem::Subsystem(Output output) {
     const char* desktops = IsSet("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : desktops, SDL_HINT_OVERRIDE);
   }
-  // Without a window nobody reads the event into which SDL would turn a signal.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+  // The game catches SIGINT and SIGTERM itself, since a message box of SDL's would not hear them.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include "data/player.h"
 #include "dev/gallery/gallery.h"
 #include "dev/side_menu.h"
@@ -49,6 +52,25 @@ void OpenMailAfterCoupon(Driver& game) {
   OpenFromSideMenu(game, "postBtn");
 }
 
+// On a desktop that has no program for mail: the opener runs in real time, while the game's clock waits.
+void SendMailWithoutAMailProgram(Driver& game) {
+  Through("optionBtn")(game);
+  Platform::current().device.linkOpener = "false";
+  game.Tap("sendMail");
+  for (int tries = 0; tries < 100 && !game.IsVisible("normalPopupText"); ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    game.Step();
+  }
+}
+
+void OpenMailWithoutAnAnswer(Driver& game) {
+  OpenMailAfterCoupon(game);
+  game.Wait(1.6);
+  game.PressKey(Key::Back);
+  Platform::current().settings.SetServerHost("http://127.0.0.1:9");
+  OpenFromSideMenu(game, "postBtn");
+}
+
 void OpenOptionsInEurope(Driver& game) {
   game.TapWhenReady("ConsentForm.agreeBtn");
   game.EnterMainScreen();
@@ -74,7 +96,9 @@ const GalleryPages kPages{
     {.name = "options-coupon", .reach = Through("optionBtn", {"OptionManager.coupon"})},
     {.name = "options-coupon-verdict", .reach = RedeemCoupon},
     {.name = "options-coupon-unanswered", .reach = RedeemWithoutAnAnswer},
+    {.name = "options-link-not-opened", .reach = SendMailWithoutAMailProgram},
     {.name = "mail-list", .reach = OpenMailAfterCoupon, .settle = 1.6},
+    {.name = "mail-unanswered", .reach = OpenMailWithoutAnAnswer, .settle = 1.2},
     Paying("mail-taking", OpenMailAfterCoupon, "getButton"),
     {.name = "mail-empty", .reach = Through("postBtn", {"allGetButton"}), .settle = 1.5},
     {.name = "ranking-page", .reach = Through("rankingBtn")},

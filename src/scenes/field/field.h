@@ -42,6 +42,10 @@ void BuildVehicles(OnPlayScene& scene);
 void RegisterBinTemplate();
 void RegisterTrashTemplates();
 
+// Keeps a piece of the interface where it stands by the bin, `fromBin` canvas units from the middle of the
+// bin's picture, wherever the window's shape and the pages put the bin.
+void StandByTheBin(Node& node, Vec2 fromBin);
+
 void BuildSellControls(OnPlayScene& scene);
 void BuildSkillButtons(OnPlayScene& scene);
 void BuildFraming(OnPlayScene& scene);

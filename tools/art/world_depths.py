@@ -43,8 +43,8 @@ def ocean():
                   + line("M-156-70H170M-126-24H170")
                   + "".join(circle(x, -48, 15, NAVY, stroke=GOLD, stroke_width=5) for x in (-60, 10, 80)), 800, 1490,
                   angle=10)
-    bubbles = "".join(circle(x, y, 5 + size * 13, WHITE, fill_opacity=.16, stroke="#d8f8ff", stroke_width=2)
-                      for x, y, size in scatter(1, 46, 200, 1450, 24))
+    bubbles = wrapped("".join(circle(x, y, 5 + size * 13, WHITE, fill_opacity=.16, stroke="#d8f8ff", stroke_width=2)
+                              for x, y, size in scatter(1, 46, 200, 1450)))
     shoal = "".join(fish(x, y, .45, YELLOW)
                     for x, y in ((280, 1030), (340, 1000), (350, 1060), (410, 1026), (220, 990)))
     sand = wrapped(line("".join(f"M{x} {y}q26-12 52 0t52 0" for x, y, _ in scatter(2, 26, 1530, 2060)), "#d6bc80", 4))

@@ -180,8 +180,8 @@ def factory():
     gears = group(motif("gear", 450, 1110, 1.8, 8, 1.6), place(gear(GOLD), 582, 1168, 1.25),
                   motif("gear", 570, 1046, .8, 0, 3.5))
     conveyor = (room("".join(rect(number(x), 1410, 18, 80, STEEL) for x in spaced(70, 140)), band(1380, 1420, SLATE),
-                     "".join(circle(number(x), 1400, 12, SILVER) for x in spaced(20, 48)))
-                + "".join(crate(x, 1380, size) for x, size in ((250, 62), (370, 76), (500, 60), (620, 74), (750, 64))))
+                     "".join(circle(number(x), 1400, 12, SILVER) for x in spaced(20, 48))),
+                "".join(crate(x, 1380, size) for x, size in ((250, 62), (370, 76), (500, 60), (620, 74), (750, 64))))
     boiler = place(rect(-30, 1130, 210, 380, soft("#e9a15f"), 60) + line("M-30 1230H180M-30 1440H180")
               + circle(90, 1180, 32, WHITE)
               + line("M90 1180l16-16", RED, 5) + rect(30, 1290, 110, 110, SLATE, 20) + motif("flame", 85, 1346, .85)

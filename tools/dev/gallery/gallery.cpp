@@ -42,6 +42,7 @@ std::vector<Picture> Photograph(const GalleryPage& page, const CommandLine& line
   Driver driver;
   driver.options.settings = page.settings;
   ApplyOptions(line, driver);
+  if (page.windowSize) driver.windowSize = *page.windowSize;
   Flaws unreached;
   try {
     Reach(page, driver);

@@ -145,7 +145,7 @@ class Framing : public Component {
 
 void BuildFraming(OnPlayScene& scene) {
   scene.managers.AddChild().Add<Framing>(scene.hud);
-  StandByTheBin(scene.hud.guardian, layout::kGuardianFromBin);
+  StandByTheBin(scene.hud.guardian, {0, 0}, layout::kGuardianFromBin);
 }
 
 }  // namespace gorvik::field

@@ -28,7 +28,7 @@ void GuardianAtTheFoot(const Driver& driver, const std::string& guardian, const 
 }
 
 void BinBesideItsButtons(const Driver& driver, const Rect& bin, Flaws& flaws) {
-  if (!Hub().bottomMenuManager->onBottomPage || !driver.IsVisible("skillBtn")) return;
+  if (!driver.IsVisible("skillBtn")) return;
   // Only where the bin has stepped beside the page that the buttons ride on.
   if (bin.min.x < driver.Find("bottomSkillUI").area.max.x) return;
   if (bin.min.x - driver.Find("skillBtn").area.max.x > kBeside)
@@ -40,7 +40,8 @@ void PictureOnce(const Driver& driver, Flaws& flaws) {
   int shown = 0;
   for (const DrawnGraphic& drawn : driver.engine().Frame()) {
     const auto* image = dynamic_cast<const Image*>(drawn.graphic);
-    if (image == nullptr || image->picture() == nullptr || image->picture()->key().ends_with("_room")) continue;
+    if (image == nullptr || image->picture() == nullptr || image->picture()->key().ends_with("_room"))
+      continue;
     bool inBackground = false;
     for (const Node* up = &image->node(); up != nullptr && !inBackground; up = up->parent())
       inBackground = up == Hub().backgroundParent;
@@ -55,9 +56,13 @@ std::vector<std::string> FindSceneApart(const Driver& driver) {
   Flaws flaws;
   if (GameManager::instance == nullptr || !driver.IsVisible(kBin)) return flaws;
   const Rect bin = driver.Find(kBin).area;
-  GuardianAtTheFoot(driver, "guardianParent", bin, flaws);
-  GuardianAtTheFoot(driver, "DatabaseManager.guardian", bin, flaws);
-  BinBesideItsButtons(driver, bin, flaws);
+  // An open page covers the guardian, and the bin steps away from it.
+  if (Hub().bottomMenuManager->onBottomPage) {
+    BinBesideItsButtons(driver, bin, flaws);
+  } else {
+    GuardianAtTheFoot(driver, "guardianParent", bin, flaws);
+    GuardianAtTheFoot(driver, "DatabaseManager.guardian", bin, flaws);
+  }
   PictureOnce(driver, flaws);
   return flaws;
 }

@@ -23,7 +23,8 @@ namespace {
 constexpr double kSizes[] = {1850, 3300, 6500, 7800, 8700, 9100, 9500, 9700, 9850, 10000};
 constexpr int kEntriesPerSize = 10;
 
-// In a wider window the background is repeated rather than enlarged until only its floor shows.
+// In a wider window the room goes on beside the background rather than enlarging it until only its floor
+// shows.
 constexpr float kWidestAspect = 0.75f;
 constexpr float kCoverFadeSeconds = 0.5f;
 constexpr double kPageSwapDelay = 1;

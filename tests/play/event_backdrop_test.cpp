@@ -95,7 +95,7 @@ TEST_F(PlayTest, TheMetalYardSpansTheWindowAtEveryShape) {
     SCOPED_TRACE(testing::Message() << window.x << "x" << window.y);
     engine().SetWindowSize(window);
     Wait(0.1);
-    ExpectCovered(*Hub().metalCollectManager->page, {{"metal_yard"}, true});
+    ExpectCovered(*Hub().metalCollectManager->page, {{"metal_yard", "metal_yard_room"}, true});
   }
 }
 

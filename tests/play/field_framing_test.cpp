@@ -5,8 +5,10 @@
 #include "dev/tutorial_player.h"
 #include "engine/camera.h"
 #include "engine/drawing/image.h"
+#include "engine/drawing/pictures.h"
 #include "engine/engine.h"
 #include "play/field_test.h"
+#include "progression/theme_manager.h"
 
 namespace gorvik {
 namespace {
@@ -75,6 +77,110 @@ TEST_P(OpenPageFieldTest, TheBinAndItsLoadStayInViewAndClearOfEveryControl) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, OpenPageFieldTest,
                          testing::Values(Vec2{540, 960}, Vec2{720, 1280}, Vec2{1080, 1920}, Vec2{1280, 800}));
+
+// Phones, and desktop windows maximised or stood on end.
+constexpr Vec2 kNarrow{540, 960};
+constexpr Vec2 kPhone{1080, 1920};
+constexpr Vec2 kLaptop{1600, 900};
+constexpr Vec2 kDesktop{1920, 1080};
+constexpr Vec2 kTall{600, 1800};
+
+// The guardian stands at the bin's left foot, whatever the bin's place on the screen.
+void ExpectAtTheBinsFoot(const Rect& guardian, const Rect& bin) {
+  constexpr float kStep = 60;
+  EXPECT_LT(std::abs(guardian.min.y - bin.min.y), kStep) << guardian.min.y << " " << bin.min.y;
+  EXPECT_LT(std::abs(guardian.Center().x - bin.min.x), kStep) << guardian.Center().x << " " << bin.min.x;
+}
+
+class WindowShapeTest : public FieldTest, public testing::WithParamInterface<Vec2> {
+ protected:
+  struct Shown {
+    std::string picture;
+    Rect area;
+  };
+
+  // The pictures of the background that show on the screen, in canvas units.
+  std::vector<Shown> Background() const {
+    const Rect screen{{}, engine().canvasSize()};
+    std::vector<Shown> shown;
+    for (const DrawnGraphic& drawn : engine().Frame()) {
+      const auto* image = dynamic_cast<const Image*>(drawn.graphic);
+      if (image == nullptr || image->picture() == nullptr ||
+          !IsWithin(image->node(), *Hub().backgroundParent))
+        continue;
+      const Rect area = drawn.toCanvas.Bounds(image->node().rect());
+      if (!area.Intersection(screen).IsEmpty()) shown.push_back({image->picture()->key(), area});
+    }
+    return shown;
+  }
+};
+
+TEST_P(WindowShapeTest, EveryWorldShowsItsPictureOnceInARoomThatFillsTheWindow) {
+  windowSize = GetParam();
+  BootToMainScreen();
+  for (const Themes::Theme& theme : Data().theme.listthemeRow) {
+    SCOPED_TRACE(theme.theme_id);
+    // The last bin of a world sees the most of it.
+    Hub().themeManager->ThemeChanger(theme.theme_id, theme.using_bin.back(), true);
+    Wait(0.05);
+    const std::vector<Shown> shown = Background();
+    EXPECT_EQ(std::ranges::count(shown, theme.img_name, &Shown::picture), 1);
+    for (const Shown& piece : shown)
+      EXPECT_THAT(piece.picture, testing::AnyOf(theme.img_name, theme.img_name + "_room"));
+    const Rect bin = Find(kBin).area;
+    for (const Vec2 edge : {Vec2{0, bin.Center().y}, Vec2{engine().canvasSize().x, bin.Center().y}}) {
+      EXPECT_TRUE(std::ranges::any_of(shown, [&](const Shown& piece) { return piece.area.Contains(edge); }))
+          << edge.x;
+    }
+  }
+  EXPECT_THAT(engine().pictures().missing(), testing::IsEmpty());
+}
+
+TEST_P(WindowShapeTest, TheGuardianStandsAtTheBinsFoot) {
+  windowSize = GetParam();
+  BootToMainScreen();
+  Wait(1);
+  ExpectAtTheBinsFoot(Find("guardianParent").area, Find(kBin).area);
+}
+
+TEST_P(WindowShapeTest, TheTitleKeepsItsLogoOverTheBinAndItsGuardianAtItsFoot) {
+  constexpr float kOverTheRim = 60;
+  windowSize = GetParam();
+  Start();
+  WaitUntilVisible("DatabaseManager.mainPage");
+  Wait(2);
+  const Node* logo = nullptr;
+  for (const DrawnGraphic& drawn : engine().Frame()) {
+    const auto* image = dynamic_cast<const Image*>(drawn.graphic);
+    if (image != nullptr && image->picture() != nullptr && image->picture()->key().starts_with("title_logo"))
+      logo = &image->node();
+  }
+  ASSERT_NE(logo, nullptr);
+  const Rect bin = Find(kBin).area;
+  EXPECT_LT(std::abs(logo->WorldRect().min.y - bin.max.y), kOverTheRim)
+      << logo->WorldRect().min.y << " " << bin.max.y;
+  ExpectAtTheBinsFoot(Find("DatabaseManager.guardian").area, bin);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, WindowShapeTest,
+                         testing::Values(kNarrow, kPhone, kLaptop, kDesktop, kTall));
+
+class WideWindowTest : public FieldTest, public testing::WithParamInterface<Vec2> {};
+
+// In a wide window the bin steps beside an open page, and there it keeps next to the buttons that press and
+// sell its load, which ride on the page.
+TEST_P(WideWindowTest, BesideAnOpenPageTheBinKeepsNextToItsButtons) {
+  constexpr float kBeside = 40;
+  windowSize = GetParam();
+  BootToMainScreen();
+  Open(kTrash);
+  Wait(1);
+  const float gap = Find(kBin).area.min.x - Find("skillBtn").area.max.x;
+  EXPECT_GT(gap, 0);
+  EXPECT_LT(gap, kBeside);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, WideWindowTest, testing::Values(kLaptop, kDesktop, Vec2{1280, 800}));
 
 TEST_F(PlayTest, TheTutorialKeepsTheFieldAtOneScaleFromLineToLine) {
   TutorialPlayer player{*this};

@@ -1,5 +1,7 @@
 #include "dev/metal_board.h"
 #include "engine/animator.h"
+#include "engine/drawing/image.h"
+#include "engine/drawing/pictures.h"
 #include "play/play_test.h"
 #include "progression/daily_quest_manager.h"
 
@@ -183,6 +185,23 @@ TEST_F(MetalCollectTest, DiamondTilesStopAtTheDaysLimit) {
   for (int cell = 0; cell < 36; ++cell)
     diamonds += Tile({cell / 6, cell % 6}).itemType == ItemType::dia ? 1 : 0;
   EXPECT_EQ(diamonds, 3);
+}
+
+// A maximised window shows the yard once, with its fence going on to either side, not a copy of its crane.
+TEST_F(MetalCollectTest, AWideWindowShowsTheYardOnceAlongItsFence) {
+  windowSize = {1920, 1080};
+  OpenWithRed({});
+  const Rect screen{{}, engine().canvasSize()};
+  std::vector<std::string> shown;
+  for (const DrawnGraphic& drawn : engine().Frame()) {
+    const auto* image = dynamic_cast<const Image*>(drawn.graphic);
+    if (image == nullptr || image->picture() == nullptr || !image->picture()->key().starts_with("metal_yard"))
+      continue;
+    if (!drawn.toCanvas.Bounds(image->node().rect()).Intersection(screen).IsEmpty())
+      shown.push_back(image->picture()->key());
+  }
+  EXPECT_EQ(std::ranges::count(shown, "metal_yard"), 1);
+  EXPECT_GE(std::ranges::count(shown, "metal_yard_room"), 2);
 }
 
 }  // namespace

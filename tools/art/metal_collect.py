@@ -57,14 +57,23 @@ def heap(x, width, height):
     return path(outline, soft(STEEL)) + bits
 
 
+YARD_WIDTH = 1080
+
+
+def fence():
+    """The boards, 25 to the width, so that the fence goes on beside the yard in a wide window."""
+    pitch = YARD_WIDTH / 25
+    return "".join(path(f"M{x * pitch - 10:g} 352V232l22 -16l22 16V352Z", soft(WOOD), stroke=dark(BROWN, .1))
+                   for x in range(26))
+
+
 def yard():
     clouds = flat(*(ellipse(x + dx, y + dy, r * 1.4, r, WHITE, opacity=.8)
                     for x, y in ((110, 70), (520, 120), (980, 60)) for dx, dy, r in ((0, 0, 26), (40, 8, 20), (-40, 9, 18))))
-    fence = "".join(path(f"M{x} 352V232l22 -16l22 16V352Z", soft(WOOD), stroke=dark(BROWN, .1))
-                    for x in range(-10, 1080, 44))
     crane = (tube("M860 340V130L690 96", YELLOW, 18) + line("M694 100V150") + circle(860, 130, 17, soft(ORANGE))
              + path("M654 178q40 -56 80 0Z", soft(RED)) + place(gear(STEEL), 694, 196, .42))
-    return (clouds + fence + crane + heap(-40, 300, 170) + heap(430, 280, 120) + heap(800, 320, 180)
+    # The heaps keep inside the picture, so the fence beside it goes on bare.
+    return (clouds + fence() + crane + heap(12, 290, 170) + heap(430, 280, 120) + heap(760, 300, 180)
             + barrel(720, 272, TEAL) + tyre(420, 320))
 
 
@@ -77,4 +86,5 @@ def generate():
          *(place(tile(RED), x, y, .5) for x, y in linked), tube("M25 24H75V74", WHITE, 7, 3), outline=5)
     save("metal_collect/metal_speech_tail", 36, 40, flat(path("M36 4H29L3 30L29 34H36Z", WHITE)),
          line("M29 4L3 30L29 34"), outline=4)
-    save("metal_collect/metal_yard", 1080, 380, yard(), outline=4)
+    save("metal_collect/metal_yard", YARD_WIDTH, 380, yard(), outline=4)
+    save("metal_collect/metal_yard_room", YARD_WIDTH, 380, fence(), outline=4)

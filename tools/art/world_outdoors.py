@@ -27,8 +27,8 @@ def house(x, width, height, wall, roof, shop=None):
 
 
 def road(colour, kerb):
-    return (band(1650, HEIGHT + 10, gradient(dark(colour, .12), colour, colour)) + band(1636, 1660, kerb)
-            + line("M20 1790H1000", CREAM, 12, stroke_dasharray="90 80"))
+    return room(band(1650, HEIGHT + 10, gradient(dark(colour, .12), colour, colour)), band(1636, 1660, kerb),
+                line("M20 1790H1000", CREAM, 12, stroke_dasharray="90 76.67"))
 
 
 def street():
@@ -38,14 +38,14 @@ def street():
                     + motif("letter", 0, -82, .36), 722, 1560)
     return (sky("#3f9ff2", "#7ecbff", "#e2f6ff"), sun(720, 640, 76), cloud(200, 620, 1.2), cloud(830, 740, 1),
             cloud(480, 380, .8),
-            cloud(420, 1040, .6), cloud(60, 880, .7), hot_air_balloon(330, 820, .7, RED), birds(560, 930),
+            cloud(420, 1040, .6), cloud(96, 880, .7), hot_air_balloon(330, 820, .7, RED), birds(560, 930),
             skyline(4, 1160, 1010, "#b0d9f7", "#d8eeff"), hills(1330, 90, "#a8dfa0"), tree(420, 1440, 1),
             tree(610, 1440, 1.15, LIME),
             house(390, 220, 260, "#fff0c4", TEAL), house(176, 190, 356, "#ffd98a", RED, "apple"),
             house(640, 190, 356, "#bfe8d6", PURPLE, "cup"),
-            house(-50, 220, 452, "#ffab94", NAVY, "candy"), house(834, 220, 452, "#ffbcd9", BLUE, "book"),
+            house(8, 196, 452, "#ffab94", NAVY, "candy"), house(826, 166, 452, "#ffbcd9", BLUE, "book"),
             ground("#e8dcc8"), floor_lines("#d3c4ac", 110, (1550,)), road("#6b7394", "#c3bab0"),
-            bush(40, 1530, 1), bush(960, 1530, 1, berry=YELLOW), lamp_post(120, 1590, 1.1), tree(900, 1590, .85),
+            bush(80, 1530, 1), bush(920, 1530, 1, berry=YELLOW), lamp_post(120, 1590, 1.1), tree(900, 1590, .85),
             hydrant, postbox)
 
 
@@ -66,26 +66,26 @@ def tent(x, y, scale, colour):
 
 
 def funfair():
-    rainbow = group(*(circle(420, 1120, 560 - i * 24, "none", stroke=c, stroke_width=24)
+    rainbow = group(*(circle(480, 1120, 460 - i * 24, "none", stroke=c, stroke_width=24)
                       for i, c in enumerate((RED, ORANGE, YELLOW, LIME, SKY, PURPLE))), opacity=.4)
-    track = "M-20 1130C60 900 170 960 230 1140S380 1250 460 1330"
-    coaster = (clipped("trestle", path(track + "V1480H-20Z", INK),
+    track = "M40 1470C40 1200 100 900 170 980S200 1140 230 1140S380 1250 460 1330"
+    coaster = (clipped("trestle", path(track + "V1480H40Z", INK),
                        line("".join(f"M{x} 900V1480" for x in range(10, 460, 40))
                        + "".join(f"M0 {y}H460" for y in range(1060, 1480, 70)), WHITE, 5)) + tube(track, RED, 10, 3)
                + "".join(place(circle(0, -40, 12, SKIN) + rect(-23, -32, 46, 26, soft(c), 9), x, y, angle=a)
-                         for x, y, a, c in ((58, 1010, -36, YELLOW), (102, 996, 4, BLUE), (146, 1014, 38, MINT))))
-    fence = (band(1436, 1448, WHITE)
-             + "".join(path(f"M{x} 1484v-62l11-14l11 14v62Z", WHITE) for x in range(0, WIDTH, 38)))
+                         for x, y, a, c in ((112, 944, -50, YELLOW), (152, 962, 30, BLUE), (190, 1070, 74, MINT))))
+    fence = room(band(1436, 1448, WHITE),
+                 "".join(path(f"M{number(x)} 1484v-62l11-14l11 14v62Z", WHITE) for x in spaced(0, 38)))
     meadow = "".join(motif("flower", x, y, .24) if size > .6 else tuft(x, y, "#5bb04c")
-                     for x, y, size in scatter(5, 60, 1510, 2050))
-    return (sky("#56b8f7", "#a5e0ff", "#fff0e0"), rainbow, cloud(880, 800, 1.2), cloud(70, 720, 1.1),
+                     for x, y, size in scatter(5, 60, 1510, 2050, 30))
+    return (sky("#56b8f7", "#a5e0ff", "#fff0e0"), rainbow, cloud(820, 800, 1.2), cloud(140, 720, 1.1),
             cloud(560, 440, .9),
             balloon(300, 760, RED, .8), balloon(380, 860, YELLOW, .6), hot_air_balloon(760, 540, .75, PURPLE),
             hills(1330, 90, "#bfe9b0"), coaster, ferris_wheel(660, 1090, 225), hills(1440, 50, "#9cdc84", 4),
-            tree(960, 1470, 1.1, PINK),
+            tree(900, 1470, 1.1, PINK),
             fence, ground("#7ccb5e"), meadow,
             flat(ellipse(500, 1610, 400, 84, "#f3dfae"), path("M400 1660L280 2100H720L600 1660Z", "#f3dfae")),
-            tent(110, 1520, 1, RED), tent(880, 1530, .75, BLUE), bush(280, 1520, .7), bush(730, 1524, .6, berry=YELLOW),
+            tent(160, 1520, 1, RED), tent(880, 1530, .75, BLUE), bush(280, 1520, .7), bush(730, 1524, .6, berry=YELLOW),
             balloon(700, 1350, PINK, .7), balloon(742, 1376, YELLOW, .7))
 
 
@@ -95,14 +95,14 @@ def freight(x, y, colour, width=150):
 
 
 def harbour():
-    ripples = line("".join(f"M{x} {y}q12-10 24 0t24 0" for x, y, _ in scatter(3, 44, 1230, 1470)), "#d6f6ff", 4,
-                   opacity=.8)
+    ripples = wrapped(line("".join(f"M{x} {y}q12-10 24 0t24 0" for x, y, _ in scatter(3, 44, 1230, 1470)), "#d6f6ff",
+                           4, opacity=.8))
     lighthouse = place(flat(path("M0-330L-520-440V-260Z", CREAM, opacity=.35))
                        + path("M-130 20Q-90-50 0-44T150 20Z", soft(STEEL))
                        + path("M-54-30L-34-300H34L54-30Z", soft(WHITE))
                        + path("M-50-84L-46-138H46L50-84ZM-42-192L-38-246H38L42-192Z", RED)
                        + rect(-26, -354, 52, 50, YELLOW) + rect(-46, -308, 92, 14, SLATE, 5)
-                       + path("M-38-352L0-394L38-352Z", RED), 890, 1250)
+                       + path("M-38-352L0-394L38-352Z", RED), 844, 1250)
     ship = place(cloud(-170, -190, .4) + rect(-128, -160, 30, 50, YELLOW) + rect(-150, -120, 84, 80, WHITE, 8)
                  + window_grid(-140, -106, 3, 1, 16, 16, 8, SKY)
                  + place("".join(freight(i * 120, -j * 70, CHEERFUL[(i + j * 3) % 7], 120) for i in range(3)
@@ -111,20 +111,20 @@ def harbour():
                  1236, .95)
     boat = place(path("M0-20V-140L64-20Z", WHITE) + path("M-8-20V-112L-54-20Z", PINK)
                  + path("M-60-14H68L44 14H-40Z", soft(ORANGE)), 728, 1400, .8)
-    crane = (line("M52 1470" + "l56-50l-56-50" * 7, GOLD, 7) + tube("M50 1480V760M110 1480V760", GOLD, 10, 2.5)
+    crane = place(line("M52 1470" + "l56-50l-56-50" * 7, GOLD, 7) + tube("M50 1480V760M110 1480V760", GOLD, 10, 2.5)
              + line("M-10 770L80 660L400 770M330 790V880l-56 40M330 880l56 40", width=4)
              + rect(-20, 764, 440, 28, soft(GOLD), 6)
-             + rect(36, 792, 104, 76, soft(RED), 12) + rect(84, 806, 44, 34, GLASS, 6) + freight(255, 990, TEAL))
-    posts = (line("M-10 1420" + "q72 50 145 0" * 7, CREAM, 7)
-             + "".join(rect(x, 1400, 28, 86, soft(BROWN), 9) for x in range(121, WIDTH, 145)))
+             + rect(36, 792, 104, 76, soft(RED), 12) + rect(84, 806, 44, 34, GLASS, 6) + freight(255, 990, TEAL), 40)
+    posts = room(line("M-14 1420" + "q71.43 50 142.86 0" * 8, CREAM, 7),
+                 "".join(rect(number(x), 1400, 28, 86, soft(BROWN), 9) for x in spaced(115, 145)))
     return (sky("#58b0f0", "#b2e2fa", "#ffeccc", "#ffeccc"), sun(640, 700, 66), cloud(760, 790, .9),
             cloud(260, 540, 1.2), cloud(860, 440, .8),
             birds(440, 620), birds(560, 1000),
             flat(path("M60 1210Q200 1090 330 1210ZM640 1210Q760 1130 900 1210Z", "#a5d8c8")),
-            flat(band(1206, 1500, gradient("#86dcee", "#38a8dc"))), ripples, lighthouse, ship, boat, posts,
+            room(flat(band(1206, 1500, gradient("#86dcee", "#38a8dc")))), ripples, lighthouse, ship, boat, posts,
             ground("#b98a5c"),
-            floor_lines("#9c7048", 84), band(1474, 1494, WOOD), crane, freight(-20, 1530, RED, 190),
-            freight(-10, 1460, BLUE),
+            floor_lines("#9c7048", 84), band(1474, 1494, WOOD), crane, freight(12, 1530, RED, 190),
+            freight(22, 1460, BLUE),
             crate(900, 1560, 110), crate(920, 1450, 76), motif("fish", 920, 1360, .6), motif("buoy", 280, 1450, .66),
             drum(730, 1540, .7, TEAL),
             motif("anchor", 80, 1640, .9, -60), motif("star", 920, 1680, .5, 20))
@@ -171,8 +171,8 @@ def city():
             skyline(2, 1080, 880, "#c694cf", "#e6b8d8"),
             skyline(9, 1260, 1080, "#9c7fc8", "#ffdcb0"), spire, monorail, tower(165, 160, 1010, "#6fa6d8"),
             tower(680, 160, 1060, "#e08cae"),
-            tower(-20, 180, 800, "#7878cc"), tower(845, 180, 860, "#58aebc"), neon(100, 1080, "note", PINK),
-            neon(910, 1160, "cup", MINT),
+            tower(10, 170, 800, "#7878cc"), tower(830, 160, 860, "#58aebc"), neon(112, 1080, "note", PINK),
+            neon(888, 1160, "cup", MINT),
             neon(720, 1160, "heart", YELLOW), ground("#aaa6c8"), floor_lines("#9692b8", 110, (1550,)),
             road("#565d80", "#8a88ac"),
             lamp_post(280, 1560, .8), lights, potted_plant(70, 1590, 1, PURPLE), potted_plant(930, 1590, 1, PURPLE))
@@ -203,17 +203,17 @@ def cactus(x, y, scale):
 def desert():
     pyramids = "".join(place(path("M0-150L-150 0H150Z", soft("#ffd884")) + flat(path("M0-150L150 0H44Z", "#e8ac5c")),
                              x, 1440, s) for x, s in ((690, .9), (560, .6)))
-    pebbles = "".join(ellipse(x, y, 8 + size * 14, 5 + size * 7,
+    pebbles = wrapped("".join(ellipse(x, y, 8 + size * 14, 5 + size * 7,
                               "#dba268") if size > .55 else line(f"M{x} {y}q30-12 60 0t60 0", "#e0aa64", 4)
-                      for x, y, size in scatter(6, 40, 1520, 2060))
+                      for x, y, size in scatter(6, 40, 1520, 2060)))
     return (sky("#4aa8ec", "#a8dff5", "#ffe6b8"), sun(270, 640, 80), cloud(800, 560, 1.1),
             hot_air_balloon(620, 700, .8, ORANGE),
-            hot_air_balloon(760, 800, .4, TEAL), birds(400, 500, NAVY), mountain(170, 860, 460, "#a9b4e8"),
-            mountain(850, 840, 480, "#a9b4e8"),
+            hot_air_balloon(760, 800, .4, TEAL), birds(400, 500, NAVY),
+            wrapped(mountain(170, 860, 460, "#a9b4e8") + mountain(850, 840, 480, "#a9b4e8")),
             cloud(250, 1060, .8), mountain(500, 970, 440, "#8c96d8"), cloud(690, 1130, .6),
             hills(1380, 50, "#a0cfa4", 4),
             *(pine(x, 1372, s) for x, s in ((260, .55), (310, .7), (370, .5), (450, .6), (760, .55))),
             hills(1450, 40, "#fadc9c", 3, 60), pyramids,
-            mesa(50, 1490, 1.15), mesa(960, 1490, .95, True), flat(ground("#eebf78")), pebbles,
+            mesa(130, 1490, .85), mesa(880, 1490, .7, True), room(flat(ground("#eebf78"))), pebbles,
             cactus(100, 1620, 1.05), cactus(290, 1530, .55),
             cactus(730, 1540, .45), cactus(920, 1600, .75), motif("skull", 880, 1690, .5, 14))

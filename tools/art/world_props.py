@@ -9,22 +9,55 @@ WIDTH, HEIGHT, HORIZON = 1000, 2100, 1480
 CHEERFUL = (RED, YELLOW, MINT, SKY, PINK, ORANGE, PURPLE)
 
 
+class Room(str):
+    """Walls, floor and sky, which go on past the sides of the picture in a wide window. They repeat every
+    WIDTH across, so that the picture and the room beside it meet without a seam; props stay in the picture."""
+
+
+def room(*parts):
+    return Room("".join(parts))
+
+
+def wrapped(content):
+    """Content that lies between -WIDTH and 2 * WIDTH, with copies a WIDTH to either side: what leaves the
+    picture at one side comes back at the other, so the room repeats across without a seam."""
+    return room(place(content, -WIDTH), content, place(content, WIDTH))
+
+
+def spaced(first, step, last=WIDTH):
+    """Points `step` apart from `first`, the step nudged so that a whole number of them fill the WIDTH."""
+    pitch = WIDTH / max(1, round(WIDTH / step))
+    points = (first + i * pitch for i in range(-1, round(WIDTH / pitch) + 1))
+    return [x for x in points if -pitch < x < last]
+
+
 def band(top, bottom, fill, **more):
-    return rect(-10, top, WIDTH + 20, bottom - top, fill, **more)
+    return room(rect(-10, top, WIDTH + 20, bottom - top, fill, **more))
 
 
 def sky(*colours):
-    return flat(band(0, HORIZON + 40, gradient(*colours)))
+    return room(flat(band(0, HORIZON + 40, gradient(*colours))))
 
 
 def ground(colour, top=HORIZON):
     return band(top, HEIGHT + 10, gradient(light(colour, .22), colour, colour))
 
 
-def scatter(seed, count, top, bottom):
+def faded_at_sides(name, content):
+    """Content drawn in the middle of the picture only, fading out toward its sides, where the room goes on
+    without it: the lines of a floor that run to the picture's own vanishing point."""
+    stops = "".join(tag("stop", offset=offset, stop_color=colour)
+                    for offset, colour in ((0, "#000000"), (.22, "#ffffff"), (.78, "#ffffff"), (1, "#000000")))
+    return (tag("linearGradient", stops, id=f"{name}-fade")
+            + tag("mask", rect(0, 0, WIDTH, HEIGHT, f"url(#{name}-fade)", stroke="none"), id=name)
+            + group(content, mask=f"url(#{name})"))
+
+
+def scatter(seed, count, top, bottom, margin=0):
     """Repeatable points across the picture, each with a share from 0 to 1 to vary it by."""
     dice = random.Random(seed)
-    return [(dice.randrange(WIDTH), dice.randrange(top, bottom), round(dice.random(), 2)) for _ in range(count)]
+    points = [(dice.randrange(WIDTH), dice.randrange(top, bottom), round(dice.random(), 2)) for _ in range(count)]
+    return [(x, y, share) for x, y, share in points if margin <= x < WIDTH - margin]
 
 
 def receding_x(column, y):
@@ -33,9 +66,11 @@ def receding_x(column, y):
 
 
 def floor_lines(colour, spacing, rows=()):
+    """The lines that run away to the vanishing point, and those across, which go on beside the picture."""
     away = "".join(f"M{500 + x} {HORIZON}L{receding_x(x, HEIGHT)} {HEIGHT}"
                    for x in range(-6 * spacing, 7 * spacing, spacing))
-    return line(away + "".join(f"M0 {y}H{WIDTH}" for y in rows), colour, 3)
+    across = room(line("".join(f"M-10 {y}H{WIDTH + 10}" for y in rows), colour, 3)) if rows else ""
+    return faded_at_sides("floor", line(away, colour, 3)), across
 
 
 def cloud(x, y, scale=1, colour=WHITE, opacity=.95):
@@ -54,15 +89,15 @@ def birds(x, y, colour=WHITE):
 
 
 def starfield(seed, count, bottom):
-    return flat(*(star(x, y, 9 + 50 * (size - .8), CREAM, 4, .3) if size > .8
-                  else circle(x, y, 1.2 + size * 3, WHITE, opacity=.35 + size * .7)
-                  for x, y, size in scatter(seed, count, 0, bottom)))
+    return wrapped(flat(*(star(x, y, 9 + 50 * (size - .8), CREAM, 4, .3) if size > .8
+                          else circle(x, y, 1.2 + size * 3, WHITE, opacity=.35 + size * .7)
+                          for x, y, size in scatter(seed, count, 0, bottom))))
 
 
 def hills(y, height, colour, count=3, shift=0):
-    step = (WIDTH + 400) // count
-    return flat(path(f"M{-200 + shift} {y}" + f"q{step // 2} {-2 * height} {step} 0" * count + f"V{HORIZON + 40}H-200Z",
-                     gradient(light(colour, .15), colour)))
+    step = WIDTH / max(1, round(WIDTH * count / (WIDTH + 400)))
+    outline = f"M{number(shift - WIDTH)} {y}" + f"q{number(step / 2)} {-2 * height} {number(step)} 0" * round(3 * WIDTH / step)
+    return room(flat(path(outline + f"V{HORIZON + 40}H{number(shift - WIDTH)}Z", gradient(light(colour, .15), colour))))
 
 
 def window_grid(x, y, columns, rows, width, height, gap, fill, radius=3, **more):
@@ -82,7 +117,7 @@ def skyline(seed, lowest, highest, colour, lamp, base=HORIZON):
             dashes = " ".join(f"16 {dice.choice((14, 14, 14, 44))}" for _ in range(5))
             parts.append(line(f"M{x + 19 + column * 24} {top + 20}V{base}", lamp, 12, stroke_dasharray=dashes))
         x += width + dice.randint(-6, 14)
-    return flat(*parts, stroke_linecap="butt")
+    return wrapped(flat(*parts, stroke_linecap="butt"))
 
 
 def tree(x, y, scale=1, colour=GREEN):
@@ -108,15 +143,18 @@ def tuft(x, y, colour):
     return line(f"M{x} {y}l-11-16M{x + 5} {y}v-22M{x + 10} {y}l11-16", colour, 4)
 
 
-def bunting(left, right, sag, count=11):
-    """Pennants on a string right across the picture, hung from two heights."""
-    parts = [line(f"M0 {left}Q500 {(left + right) // 2 + 2 * sag} 1000 {right}")]
+def bunting(left, right, sag, count=11, reach=(40, WIDTH - 40)):
+    """Pennants on a string across the picture, hung from two heights on hooks at the `reach` of it."""
+    start, end = reach
+    span = end - start
+    hooks = "".join(circle(x, y, 9, WOOD) for x, y in ((start, left), (end, right)))
+    parts = [line(f"M{start} {left}Q{(start + end) // 2} {(left + right) // 2 + 2 * sag} {end} {right}")]
     for i in range(count):
         t = (i + .5) / count
-        tilt = math.degrees(math.atan2(right - left + 4 * sag * (1 - 2 * t), WIDTH))
+        tilt = math.degrees(math.atan2(right - left + 4 * sag * (1 - 2 * t), span))
         parts.append(place(path("M-32 0H32L0 68Z", soft(light(CHEERFUL[i % 7], .15))),
-                           WIDTH * t, left + (right - left) * t + 4 * sag * t * (1 - t), angle=tilt))
-    return "".join(parts)
+                           start + span * t, left + (right - left) * t + 4 * sag * t * (1 - t), angle=tilt))
+    return "".join(parts) + hooks
 
 
 def lamp_post(x, y, scale=1):

@@ -1,10 +1,13 @@
-"""The twelve backgrounds. The bin stands at (500, 1600), and the view zooms in on that point."""
+"""The twelve backgrounds. The bin stands at (500, 1600), and the view zooms in on that point.
+
+Each is drawn twice: whole, and as the room alone (`<id>_room`), which a wide window shows to either side of it.
+"""
 
 from svg import INK, group, save
 from world_depths import cosmos, ocean, orbit
 from world_indoors import childs_room, factory, kitchen, school
 from world_outdoors import city, desert, funfair, harbour, street
-from world_props import HEIGHT, WIDTH
+from world_props import HEIGHT, WIDTH, Room
 
 FIRST_ID = 3001
 
@@ -16,6 +19,20 @@ SCENES = (
 )
 
 
+def layers(parts):
+    for part in parts:
+        if isinstance(part, tuple):
+            yield from layers(part)
+        else:
+            yield part
+
+
+def draw(name, parts, ink):
+    save(name, WIDTH, HEIGHT, group("".join(parts).replace(INK, ink), stroke=ink), outline=3)
+
+
 def generate():
     for key, (scene, ink) in enumerate(SCENES, FIRST_ID):
-        save(f"world/themes/{key}", WIDTH, HEIGHT, group("".join(scene()).replace(INK, ink), stroke=ink), outline=3)
+        parts = list(layers(scene()))
+        draw(f"world/themes/{key}", parts, ink)
+        draw(f"world/themes/{key}_room", [part for part in parts if isinstance(part, Room)], ink)

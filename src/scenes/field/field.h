@@ -42,6 +42,11 @@ void BuildVehicles(OnPlayScene& scene);
 void RegisterBinTemplate();
 void RegisterTrashTemplates();
 
+// Keeps a piece of the interface where it stands by the bin, its middle `away` canvas units from a corner
+// of the bin's picture, wherever the window's shape and the pages put the bin and whatever its scale. The
+// corner runs from the picture's bottom left (0, 0) to its top right (1, 1).
+void StandByTheBin(Node& node, Vec2 corner, Vec2 away);
+
 void BuildSellControls(OnPlayScene& scene);
 void BuildSkillButtons(OnPlayScene& scene);
 void BuildFraming(OnPlayScene& scene);

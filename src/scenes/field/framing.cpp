@@ -37,10 +37,10 @@ Rect Lerp(const Rect& from, const Rect& to, float t) {
 
 // An open bottom page takes the lower half of the screen, and the skill bar rides on it. On a narrow screen
 // the bin then stands on the page's edge at the right, and the skill bar's buttons move aside under the
-// mission card; on a wide one it steps beside the page. With every page closed the world is at its full
-// scale, and it shrinks to the largest at which the bin fits beside an open page in the same eased motion
-// as the page. The tutorial opens and closes pages between its lines, so it keeps the open page's scale
-// throughout, and the field does not zoom in and out as it talks.
+// mission card; on a wide one it steps beside the page, next to the sell and press buttons. With every page
+// closed the world is at its full scale, and it shrinks to the largest at which the bin fits beside an open
+// page in the same eased motion as the page. The tutorial opens and closes pages between its lines, so it
+// keeps the open page's scale throughout, and the field does not zoom in and out as it talks.
 class Framing : public Component {
  public:
   explicit Framing(const Hud& hud)
@@ -68,7 +68,8 @@ class Framing : public Component {
     const float shift = Eased(Ease::InOutSine, lifted);
 
     const Rect closed = Closed(canvas, closedZoom_);
-    const Rect open = stepsAside ? Fit(beside, openZoom, closed.min.y) : Fit(above, openZoom, above.min.y);
+    const Rect open =
+        stepsAside ? Fit(beside, openZoom, closed.min.y, 0) : Fit(above, openZoom, above.min.y, 0.5f);
     PlaceButtons(stepsAside ? 0 : shift);
     Frame(Lerp(closed, open, shift), gorvik::Lerp(closedZoom_, openZoom, shift));
   }
@@ -100,11 +101,13 @@ class Framing : public Component {
     return Rect::Around({canvas.x / 2, bottom + PictureSide(zoom) / 2}, Vec2{1, 1} * PictureSide(zoom));
   }
 
-  // The picture in the middle of the area's width, its bottom as near this height as the area allows.
-  static Rect Fit(const Rect& area, float zoom, float bottom) {
+  // The picture `across` the area's width from its left (0) to its right (1), its bottom as near this height
+  // as the area allows.
+  static Rect Fit(const Rect& area, float zoom, float bottom, float across) {
     const float side = PictureSide(zoom);
+    const float x = gorvik::Lerp(area.min.x, area.max.x - side, across);
     const float y = std::clamp(bottom, area.min.y, area.max.y - side);
-    return {{area.Center().x - side / 2, y}, {area.Center().x + side / 2, y + side}};
+    return {{x, y}, {x + side, y + side}};
   }
 
   void PlaceButtons(float aside) {
@@ -142,6 +145,7 @@ class Framing : public Component {
 
 void BuildFraming(OnPlayScene& scene) {
   scene.managers.AddChild().Add<Framing>(scene.hud);
+  StandByTheBin(scene.hud.guardian, {0, 0}, layout::kGuardianFromBin);
 }
 
 }  // namespace gorvik::field

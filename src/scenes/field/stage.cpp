@@ -10,23 +10,28 @@ namespace {
 constexpr Vec2 kBackgroundSize{10, 21};
 // How far up the picture the bin stands.
 constexpr float kGroundShare = 500.0f / 2100;
-constexpr int kRepeatsEachSide = 2;
+// The room goes on so far to either side of the picture, and over it, for the widest and tallest windows.
+constexpr int kRoomsEachSide = 4;
 
 // They continue the bottom edge of each theme's picture.
 constexpr std::uint32_t kGroundColors[] = {0xd9a066, 0xf3e3c8, 0xc98f5a, 0x6b7394, 0x7ccb5e, 0xb98a5c,
                                            0x8c93ad, 0x565d80, 0xeebf78, 0xe8d29a, 0xaab4cf, 0x5b479c};
 
-// Mirror images to the sides and above meet the picture without a seam, whatever the shape of the window.
+// The theme's picture, once, in a room that goes on beside it and, reflected, above it, whatever the shape
+// of the window. The room is drawn so that its copies meet the picture and each other without a seam.
 void LoadBackground(ThemeObject& holder) {
   constexpr Vec2 kPitch = kBackgroundSize * 0.998f;
+  const std::string picture = ToText(holder.id);
+  const std::string room = picture + "_room";
   Node& background = holder.node().AddChild({.sizeDelta = kBackgroundSize, .pivot = {0.5f, kGroundShare}});
   for (int row = 0; row < 2; ++row) {
-    for (int column = -kRepeatsEachSide; column <= kRepeatsEachSide; ++column) {
+    for (int column = -kRoomsEachSide; column <= kRoomsEachSide; ++column) {
       const Vec2 cell{static_cast<float>(column), static_cast<float>(row)};
+      const bool middle = row == 0 && column == 0;
       Node& tile = kit::Icon(background, {.anchoredPosition = cell * kPitch, .sizeDelta = kBackgroundSize},
-                             ToText(holder.id))
+                             middle ? picture : room)
                        .node();
-      tile.SetScale({column % 2 == 0 ? 1.0f : -1.0f, row == 0 ? 1.0f : -1.0f});
+      if (row == 1) tile.SetScale({1, -1});
     }
   }
 }

@@ -40,16 +40,19 @@ class Papering : public Component {
     const Vec2 pitch = size_ * 0.998f;
     const Vec2 window = Engine::current().canvasSize();
     const int columns = std::max(columns_, Reach(window.x, pitch.x));
-    const int rows = repeat_ == Repeat::MirrorsInARow ? 0 : std::max(rows_, Reach(window.y, pitch.y));
+    const bool inARow = repeat_ == Repeat::MirrorsInARow || repeat_ == Repeat::InItsRoom;
+    const int rows = inARow ? 0 : std::max(rows_, Reach(window.y, pitch.y));
     for (int row = -rows; row <= rows; ++row) {
       for (int column = -columns; column <= columns; ++column) {
         if (std::abs(row) <= rows_ && std::abs(column) <= columns_) continue;
         const Vec2 cell{static_cast<float>(column), static_cast<float>(row)};
-        Node& copy =
-            Icon(node(), Place::Center(cell.x * pitch.x, cell.y * pitch.y, size_.x, size_.y), picture_)
-                .node();
+        const bool room = repeat_ == Repeat::InItsRoom && column != 0;
+        Node& copy = Icon(node(), Place::Center(cell.x * pitch.x, cell.y * pitch.y, size_.x, size_.y),
+                          room ? picture_ + "_room" : picture_)
+                         .node();
         const auto flip = [this](int index) {
-          return repeat_ != Repeat::Tiles && index % 2 != 0 ? -1.0f : 1.0f;
+          const bool mirrors = repeat_ == Repeat::Mirrors || repeat_ == Repeat::MirrorsInARow;
+          return mirrors && index % 2 != 0 ? -1.0f : 1.0f;
         };
         copy.SetScale({flip(column), flip(row)});
       }

@@ -47,6 +47,9 @@ enum class Repeat {
   Mirrors,
   // Mirrored side by side only, for a ground or a skyline.
   MirrorsInARow,
+  // Once, with the room drawn for it, "<picture>_room", going on to either side, for a scene whose props
+  // must not repeat.
+  InItsRoom,
 };
 
 // Lays copies of a picture around the middle of `place` until they cover the window, whatever its shape, and

@@ -42,8 +42,10 @@ inline const Place kAutoButton =
     Place::TopRight(12, 244 + 2 * kSideButtonPitch, kSideButtonSize, kSideButtonPitch + kSideButtonSize);
 inline const Place kBalloon = Place::TopRight(140, 210, 120, 150);
 
-// Its feet are on the ground, a step in front of the bin.
+// Its feet are on the ground, a step in front of the bin; the field keeps it there, from the bottom left
+// corner of the bin's picture, when the bin stands elsewhere.
 inline const Place kGuardian = Place::Center(-278, -240, 160, 190);
+inline constexpr Vec2 kGuardianFromBin{-38, 50};
 
 inline const Place kSkillBar = Place::Bottom(0, kTabBarHeight + 10, 720, 148);
 inline const Place kFeverButton = Place::BottomLeft(12, 0, 144, 144);

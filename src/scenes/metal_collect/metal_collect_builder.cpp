@@ -33,8 +33,7 @@ void BuildYard(Node& backdrop) {
   const Place ground{
       .anchorMin = {0, 0}, .anchorMax = {1, 0.5f}, .anchoredPosition = {0, 100}, .sizeDelta = {0, 200}};
   kit::Backdrop(backdrop, ground, Color::Hex(0xc98f5a), Color::Hex(0x8a5a3c));
-  kit::Wallpaper(backdrop, Place::Center(0, 360, 0, 0), "metal_yard", {1080, 380},
-                 kit::Repeat::MirrorsInARow);
+  kit::Wallpaper(backdrop, Place::Center(0, 360, 0, 0), "metal_yard", {1080, 380}, kit::Repeat::InItsRoom);
 }
 
 void BuildSpeechBox(MetalCollectManager& page, Node& stage) {

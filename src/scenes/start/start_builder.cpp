@@ -2,6 +2,7 @@
 #include "engine/rig.h"
 #include "platform/device.h"
 #include "scenes/builders.h"
+#include "scenes/field/field.h"
 #include "scenes/kit/guardian.h"
 #include "scenes/kit/kit.h"
 #include "scenes/start/start_pieces.h"
@@ -14,6 +15,9 @@ namespace gorvik {
 namespace {
 
 constexpr int kTapToStartText = 1030001;
+// The logo over the middle of the bin's rim, and the guardian at its foot.
+constexpr Vec2 kCrestOverTheRim{0, 200};
+constexpr Vec2 kGuardianFromBin{-16, 68};
 
 // The play field shows through, and a tap anywhere starts the game.
 void BuildTitlePage(Node& titleCanvas, DatabaseManager& client) {
@@ -21,12 +25,14 @@ void BuildTitlePage(Node& titleCanvas, DatabaseManager& client) {
   page.Add<Button>().onClick.AddListener([&client] { client.OnPage(); });
 
   Node& crest = kit::PopIn(kit::Group(page, Place::Top(0, 70, 646, 361)));
+  field::StandByTheBin(crest, {0.5f, 1}, kCrestOverTheRim);
   kit::Rays(crest, Place::Center(0, -20, 860, 860), kit::kWhite.WithAlpha(0.55f));
   kit::Bob(AddLogo(crest, Place::Fill()), {0, 7}, 2.6f);
 
   page.AddChild(Place::BottomBar(0, 400)).Add<Image>().SetPicture("title_shade");
   Node& strip = kit::CenterStrip(page);
-  BIND(client, guardian, kit::Guardian(strip, Place::Center(-256, -222, 190, 226)));
+  Node& guardian = BIND(client, guardian, kit::Guardian(strip, Place::Center(-256, -222, 190, 226))).node();
+  field::StandByTheBin(guardian, {0, 0}, kGuardianFromBin);
 
   Node& prompt =
       kit::Plate(strip, Place::Bottom(0, 92, 480, 104), kit::Finish::Glossy, kit::Tone::Green, kit::kPill)

@@ -1,6 +1,7 @@
 #include "core/game_manager.h"
 #include "core/trash_can_changer.h"
 #include "data/data_manager.h"
+#include "data/tables/row_search.h"
 #include "dev/gallery/gallery.h"
 #include "dev/late_game.h"
 #include "progression/fever_manager.h"
@@ -51,6 +52,42 @@ GalleryPage World(int themeIndex) {
 
 const GalleryPages kWorlds{World(0), World(1), World(2), World(3), World(4),  World(5),
                            World(6), World(7), World(8), World(9), World(10), World(11)};
+
+constexpr Vec2 kWideWindow{1920, 1080};
+constexpr Vec2 kTallWindow{600, 1800};
+
+// At a world's last bin the view takes in the most of its room, the more so beside an open page.
+void AtTheLastBin(Player& record, int themeIndex) {
+  LateGameIn(record, themeIndex);
+  const Themes::Theme& theme = Data().theme.listthemeRow[themeIndex];
+  const int last = Data().bin.ReturnIndex(theme.using_bin.back());
+  for (int index = 0; index <= last; ++index) AddOnce(record.unlocked_Bin, index);
+  record.nowUsedBin = theme.using_bin.back();
+}
+
+void OpenTheTrashPage(Driver& game) {
+  game.Tap("bottomMenuButtons[1].myBtn");
+}
+
+// Each world's room in a maximised window, which it must widen without repeating what stands in it.
+GalleryPage WideRoom(int themeIndex) {
+  return {.name = "field-wide-room-" + std::to_string(3001 + themeIndex),
+          .prepare = [themeIndex](Player& record) { AtTheLastBin(record, themeIndex); },
+          .windowSize = kWideWindow};
+}
+
+const GalleryPages kWideRooms{WideRoom(0), WideRoom(1), WideRoom(2), WideRoom(3), WideRoom(4),  WideRoom(5),
+                              WideRoom(6), WideRoom(7), WideRoom(8), WideRoom(9), WideRoom(10), WideRoom(11)};
+
+const GalleryPages kOddWindows{
+    {.name = "field-wide-filling", .prepare = ThreeKinds, .reach = Fill, .windowSize = kWideWindow},
+    {.name = "field-tall-filling", .prepare = ThreeKinds, .reach = Fill, .windowSize = kTallWindow},
+    {.name = "field-wide-page",
+     .prepare = [](Player& record) { AtTheLastBin(record, 0); },
+     .reach = OpenTheTrashPage,
+     .windowSize = kWideWindow},
+    {.name = "field-tall-page", .prepare = ThreeKinds, .reach = OpenTheTrashPage, .windowSize = kTallWindow},
+};
 
 const GalleryPages kPages{
     {.name = "field-filling", .prepare = ThreeKinds, .reach = Fill},

@@ -7,6 +7,7 @@
 
 #include "data/data_manager.h"
 #include "dev/driver_options.h"
+#include "dev/gallery/scene_apart.h"
 #include "dev/gallery/split_words.h"
 #include "dev/overlaps.h"
 #include "engine/drawing/pictures.h"
@@ -35,6 +36,7 @@ void NoteFlaws(const Driver& driver, Flaws& flaws) {
   }
   std::ranges::move(FindOverlaps(driver.engine()), std::back_inserter(flaws));
   std::ranges::move(FindSplitWords(driver), std::back_inserter(flaws));
+  std::ranges::move(FindSceneApart(driver), std::back_inserter(flaws));
 }
 
 // A page that cannot be reached is pictured as far as it got.
@@ -42,6 +44,7 @@ std::vector<Picture> Photograph(const GalleryPage& page, const CommandLine& line
   Driver driver;
   driver.options.settings = page.settings;
   ApplyOptions(line, driver);
+  if (page.windowSize) driver.windowSize = *page.windowSize;
   Flaws unreached;
   try {
     Reach(page, driver);

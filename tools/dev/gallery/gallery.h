@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "app/command_line.h"
@@ -30,6 +31,9 @@ struct GalleryPage {
   std::function<void(Driver&, const std::function<void(const std::string&)>& take)> tour;
   // Values that replace those of the settings file, such as "remoteConfig.<key>".
   std::map<std::string, std::string> settings;
+  // The window in which it is pictured whatever the size asked for, to see how the scene fits one that is
+  // much wider or taller than a phone.
+  std::optional<Vec2> windowSize;
 };
 
 // Each feature's file in this folder defines one constant of this type.

@@ -66,6 +66,8 @@ void FlyToCounter::LaunchIcon(const std::shared_ptr<Run>& run) {
   Node& icon = PoolManager::inst->GetPoolItem(flight.poolKey);
   // Once the popup has closed, its reward flies on over what is left.
   icon.SetParent(flight.behind && flight.behind->activeInHierarchy() ? *flight.behind : *flight.parent);
+  // Behind whatever else its layer holds, such as the amount that floats up beside it.
+  icon.SetSiblingIndex(0);
   const Vec2 spread =
       flight.within ? Vec2{std::min(x, flight.within->x), std::min(y, flight.within->y)} : Vec2{x, y};
   icon.SetPosition(flight.start +

@@ -88,7 +88,8 @@ Sequence TutorialManager::ClaimChallenge() {
   challenge.UnlockBin();
   CallHighLight(challenge.rewardButton->node());
   co_await TapOn(challenge.rewardButton->node());
-  CloseHighlight();
+  // The new bin's popup opens at once, where the spotlight would still be fading.
+  CloseAllHighLight();
   PlayClick();
   hub.gemEffect->OnEffect(Data().bin.ReturnToId(kSecondBin)->open_reward_dia, challenge.rewardMoney->node());
   hub.missionManager->AddTutorialCount(1);

@@ -5,6 +5,7 @@
 
 #include "data/tables/row_search.h"
 #include "data/text.h"
+#include "dev/overlaps.h"
 #include "engine/drawing/pictures.h"
 #include "engine/engine.h"
 #include "events/challenge_mode_manager.h"
@@ -155,6 +156,24 @@ TEST_F(TutorialTest, AChallengeWonBehindTheUntappedLineGoesOnToItsReward) {
   Hub().challengeMode->timer = 0.1f;
   WaitUntilVisible("clickEffect", 300);
   EXPECT_FALSE(IsVisible(kBox) || IsVisible("touchBtn"));
+}
+
+// The popup of the new bin opens as the challenge's diamonds leave: they fly behind it, and the spotlight
+// of the claim is gone from its first frame.
+TEST_F(TutorialTest, TheNewBinOpensClearOfTheDiamondsAndTheSpotlightOfTheClaim) {
+  Begin(TutorialPlayer::AtMission(9));
+  player.PlayUntil([] { return Hub().challengeMode->popup->activeInHierarchy(); });
+  const double gems = Record().gem;
+  for (int frame = 0; frame < 50; ++frame) {
+    for (const std::string& overlap : FindOverlaps(engine())) {
+      if (overlap.starts_with("overlap: flying icon")) ADD_FAILURE() << frame << ": " << overlap;
+    }
+    for (const auto& [id, spotlight] : Hub().tutorialManager->highlights) {
+      EXPECT_FALSE(spotlight->node().activeInHierarchy()) << frame << ": spotlight " << id;
+    }
+    Wait(kFrameTime);
+  }
+  EXPECT_GT(Record().gem, gems);
 }
 
 TEST_F(TutorialTest, TheFirstChainCanBeDrawnWhenTheTongsHaveRunOut) {

@@ -13,6 +13,8 @@ namespace {
 // As large as an amount grows when it pops in.
 constexpr float kPopScale = 1.25f;
 constexpr int kMostLifts = 8;
+// The room left between two texts in one column, as a share of the height of a line.
+constexpr float kLineGapShare = 0.25f;
 
 Rect Letters(const Text& text) {
   const TextLayout& layout = text.Layout();
@@ -27,10 +29,10 @@ Rect LettersOnScreen(const Text& text, float scale) {
   return Rect::Around(now.Center(), letters.Size() * scale);
 }
 
-// A text in the same column that is not wholly below the box: a new one that started under it would rise
-// faster and catch it up.
-bool Blocks(const Rect& other, const Rect& box) {
-  return other.min.x < box.max.x && other.max.x > box.min.x && other.max.y > box.min.y;
+// A text in the same column that is not wholly below the box, with room to spare: a new one that started
+// under it would rise faster and catch it up.
+bool Blocks(const Rect& other, const Rect& box, float gap) {
+  return other.min.x < box.max.x && other.max.x > box.min.x && other.max.y + gap > box.min.y;
 }
 
 }  // namespace
@@ -38,12 +40,13 @@ bool Blocks(const Rect& other, const Rect& box) {
 Vec2 ClearOfTextsInTheAir(Vec2 point, const Text& text, const std::vector<const Text*>& inTheAir,
                           float scale) {
   Rect box = Rect::Around(point, Letters(text).Size() * scale);
+  const float gap = box.Size().y * kLineGapShare;
   for (int lift = 0; lift < kMostLifts; ++lift) {
     const auto covered = std::ranges::find_if(inTheAir, [&](const Text* other) {
-      return other != &text && Blocks(LettersOnScreen(*other, scale), box);
+      return other != &text && Blocks(LettersOnScreen(*other, scale), box, gap);
     });
     if (covered == inTheAir.end()) break;
-    const float up = LettersOnScreen(**covered, scale).max.y - box.min.y;
+    const float up = LettersOnScreen(**covered, scale).max.y + gap - box.min.y;
     box = {box.min + Vec2{0, up}, box.max + Vec2{0, up}};
   }
   return {point.x, box.Center().y};

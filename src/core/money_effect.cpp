@@ -6,6 +6,7 @@
 #include "data/pool_manager.h"
 #include "engine/camera.h"
 #include "engine/drawing/text.h"
+#include "engine/engine.h"
 
 namespace gorvik {
 namespace {
@@ -15,10 +16,23 @@ constexpr float kPopScale = 1.25f;
 constexpr int kMostLifts = 8;
 // The room left between two texts in one column, as a share of the height of a line.
 constexpr float kLineGapShare = 0.25f;
+// How far below a title that it must not cross an amount begins to fade out.
+constexpr float kFadeReach = 24;
 
 Rect Letters(const Text& text) {
   const TextLayout& layout = text.Layout();
   return layout.ink().Intersection(layout.bounds());
+}
+
+// Where the letters are now on the canvas.
+Rect LettersOnCanvas(const Text& text) {
+  const Rect letters = Letters(text);
+  const Vec2 center = text.node().rect().Center();
+  Affine toCanvas = text.node().toWorld();
+  for (const Node* up = &text.node(); up; up = up->parent()) {
+    if (up == &Engine::current().world()) toCanvas = Camera::main().WorldToCanvas() * toCanvas;
+  }
+  return toCanvas.Bounds({letters.min + center, letters.max + center});
 }
 
 // Where the letters are now, at the size that they reach.
@@ -55,6 +69,7 @@ Vec2 ClearOfTextsInTheAir(Vec2 point, const Text& text, const std::vector<const 
 MoneyEffect& MoneyEffect::Show(const std::string& key, Node& parent, double price) {
   auto& effect = PoolManager::inst->GetPoolItem<MoneyEffect>(key);
   effect.key_ = key;
+  effect.keepBelow = nullptr;
   effect.myText->SetText(Currency::ToCurrencyString(price));
   Node& node = effect.node();
   node.SetParent(parent);
@@ -72,6 +87,14 @@ void MoneyEffect::PlaceAt(Vec2 point) {
       inTheAir.push_back(other->myText);
   }
   node().SetPosition(ClearOfTextsInTheAir(point, *myText, inTheAir, kPopScale * node().scale().y));
+}
+
+float MoneyEffect::ShareBelowTitle() const {
+  if (keepBelow == nullptr || !keepBelow->node().activeInHierarchy()) return 1;
+  const Rect title = LettersOnCanvas(*keepBelow);
+  const Rect own = LettersOnCanvas(*myText);
+  if (own.max.x <= title.min.x || own.min.x >= title.max.x) return 1;
+  return std::clamp((title.min.y - own.max.y) / kFadeReach, 0.0f, 1.0f);
 }
 
 void MoneyEffect::ReturnObject() {

@@ -29,8 +29,13 @@ class MoneyEffect : public Component {
   void ReturnObject();
   // Moves it to `point`, or above the amounts of its kind that are still floating there. Its scale is set.
   void PlaceAt(Vec2 point);
+  // What share of its opacity it keeps: all of it well below the letters of `keepBelow`, and none as its own
+  // letters reach them, so that it fades out rather than cross them.
+  float ShareBelowTitle() const;
 
   Text* myText = nullptr;
+  // A title that it must not cross, such as the fever's, in the world or on the canvas; none by default.
+  const Text* keepBelow = nullptr;
 
  private:
   std::string key_;

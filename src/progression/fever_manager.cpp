@@ -62,6 +62,7 @@ void FeverManager::OnFeverMode() {
   DrawGauge();
   Hub().objectDrop->SetNowTimerToFever();
   background->SetActive(true);
+  banner->SetActive(true);
   Hub().bottomMenuManager->SetGuardian();
   BGMManager::instance->PlaySoundEffect(clip::kFeverMusic, true);
 }
@@ -71,6 +72,7 @@ void FeverManager::OffFeverMode() {
   onNow = false;
   DrawGauge();
   background->SetActive(false);
+  banner->SetActive(false);
   BottomMenuManager& menu = *Hub().bottomMenuManager;
   menu.SetGuardian();
   BGMManager::instance->PlayStageBGM();
@@ -91,6 +93,7 @@ void FeverManager::CallEffect(const Node& landed) const {
   // As the wallet rounds it up, so that a price a hair under 110 does not float as 109.
   MoneyEffect& amount = MoneyEffect::Show(MoneyEffect::kCoins, *Hub().coinEffectParent, std::ceil(price));
   amount.node().SetScale(kAmountScale);
+  amount.keepBelow = title;
   amount.PlaceAt(Camera::main().WorldToScreenPoint(landed.position()));
 }
 

@@ -77,7 +77,7 @@ void BuildFloatingAmount(Node& root, const FloatingAmount& look) {
   const auto pose = [&, scale, alpha, look](float t) {
     body.SetScale(scale(t));
     body.SetAnchoredPosition({0, look.rise * Eased(Ease::OutCubic, t / look.seconds)});
-    group.alpha = alpha(t);
+    group.alpha = alpha(t) * effect.ShareBelowTitle();
     icon.SetAnchoredPosition({-look.typeSize * GuessWidth(text.text()) / 2 - 4, 0});
   };
   root.Add<Animator>().AddDefaultClip("float", look.seconds, pose).AtEnd([&effect] {

@@ -17,7 +17,7 @@ constexpr int kMostLifts = 8;
 // The room left between two texts in one column, as a share of the height of a line.
 constexpr float kLineGapShare = 0.25f;
 // How far below a title that it must not cross an amount begins to fade out.
-constexpr float kFadeReach = 24;
+constexpr float kFadeReach = 12;
 
 Rect Letters(const Text& text) {
   const TextLayout& layout = text.Layout();
@@ -70,6 +70,7 @@ MoneyEffect& MoneyEffect::Show(const std::string& key, Node& parent, double pric
   auto& effect = PoolManager::inst->GetPoolItem<MoneyEffect>(key);
   effect.key_ = key;
   effect.keepBelow = nullptr;
+  effect.riseShare = 1;
   effect.myText->SetText(Currency::ToCurrencyString(price));
   Node& node = effect.node();
   node.SetParent(parent);

@@ -36,6 +36,8 @@ class MoneyEffect : public Component {
   Text* myText = nullptr;
   // A title that it must not cross, such as the fever's, in the world or on the canvas; none by default.
   const Text* keepBelow = nullptr;
+  // How much of its usual height it rises; all of it by default.
+  float riseShare = 1;
 
  private:
   std::string key_;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <unordered_map>
 #include <vector>
 
 #include "engine/drawing/painter.h"
@@ -23,6 +24,8 @@ class Batcher final : public Painter {
                  Blend blend) override;
   void DrawText(const std::shared_ptr<const TextLayout>& text, const Affine& toCanvas, Color tint) override;
   void SetClip(const Rect& clip) override;
+  void BeginWhole(const void* key) override;
+  void EndWhole() override;
 
   int batchCount() const { return static_cast<int>(batches_.size()); }
   int triangleCount() const { return static_cast<int>(vertices_.size() / 3); }
@@ -49,6 +52,23 @@ class Batcher final : public Painter {
   std::vector<SDL_Vertex> vertices_;
   std::vector<Batch> batches_;
   bool firstSubmit_ = true;
+
+  // What was drawn before the node that is drawn whole, to go back to if a piece of it is not ready.
+  struct Whole {
+    const void* key = nullptr;
+    std::size_t vertices = 0;
+    std::size_t batches = 0;
+    int lastBatchCount = 0;
+    bool lacksAPiece = false;
+  };
+  Whole whole_;
+  // How many frames in a row each node that is drawn whole has been left out, and whether it was drawn in the
+  // present frame; one that is not is forgotten at the next.
+  struct Withheld {
+    int frames = 0;
+    bool seen = false;
+  };
+  std::unordered_map<const void*, Withheld> withheld_;
 };
 
 }  // namespace gorvik

@@ -10,8 +10,8 @@ namespace gorvik {
 class Text;
 
 // Where a text that floats up may appear at `point`, or above the others still in the air in its column with
-// room between the lines, each at the `scale` that they reach on the screen, so that a quick run of them stays
-// readable. As each rises no faster than the one after it, a text put above another stays above it.
+// room between the lines, each at the `scale` that they reach on the screen, so that a quick run of them
+// stays readable. As each rises no faster than the one after it, a text put above another stays above it.
 Vec2 ClearOfTextsInTheAir(Vec2 point, const Text& text, const std::vector<const Text*>& inTheAir,
                           float scale);
 

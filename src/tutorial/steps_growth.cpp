@@ -57,7 +57,7 @@ Sequence TutorialManager::Tutorial_09() {
   CallDescriptBox(kDuk, kBinsAreWonText, kMiddle, true);
   HighlightChanger(spot::kDim, spot::kControl, tryChallengeBtn);
   co_await TapOn(*tryChallengeBtn);
-  CloseHighlight();
+  HideHighlights();
   HideBox();
   PlayClick();
   challenge.onTutorial = true;
@@ -89,7 +89,7 @@ Sequence TutorialManager::ClaimChallenge() {
   CallHighLight(challenge.rewardButton->node());
   co_await TapOn(challenge.rewardButton->node());
   // The new bin's popup opens at once, where the spotlight would still be fading.
-  CloseAllHighLight();
+  HideHighlights();
   PlayClick();
   hub.gemEffect->OnEffect(Data().bin.ReturnToId(kSecondBin)->open_reward_dia, challenge.rewardMoney->node());
   hub.missionManager->AddTutorialCount(1);

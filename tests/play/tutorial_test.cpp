@@ -11,9 +11,12 @@
 #include "events/challenge_mode_manager.h"
 #include "platform/platform.h"
 #include "platform/stand_ins/stand_ins.h"
+#include "shop/gatcha_manager.h"
 #include "tutorial/mask_highlight.h"
 #include "tutorial/start_cut_scene.h"
 #include "tutorial/tutorial_manager.h"
+#include "ui/bottom_menu_manager.h"
+#include "ui/bottom_menu_page.h"
 
 namespace gorvik {
 namespace {
@@ -175,6 +178,34 @@ TEST_F(TutorialTest, TheNewBinOpensClearOfTheDiamondsAndTheSpotlightOfTheClaim) 
   }
   EXPECT_GT(Record().gem, gems);
 }
+
+struct Opening {
+  const char* name;
+  int mission;
+  bool (*opened)();
+};
+
+class TutorialOpeningTest : public TutorialTest, public testing::WithParamInterface<Opening> {};
+
+// A page, a popup or the challenge that a spotlit tap opens at once shows with no spotlight fading over it.
+TEST_P(TutorialOpeningTest, WhatASpotlitTapOpensShowsWithNoSpotlightLeftOverIt) {
+  Begin(TutorialPlayer::AtMission(GetParam().mission));
+  player.PlayUntil(GetParam().opened);
+  for (const auto& [id, spotlight] : Hub().tutorialManager->highlights) {
+    EXPECT_FALSE(spotlight->node().activeInHierarchy()) << "spotlight " << id;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Openings, TutorialOpeningTest,
+    testing::Values(Opening{"binPage", 3, [] { return Hub().bottomMenuManager->onBottomPage; }},
+                    Opening{"trashPage", 5, [] { return Hub().bottomMenuManager->onBottomPage; }},
+                    Opening{"gacha", 6, [] { return Hub().gachaManager->gachaPage->activeInHierarchy(); }},
+                    Opening{"challenge", 9, [] { return Hub().challengeMode->gameUI->activeInHierarchy(); }},
+                    Opening{"newBin", 9, [] { return Hub().challengeMode->popup->activeInHierarchy(); }},
+                    Opening{"techHub", 12,
+                            [] { return Hub().bottomMenuManager->techPage->node().activeInHierarchy(); }}),
+    [](const testing::TestParamInfo<Opening>& info) { return std::string(info.param.name); });
 
 TEST_F(TutorialTest, TheFirstChainCanBeDrawnWhenTheTongsHaveRunOut) {
   Begin(TutorialPlayer::AtMission(12));

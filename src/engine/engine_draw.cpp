@@ -59,6 +59,7 @@ void Engine::Draw(Painter& painter) const {
       painter.SetClip(clip);
     }
     const Color color = drawn.graphic->color;
+    painter.Painting(drawn.graphic);
     drawn.graphic->Paint(painter, drawn.toCanvas, color.WithAlpha(std::min(1.0f, color.a * drawn.alpha)));
   }
   if (whole != nullptr) painter.EndWhole();

@@ -40,6 +40,8 @@ class Painter {
   // that cannot show all of it yet may leave it all out.
   virtual void BeginWhole(const void* /*key*/) {}
   virtual void EndWhole() {}
+  // Names the graphic whose pieces come next.
+  virtual void Painting(const void* /*graphic*/) {}
 };
 
 }  // namespace gorvik

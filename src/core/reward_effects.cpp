@@ -64,8 +64,11 @@ Sequence FlyToCounter::Launch(std::shared_ptr<Run> run) {
 void FlyToCounter::LaunchIcon(const std::shared_ptr<Run>& run) {
   const Flight& flight = run->flight;
   Node& icon = PoolManager::inst->GetPoolItem(flight.poolKey);
-  // Once the popup has closed, its reward flies on over what is left.
-  icon.SetParent(flight.behind && flight.behind->activeInHierarchy() ? *flight.behind : *flight.parent);
+  Node* parent = flight.parent;
+  if (flight.behind) parent = flight.behind->activeInHierarchy() ? flight.behind : Hub().coinEffectParent;
+  icon.SetParent(*parent);
+  // Behind whatever else its layer holds, such as the amount that floats up beside it.
+  icon.SetSiblingIndex(0);
   const Vec2 spread =
       flight.within ? Vec2{std::min(x, flight.within->x), std::min(y, flight.within->y)} : Vec2{x, y};
   icon.SetPosition(flight.start +

@@ -15,7 +15,8 @@ namespace gorvik {
 inline constexpr const char* kFlyingIconName = "flyingIcon";
 
 // Marks a popup or a page. While it is open, the rewards that leave it fly from `layer`, at the back of its
-// body: over its panel, and behind its cards and texts, which stay readable.
+// body: over its panel, and behind its cards and texts, which stay readable. Once it has closed, they fly on
+// as the main screen's own rewards do, behind its controls and behind the popup that opens in its place.
 class RewardsFlyBehind : public Component {
  public:
   Node* layer = nullptr;

@@ -47,6 +47,8 @@ struct DrawnGraphic {
   float alpha;
   // What the masks above it leave of the canvas.
   Rect clip;
+  // The nearest node above it, or its own, that is drawn whole; none if there is none.
+  const Node* whole = nullptr;
 };
 
 // The scene tree and its clock. It knows no window: whoever owns it feeds `input()`, calls Step sixty times

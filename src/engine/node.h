@@ -84,6 +84,9 @@ class Node final : public Object {
 
   // Cuts the drawing and the touches of everything below this node to its rectangle.
   bool masksChildren = false;
+  // A frame shows all of this node and what it holds, or none of it while a piece is still being rasterised,
+  // so that a popup never appears without its title or its labels.
+  bool drawsWhole = false;
 
   // What drawing and hit tests ask of every node, kept at hand. Each is set by the component itself.
   Graphic* graphic = nullptr;

@@ -22,6 +22,7 @@ namespace {
 constexpr float kDrainingAlpha = 0.7f;
 // Several amounts float at once, so each is smaller than that of a sale.
 constexpr float kAmountScale = 0.6f;
+constexpr float kAmountRise = 0.5f;
 constexpr int kCoinArtifactRow = 0;
 
 float Hundredths(int count) {
@@ -62,6 +63,7 @@ void FeverManager::OnFeverMode() {
   DrawGauge();
   Hub().objectDrop->SetNowTimerToFever();
   background->SetActive(true);
+  banner->SetActive(true);
   Hub().bottomMenuManager->SetGuardian();
   BGMManager::instance->PlaySoundEffect(clip::kFeverMusic, true);
 }
@@ -71,6 +73,7 @@ void FeverManager::OffFeverMode() {
   onNow = false;
   DrawGauge();
   background->SetActive(false);
+  banner->SetActive(false);
   BottomMenuManager& menu = *Hub().bottomMenuManager;
   menu.SetGuardian();
   BGMManager::instance->PlayStageBGM();
@@ -91,6 +94,9 @@ void FeverManager::CallEffect(const Node& landed) const {
   // As the wallet rounds it up, so that a price a hair under 110 does not float as 109.
   MoneyEffect& amount = MoneyEffect::Show(MoneyEffect::kCoins, *Hub().coinEffectParent, std::ceil(price));
   amount.node().SetScale(kAmountScale);
+  // A short rise leaves room under the title for a few of them, one above the other.
+  amount.keepBelow = title;
+  amount.riseShare = kAmountRise;
   amount.PlaceAt(Camera::main().WorldToScreenPoint(landed.position()));
 }
 

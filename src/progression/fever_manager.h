@@ -29,6 +29,10 @@ class FeverManager : public Component {
   // "fill" is set while the fever is ready to be started.
   Animator* animBtn = nullptr;
   Node* background = nullptr;
+  // Shown with the backdrop, in front of the falling trash; the amounts that float up fade out below its
+  // title.
+  Node* banner = nullptr;
+  const Text* title = nullptr;
   // The gauge's picture while it fills, and from then until the fever ends.
   std::string normalPig;
   std::string feverPig;

@@ -57,7 +57,7 @@ Sequence TutorialManager::Tutorial_09() {
   CallDescriptBox(kDuk, kBinsAreWonText, kMiddle, true);
   HighlightChanger(spot::kDim, spot::kControl, tryChallengeBtn);
   co_await TapOn(*tryChallengeBtn);
-  CloseHighlight();
+  HideHighlights();
   HideBox();
   PlayClick();
   challenge.onTutorial = true;
@@ -88,7 +88,8 @@ Sequence TutorialManager::ClaimChallenge() {
   challenge.UnlockBin();
   CallHighLight(challenge.rewardButton->node());
   co_await TapOn(challenge.rewardButton->node());
-  CloseHighlight();
+  // The new bin's popup opens at once, where the spotlight would still be fading.
+  HideHighlights();
   PlayClick();
   hub.gemEffect->OnEffect(Data().bin.ReturnToId(kSecondBin)->open_reward_dia, challenge.rewardMoney->node());
   hub.missionManager->AddTutorialCount(1);

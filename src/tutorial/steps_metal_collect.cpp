@@ -42,7 +42,7 @@ Sequence TutorialManager::Tutorial_12() {
   enableBtnCloser = true;
   HighlightChanger(spot::kDim, spot::kControl, &techTab.node());
   co_await TapOn(techTab.node());
-  CloseHighlight();
+  HideHighlights();
   Menu().OpenTechPage();
   TouchCooldown(1);
   co_await Wait(1);

@@ -54,7 +54,8 @@ Sequence TutorialManager::OpenTab(int page, int from) {
   ActiveBottomBotton(page);
   HighlightChanger(from, spot::kControl, &tab);
   co_await TapOn(tab);
-  CloseHighlight();
+  // The page slides up at once, where the spotlight would still be fading.
+  HideHighlights();
   Menu().info->SetStatus();
   Menu().OpenBottomPage(page);
   PlayClick();
@@ -150,7 +151,7 @@ Sequence TutorialManager::DrawFreeFeet() {
   machines.onTutorial = true;
   HighlightChanger(spot::kDim, spot::kControl, gatchaBtn, true);
   co_await TapOn(*gatchaBtn);
-  CloseHighlight();
+  HideHighlights();
   PlayClick();
   machines.OnPage();
   co_await Wait(0.5);

@@ -14,6 +14,8 @@ namespace {
 
 constexpr double kDebounceSeconds = 0.2;
 constexpr float kSlideSeconds = 0.15f;
+// How long the best-sale bar takes to come back once the skill bar has landed, as the side buttons do.
+constexpr float kComeBackSeconds = 0.25f;
 constexpr float kOvershoot = 50;
 constexpr float kSettleSeconds = 0.1f;
 // The camera looks this much lower while a page is open, which lifts the bin above the page.
@@ -214,7 +216,13 @@ void BottomMenuManager::SetBottomUI(bool type) {
 
 void BottomMenuManager::SetTopUiActivity(bool type) {
   if (Hub().onTutorial) return;
-  Hub().bonusRecord->myAlpha->alpha = type ? 1 : 0;
+  CanvasGroup& badge = *Hub().bonusRecord->myAlpha;
+  tween::KillAll(badge.node());
+  if (type) {
+    tween::Fade(badge, 1, kComeBackSeconds).SetEase(Ease::Linear);
+  } else {
+    badge.alpha = 0;
+  }
   for (Node* group : openCloseUi) group->SetActive(type);
   SetChallengeBtn();
 }

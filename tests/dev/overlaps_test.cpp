@@ -185,6 +185,29 @@ TEST_F(OverlapsTest, NamesAmountsThatFloatAcrossEachOther) {
 
   second.SetAnchoredPosition({-300, 0});
   EXPECT_THAT(Overlaps(), IsEmpty());
+
+  // One right above another, with no room between their lines.
+  second.SetAnchoredPosition({0, 22});
+  EXPECT_THAT(Overlaps(), ElementsAre("touch: text 110 \"110\" and text 110 \"110\""));
+  second.SetAnchoredPosition({0, 60});
+  EXPECT_THAT(Overlaps(), IsEmpty());
+}
+
+TEST_F(OverlapsTest, NamesAnAmountOverATitleAndAnIconOverAnAmount) {
+  AddLabel(canvas, Place::Center(0, 200, 300, 80), "FEVER!");
+  Node& amount = canvas.AddChild(Place::Center(0, 210, 200, 60));
+  amount.Add<MoneyEffect>();
+  AddLabel(amount, Place::Fill(), "110");
+  EXPECT_THAT(Overlaps(), ElementsAre("overlap: text 110 \"110\" and text FEVER! \"FEVER!\""));
+
+  amount.SetAnchoredPosition({0, -100});
+  Node& icon = canvas.AddChild(Place::Center(0, -100, 60, 60));
+  icon.name = kFlyingIconName;
+  AddPicture(icon, Place::Fill(), "coin", TouchRule::Ignore, "question");
+  EXPECT_THAT(Overlaps(), ElementsAre("overlap: flying icon coin and text 110 \"110\""));
+
+  icon.SetSiblingIndex(0);
+  EXPECT_THAT(Overlaps(), IsEmpty());
 }
 
 }  // namespace

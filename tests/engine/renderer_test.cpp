@@ -153,6 +153,24 @@ TEST_F(RendererTest, AZoomPastTheLimitsKeepsTheRasterOfThePictureAtRest) {
   EXPECT_EQ(renderer.stats().picturesRasterised, 1);
 }
 
+// A popup with more texts than a frame has time for stays out of view until the frame that shows all of it.
+TEST_F(RendererTest, APopupDrawnWholeAppearsWithAllItsTexts) {
+  constexpr int kLabels = 200;
+  Node& popup = engine.canvas().AddChild(Place::Fill());
+  popup.drawsWhole = true;
+  for (int i = 0; i < kLabels; ++i) {
+    Text& label = Label(Place::Center(0, 0, 600, 100), "Title " + std::to_string(i), 60);
+    label.node().SetParent(popup);
+  }
+  for (int frame = 0; frame < 20; ++frame) {
+    DrawFrames(1);
+    const int triangles = renderer.stats().triangles;
+    EXPECT_TRUE(triangles == 0 || triangles == 2 * kLabels) << frame << ": " << triangles;
+    if (triangles > 0) break;
+  }
+  EXPECT_EQ(renderer.stats().triangles, 2 * kLabels);
+}
+
 TEST_F(RendererTest, ACrowdedPageFillsInCompletely) {
   constexpr int kLabels = 200;
   for (int i = 0; i < kLabels; ++i) Label(Place::Center(0, 0, 600, 100), "Label " + std::to_string(i), 60);

@@ -84,6 +84,38 @@ TEST_F(MenuTest, AClosingPageCarriesTheSkillBarDownAndTheButtonsWaitForItsLandin
   }
 }
 
+// Once the skill bar has landed, the side buttons, the mascot and the best-sale bar come back in a fade
+// rather than all at once between two frames.
+TEST_F(MenuTest, WhatAPageHidComesBackInAFade) {
+  const auto shownAlpha = [this](const Node* node) {
+    float alpha = 0;
+    for (const DrawnGraphic& drawn : engine().Frame()) {
+      for (const Node* up = &drawn.graphic->node(); up; up = up->parent()) {
+        if (up == node) alpha = std::max(alpha, drawn.alpha * drawn.graphic->color.a);
+      }
+    }
+    return alpha;
+  };
+  BootToMainScreen();
+  // A full bin makes a new best sale, which its bar shows.
+  Wait(10);
+  for (const char* name : {"challengeBtn.myBtn", "guardianParent", "newRecordQuestionBtn"}) {
+    SCOPED_TRACE(name);
+    const Node* node = Find(name).node;
+    Open(kTrash);
+    Wait(0.5);
+    Tap(Tab(kTrash, "enableSign"));
+    float before = shownAlpha(node);
+    for (int frame = 0; frame < 40; ++frame) {
+      Wait(kFrameTime);
+      const float now = shownAlpha(node);
+      EXPECT_LT(now - before, 0.5f) << frame;
+      before = now;
+    }
+    EXPECT_GT(before, 0.95f);
+  }
+}
+
 TEST_F(MenuTest, TabsAreDebouncedAndAClosingSlideDoesNotHideTheNextPage) {
   BootToMainScreen();
   Tap(Tab(kTrash, "myBtn"));

@@ -108,6 +108,21 @@ TEST_F(ChallengeTest, AmountsThatFloatUpInAQuickRunStayApart) {
   expectApart("-0.1s");
 }
 
+// The goal's card tucks under the clock's bar, with no sliver of the scenery between them.
+TEST_F(ChallengeTest, TheGoalHangsFromTheClock) {
+  BootToMainScreen();
+  StartChallenge(*this);
+  Wait(1);
+  const Node& card = *Challenge().bannerText->node().parent();
+  // The clock's bar is the plate beside it that runs across the screen.
+  const Node* bar = nullptr;
+  for (const Node* piece : card.parent()->Children()) {
+    if (piece->Find<Image>() && piece->WorldRect().Size().x >= engine().canvasSize().x) bar = piece;
+  }
+  ASSERT_NE(bar, nullptr);
+  EXPECT_GE(card.WorldRect().max.y, bar->WorldRect().min.y);
+}
+
 TEST_F(ChallengeTest, AWinPaysOnceWhateverTheBackKeyDoesAndLeadsToTheNewBin) {
   BootToMainScreen(Strong);
   const double gems = Record().gem;

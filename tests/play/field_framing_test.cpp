@@ -182,6 +182,26 @@ TEST_P(WideWindowTest, BesideAnOpenPageTheBinKeepsNextToItsButtons) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, WideWindowTest, testing::Values(kLaptop, kDesktop, Vec2{1280, 800}));
 
+// On a narrow screen the skill bar's buttons gather beside an open page, and make way for each other on the
+// way there and back.
+TEST_F(PlayTest, TheSkillBarsButtonsNeverCrossAsTheyGoAsideAndBack) {
+  BootToMainScreen();
+  const auto expectApart = [this](const std::string& when) {
+    for (int frame = 0; frame < 30; ++frame) {
+      const Rect sell = Find("sellingBtn").area;
+      for (const char* other : {"skillBtn", "FeverManager.animBtn"}) {
+        const Vec2 both = sell.Intersection(Find(other).area).Size();
+        EXPECT_FALSE(both.x > 2 && both.y > 2) << when << ", frame " << frame << ": " << other;
+      }
+      Wait(kFrameTime);
+    }
+  };
+  Tap("bottomMenuButtons[1].myBtn");
+  expectApart("opening");
+  Tap("bottomMenuButtons[1].enableSign");
+  expectApart("closing");
+}
+
 TEST_F(PlayTest, TheTutorialKeepsTheFieldAtOneScaleFromLineToLine) {
   TutorialPlayer player{*this};
   std::vector<float> widths;

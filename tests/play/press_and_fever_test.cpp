@@ -2,6 +2,9 @@
 #include <functional>
 
 #include "data/currency.h"
+#include "data/text.h"
+#include "dev/overlaps.h"
+#include "engine/drawing/text.h"
 #include "engine/ui.h"
 #include "play/field_test.h"
 #include "progression/fever_manager.h"
@@ -9,6 +12,8 @@
 
 namespace gorvik {
 namespace {
+
+constexpr int kFeverTitleText = 1021005;
 
 SkillManager& Skill() {
   return *Hub().skillManager;
@@ -140,6 +145,29 @@ TEST_F(FieldTest, FeverSpeedsEverythingUpAndPaysForEachLandingUntilItHasDrained)
   WaitUntilHidden("FeverManager.background", 2.5);
   Load(2);
   EXPECT_EQ(Record().money, coins);
+}
+
+// The fever's title stands in front of the trash that falls past it, and the amounts that float up fade out
+// before they reach it.
+TEST_F(FieldTest, TheFeverTitleStaysClearOfTheFallingTrashAndTheRisingAmounts) {
+  BootToMainScreen();
+  Fever().feverCharge = FeverManager::kFull;
+  Tap("FeverManager.animBtn");
+  const Node* title = nullptr;
+  for (const DrawnGraphic& drawn : engine().Frame()) {
+    const auto* text = dynamic_cast<const Text*>(drawn.graphic);
+    if (text && text->ShownText() == Tr(kFeverTitleText)) title = &text->node();
+  }
+  ASSERT_NE(title, nullptr);
+  for (int frame = 0; frame < 240; ++frame) {
+    Wait(kFrameTime);
+    if (frame % 4 != 0) continue;
+    const int front = DrawnAt(*title).first;
+    for (const TrashObject* item : Drop().nowEnableTrashs) {
+      EXPECT_LT(DrawnAt(item->node()).second, front) << frame;
+    }
+    for (const std::string& overlap : FindOverlaps(engine())) ADD_FAILURE() << frame << ": " << overlap;
+  }
 }
 
 // A fever landing floats its price, here a hair under 110, and a sale what its talisman makes of it.

@@ -23,6 +23,7 @@ struct Claim {
   const char* button;
   // What the icons leave, when it is not the button.
   const char* from = nullptr;
+  bool coins = false;
 };
 
 void AttendFourDays(Player& record) {
@@ -46,12 +47,14 @@ class RewardFlightTest : public PlayTest, public testing::WithParamInterface<Cla
   }
 };
 
-// The diamonds are seen to leave what pays them and to reach their counter, which pulses, and they pass
-// behind every text on their way, in the popup, the page or the main screen that they leave.
+// The diamonds, or the coins, are seen to leave what pays them and to reach their counter, which pulses, and
+// they pass behind every text on their way, in the popup, the page or the main screen that they leave, and
+// behind the amount that floats up beside them.
 TEST_P(RewardFlightTest, DiamondsFlyToTheirCounterBehindTheTextsOnTheirWay) {
   BootToMainScreen(GetParam().prepare);
   GetParam().open(*this);
-  const double gems = Record().gem;
+  const SellingCoinEffect& effect = GetParam().coins ? *Hub().coinEffect : *Hub().gemEffect;
+  const double owned = GetParam().coins ? Record().money : Record().gem;
   WaitUntil([this] { return IsReachable(GetParam().button); });
   Wait(0.5);
   // Where the icons are first seen, a frame of their flight away from the button at most.
@@ -60,7 +63,7 @@ TEST_P(RewardFlightTest, DiamondsFlyToTheirCounterBehindTheTextsOnTheirWay) {
   TapWhenReady(GetParam().button);
   bool seen = false;
   bool pulsed = false;
-  for (int frame = 0; frame < 45; ++frame) {
+  for (int frame = 0; frame < 120; ++frame) {
     Wait(kFrameTime);
     for (const std::string& overlap : FindOverlaps(engine())) {
       if (overlap.starts_with("overlap: flying icon")) ADD_FAILURE() << "frame " << frame << ": " << overlap;
@@ -70,11 +73,11 @@ TEST_P(RewardFlightTest, DiamondsFlyToTheirCounterBehindTheTextsOnTheirWay) {
       if (!seen) EXPECT_TRUE(start.Contains(icon)) << "frame " << frame << ": " << icon.x << ", " << icon.y;
     }
     seen = seen || !icons.empty();
-    pulsed = pulsed || Hub().gemEffect->topCoinIcon->scale().x > 1;
+    pulsed = pulsed || effect.topCoinIcon->scale().x > 1;
   }
   EXPECT_TRUE(seen);
   EXPECT_TRUE(pulsed);
-  EXPECT_GT(Record().gem, gems);
+  EXPECT_GT(GetParam().coins ? Record().money : Record().gem, owned);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -103,7 +106,18 @@ INSTANTIATE_TEST_SUITE_P(
                 game.Wait(2);
                 game.Tap("BubbleEvent.myBtn");
               },
-              "getRewardBtn"}),
+              "getRewardBtn"},
+        // Too heavy for the wagon: the sale's amount floats up among the coins, in their layer.
+        Claim{"heavySale",
+              [](Player& record) {
+                record.upgrade_Trash[0] = 150;
+                record.unlocked_Trash = {0, 4};
+              },
+              [](Driver& game) {
+                game.Wait(10);
+                game.Tap("sellingBtn");
+              },
+              "popupSellingButton", "TrashCan.canImage", true}),
     [](const testing::TestParamInfo<Claim>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -8,15 +8,19 @@
 #include "data/tables/row_search.h"
 #include "data/text.h"
 #include "engine/audio.h"
+#include "dev/overlaps.h"
 #include "engine/drawing/pictures.h"
 #include "engine/engine.h"
 #include "events/challenge_mode_manager.h"
 #include "platform/platform.h"
 #include "platform/stand_ins/stand_ins.h"
+#include "shop/gatcha_manager.h"
 #include "tutorial/mask_highlight.h"
 #include "tutorial/start_cut_scene.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/clips.h"
+#include "ui/bottom_menu_manager.h"
+#include "ui/bottom_menu_page.h"
 
 namespace gorvik {
 namespace {
@@ -203,6 +207,52 @@ TEST_F(TutorialTest, SomeLinesAreTappedAwayQuietly) {
   player.PlayUntilMission(13);
   EXPECT_EQ(tapped, quiet);
 }
+
+// The popup of the new bin opens as the challenge's diamonds leave: they fly behind it, and the spotlight
+// of the claim is gone from its first frame.
+TEST_F(TutorialTest, TheNewBinOpensClearOfTheDiamondsAndTheSpotlightOfTheClaim) {
+  Begin(TutorialPlayer::AtMission(9));
+  player.PlayUntil([] { return Hub().challengeMode->popup->activeInHierarchy(); });
+  const double gems = Record().gem;
+  for (int frame = 0; frame < 50; ++frame) {
+    for (const std::string& overlap : FindOverlaps(engine())) {
+      if (overlap.starts_with("overlap: flying icon")) ADD_FAILURE() << frame << ": " << overlap;
+    }
+    for (const auto& [id, spotlight] : Hub().tutorialManager->highlights) {
+      EXPECT_FALSE(spotlight->node().activeInHierarchy()) << frame << ": spotlight " << id;
+    }
+    Wait(kFrameTime);
+  }
+  EXPECT_GT(Record().gem, gems);
+}
+
+struct Opening {
+  const char* name;
+  int mission;
+  bool (*opened)();
+};
+
+class TutorialOpeningTest : public TutorialTest, public testing::WithParamInterface<Opening> {};
+
+// A page, a popup or the challenge that a spotlit tap opens at once shows with no spotlight fading over it.
+TEST_P(TutorialOpeningTest, WhatASpotlitTapOpensShowsWithNoSpotlightLeftOverIt) {
+  Begin(TutorialPlayer::AtMission(GetParam().mission));
+  player.PlayUntil(GetParam().opened);
+  for (const auto& [id, spotlight] : Hub().tutorialManager->highlights) {
+    EXPECT_FALSE(spotlight->node().activeInHierarchy()) << "spotlight " << id;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Openings, TutorialOpeningTest,
+    testing::Values(Opening{"binPage", 3, [] { return Hub().bottomMenuManager->onBottomPage; }},
+                    Opening{"trashPage", 5, [] { return Hub().bottomMenuManager->onBottomPage; }},
+                    Opening{"gacha", 6, [] { return Hub().gachaManager->gachaPage->activeInHierarchy(); }},
+                    Opening{"challenge", 9, [] { return Hub().challengeMode->gameUI->activeInHierarchy(); }},
+                    Opening{"newBin", 9, [] { return Hub().challengeMode->popup->activeInHierarchy(); }},
+                    Opening{"techHub", 12,
+                            [] { return Hub().bottomMenuManager->techPage->node().activeInHierarchy(); }}),
+    [](const testing::TestParamInfo<Opening>& info) { return std::string(info.param.name); });
 
 TEST_F(TutorialTest, TheFirstChainCanBeDrawnWhenTheTongsHaveRunOut) {
   Begin(TutorialPlayer::AtMission(12));

@@ -21,6 +21,8 @@ namespace {
 
 // Rectangles that cross by less than this, in canvas units, only touch: outlines and rounded corners.
 constexpr float kSlack = 3;
+// Lines of text that float up one above the other need at least this much room between them.
+constexpr float kLineGap = 4;
 // A picture of the interface that is no larger than this is a mark, such as a dot, a badge, a sign or a
 // gauge. Plain fills, such as the pipes between icons, are not, nor is the trash of the play field.
 constexpr Vec2 kMarkSize{64, 160};
@@ -111,12 +113,16 @@ class Survey {
     std::vector<std::string> found;
     for (auto front = seen.begin(); front != seen.end(); ++front) {
       for (auto back = seen.begin(); back != front; ++back) {
-        if ((*back)->layer == (*front)->layer && Clash(**back, **front) && !IsLanding(**back, **front) &&
-            Cross((*back)->area, (*front)->area) && !StandsApart(**back, **front)) {
-          std::string overlap = "overlap: " + Describe(**front) + " and " + Describe(**back);
-          // A handful of icons crossing one text is one flaw.
-          if (std::ranges::find(found, overlap) == found.end()) found.push_back(std::move(overlap));
+        if ((*back)->layer != (*front)->layer) continue;
+        std::string flaw;
+        if (Clash(**back, **front) && !IsLanding(**back, **front) && Cross((*back)->area, (*front)->area) &&
+            !StandsApart(**back, **front)) {
+          flaw = "overlap: " + Describe(**front) + " and " + Describe(**back);
+        } else if ((*back)->floats && (*front)->floats && Touch((*back)->area, (*front)->area)) {
+          flaw = "touch: " + Describe(**front) + " and " + Describe(**back);
         }
+        // A handful of icons crossing one text is one flaw.
+        if (!flaw.empty() && std::ranges::find(found, flaw) == found.end()) found.push_back(std::move(flaw));
       }
     }
     found.insert(found.end(), cuts_.begin(), cuts_.end());
@@ -261,15 +267,27 @@ class Survey {
            std::ranges::any_of(landings_, [&](const Node* counter) { return Holds(*counter, back.node); });
   }
 
-  static bool Clash(const Piece& back, const Piece& front) {
+  // A caption laid wholly over a control that is drawn before it.
+  bool IsCaption(const Piece& text) const {
+    return std::ranges::any_of(pieces_, [&](const Piece& control) {
+      return control.kind == Kind::Control && control.layer == text.layer && control.order < text.order &&
+             Contains(control.area, text.area);
+    });
+  }
+
+  bool Clash(const Piece& back, const Piece& front) const {
     const auto is = [&](Kind a, Kind b) {
       return (back.kind == a && front.kind == b) || (back.kind == b && front.kind == a);
     };
-    // What flies may pass over the controls and the pictures, and behind a text, but not over one. Two
-    // amounts that float up are each to be read.
-    if (front.kind == Kind::Flying) return back.kind == Kind::Text && !back.inField && !back.floats;
+    // What flies may pass over the controls and the pictures, and behind a text, but not over one, nor over
+    // an amount that floats up. Two amounts that float up are each to be read, and so is a title that one
+    // passes, though an amount may pass over a control and its caption.
+    if (front.kind == Kind::Flying) return back.kind == Kind::Text && !back.inField;
     if (back.kind == Kind::Flying) return false;
-    if (back.floats || front.floats) return back.floats && front.floats;
+    if (back.floats || front.floats) {
+      const Piece& still = back.floats ? front : back;
+      return (back.floats && front.floats) || (still.kind == Kind::Text && !IsCaption(still));
+    }
     const auto holdsEither = [&] { return Holds(*back.node, front.node) || Holds(*front.node, back.node); };
     if (is(Kind::Text, Kind::Text) || is(Kind::Mark, Kind::Text)) return !holdsEither();
     if (is(Kind::Text, Kind::Control)) {
@@ -293,6 +311,12 @@ class Survey {
   static bool Contains(const Rect& outer, const Rect& inner) {
     return inner.min.x >= outer.min.x - kSlack && inner.min.y >= outer.min.y - kSlack &&
            inner.max.x <= outer.max.x + kSlack && inner.max.y <= outer.max.y + kSlack;
+  }
+
+  // Lines that float up one above the other, with no room between them.
+  static bool Touch(const Rect& a, const Rect& b) {
+    const float gap = std::max(a.min.y, b.min.y) - std::min(a.max.y, b.max.y);
+    return std::min(a.max.x, b.max.x) - std::max(a.min.x, b.min.x) > kSlack && gap < kLineGap;
   }
 
   static bool Cross(const Rect& a, const Rect& b) {

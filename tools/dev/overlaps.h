@@ -22,11 +22,12 @@ class Engine;
 //   screen) with what stands in front of it;
 // - a piece behind a picture that the front one stands on, such as a toast's plate or a banner;
 // - a piece that a control drawn in front of it hides whole, as a chosen tab hides the plain one;
-// - amounts that float up, and icons that fly to their counter, over a control or a picture; an icon behind
-//   a text, and on its counter.
+// - amounts that float up, and icons that fly to their counter, over a control or a picture; an amount over
+//   a caption laid on its control; an icon behind a text, and on its counter.
 // And what moves:
-// - an icon that flies over a text of the interface;
-// - two amounts that float up across each other.
+// - an icon that flies over a text of the interface, or over an amount that floats up;
+// - an amount that floats up over a title or any other text that stands free;
+// - two amounts that float up across each other, or one right above the other with no room between.
 std::vector<std::string> FindOverlaps(const Engine& engine);
 
 }  // namespace gorvik

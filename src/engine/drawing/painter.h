@@ -36,6 +36,12 @@ class Painter {
   virtual void DrawText(const std::shared_ptr<const TextLayout>& text, const Affine& toCanvas,
                         Color tint) = 0;
   virtual void SetClip(const Rect& clip) = 0;
+  // What is painted between these two comes from one node that is drawn whole, named by `key`: a painter
+  // that cannot show all of it yet may leave it all out.
+  virtual void BeginWhole(const void* /*key*/) {}
+  virtual void EndWhole() {}
+  // Names the graphic whose pieces come next.
+  virtual void Painting(const void* /*graphic*/) {}
 };
 
 }  // namespace gorvik

@@ -51,13 +51,48 @@ std::vector<Vertex> Cut(const std::vector<Vertex>& polygon, Vec2 Vertex::*space,
 
 }  // namespace
 
-void Batcher::BeginFrame(Vec2 canvasSize, float pixelsPerUnit, bool exact) {
+void Batcher::BeginFrame(Vec2 canvasSize, float pixelsPerUnit, bool exact, bool starved) {
   canvasSize_ = canvasSize;
   pixelsPerUnit_ = pixelsPerUnit;
   clip_ = {{}, canvasSize};
   vertices_.clear();
   batches_.clear();
-  rasters_.BeginFrame(pixelsPerUnit, exact);
+  leftOut_.clear();
+  rasters_.BeginFrame(pixelsPerUnit, exact, starved);
+  std::erase_if(withheld_, [](const auto& entry) { return !entry.second.seen; });
+  for (auto& [key, withheld] : withheld_) withheld.seen = false;
+}
+
+void Batcher::Painting(const void* graphic) {
+  painting_ = graphic;
+  if (whole_.key != nullptr) paintedInWhole_.push_back(graphic);
+}
+
+void Batcher::LeaveOut() {
+  whole_.lacksAPiece = true;
+  leftOut_.push_back(painting_);
+}
+
+void Batcher::BeginWhole(const void* key) {
+  whole_ = {key, vertices_.size(), batches_.size(), batches_.empty() ? 0 : batches_.back().count};
+  paintedInWhole_.clear();
+}
+
+void Batcher::EndWhole() {
+  // A node that has waited this long is shown as it is, in case a piece of it never comes.
+  constexpr int kMostFramesWithheld = 8;
+  Withheld& withheld = withheld_[whole_.key];
+  withheld.seen = true;
+  if (!whole_.lacksAPiece) {
+    withheld.frames = 0;
+  } else if (withheld.frames < kMostFramesWithheld) {
+    ++withheld.frames;
+    leftOut_.insert(leftOut_.end(), paintedInWhole_.begin(), paintedInWhole_.end());
+    vertices_.resize(whole_.vertices);
+    batches_.resize(whole_.batches);
+    if (!batches_.empty()) batches_.back().count = whole_.lastBatchCount;
+  }
+  whole_ = {};
 }
 
 void Batcher::Submit() {
@@ -78,7 +113,7 @@ void Batcher::DrawQuads(const Picture* picture, Vec2 shownSize, std::span<const 
   std::span<const Slot> slots(&rasters_.plain(), 1);
   if (picture != nullptr) {
     const Raster* raster = rasters_.Get(*picture, shownSize);
-    if (raster == nullptr) return;
+    if (raster == nullptr) return LeaveOut();
     slots = raster->slots;
   }
   // The outline of a plate is crisp and even only on whole pixels.
@@ -96,7 +131,7 @@ void Batcher::DrawText(const std::shared_ptr<const TextLayout>& text, const Affi
   if (tint.a <= 0 || toCanvas.Bounds(text->ink()).Intersection(clip_).IsEmpty()) return;
   const Vec2 scale = toCanvas.Scale();
   const Raster* raster = rasters_.Get(text, std::max(scale.x, scale.y));
-  if (raster == nullptr) return;
+  if (raster == nullptr) return LeaveOut();
 
   Affine placed = toCanvas;
   const bool mapsPixelToPixel =

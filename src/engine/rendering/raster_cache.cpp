@@ -111,13 +111,13 @@ RasterCache::RasterCache(SDL_Renderer& renderer) : atlas_(renderer) {
   atlas_.Fill(plain_, std::move(white));
 }
 
-void RasterCache::BeginFrame(float pixelsPerUnit, bool exact) {
+void RasterCache::BeginFrame(float pixelsPerUnit, bool exact, bool starved) {
   // A frame that was never shown must not leave uploads to textures that may now be evicted.
   Upload();
   pixelsPerUnit_ = pixelsPerUnit;
   exact_ = exact;
   if (++frame_ % kTidyInterval == 0 || exact) Tidy();
-  secondsSpent_ = 0;
+  secondsSpent_ = starved ? kSecondsPerFrame : 0;
   AdvanceJobs();
 }
 

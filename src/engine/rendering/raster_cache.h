@@ -37,8 +37,9 @@ class RasterCache {
  public:
   explicit RasterCache(SDL_Renderer& renderer);
 
-  // With `exact`, nothing is borrowed and nothing is left to another thread or frame.
-  void BeginFrame(float pixelsPerUnit, bool exact);
+  // With `exact`, nothing is borrowed and nothing is left to another thread or frame. A `starved` frame, as
+  // the slowest machine would draw it, has no time to rasterise anything new.
+  void BeginFrame(float pixelsPerUnit, bool exact, bool starved = false);
 
   // What these give stays valid until the next frame begins; none when there is nothing to draw yet.
   const Raster* Get(const Picture& picture, Vec2 shownSize);

@@ -34,8 +34,8 @@ struct Renderer::Device {
         renderer(CreateSdlRenderer(offscreen ? offscreen->window() : *window, !offscreen)),
         batcher(*renderer) {}
 
-  void Prepare(bool exact) {
-    batcher.BeginFrame(engine.canvasSize(), engine.pixelsPerUnit(), exact);
+  void Prepare(bool exact, bool starved = false) {
+    batcher.BeginFrame(engine.canvasSize(), engine.pixelsPerUnit(), exact, starved);
     engine.Draw(batcher);
   }
 
@@ -110,6 +110,11 @@ Screenshot Renderer::Capture() {
   device_->DrawOn(device_->Sheet());
   Bitmap frame = device_->Read(device_->sheetSize.x, device_->sheetSize.y);
   return {frame.width, frame.height, std::move(frame.pixels)};
+}
+
+const std::vector<const void*>& Renderer::PrepareStarved() {
+  device_->Prepare(false, true);
+  return device_->batcher.leftOut();
 }
 
 RenderStats Renderer::stats() const {

@@ -48,6 +48,9 @@ class Renderer {
   void Present();
   // Draws the frame with every picture at full sharpness, however long that takes.
   Screenshot Capture();
+  // Prepares a frame as the slowest machine would, with no time to rasterise anything new, and gives the
+  // graphics that it leaves out.
+  const std::vector<const void*>& PrepareStarved();
 
   RenderStats stats() const;
 

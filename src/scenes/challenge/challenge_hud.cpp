@@ -54,13 +54,18 @@ void BuildClock(Node& top, Image& vignette, ChallengeModeManager& challenge) {
   BIND(challenge, myAnim, AddAlarm(bar, vignette, time, clock));
 }
 
+// It hangs from under the clock's bar, which is drawn over its top.
 void BuildGoal(Node& top, ChallengeModeManager& challenge) {
-  Node& card = kit::Plate(top, Place::Top(0, 118, 660, 136), Finish::Raised, Tone::Cream, 30).node();
-  BIND(challenge, bannerText, kit::Label(card, Place::TopLeft(24, 10, 480, 46), "", kit::kHeading.Sized(32)));
+  constexpr float kTuckedUnder = 26;
+  Node& card = kit::Plate(top, Place::Top(0, 118 - kTuckedUnder, 660, 136 + kTuckedUnder), Finish::Raised,
+                          Tone::Cream, 30)
+                   .node();
+  BIND(challenge, bannerText,
+       kit::Label(card, Place::TopLeft(24, 10 + kTuckedUnder, 480, 46), "", kit::kHeading.Sized(32)));
   const kit::GaugeView gauge = kit::Gauge(card, Place::BottomLeft(20, 24, 520, 52), Tone::Green);
   BIND(challenge, weightGauge, gauge.fill);
   BIND(challenge, weightPercent, gauge.label);
-  Node& prize = kit::Group(card, Place::Right(4, 4, 136, 136));
+  Node& prize = kit::Group(card, Place::Right(4, 4 - kTuckedUnder / 2, 136, 136));
   kit::Rays(prize, Place::Sized(190, 190));
   kit::Wiggle(BIND_NEXT(challenge, binIcon, kit::Icon(prize, Place::Fill(6))).node());
 }
@@ -148,8 +153,8 @@ void BuildChallengeHud(OnPlayScene& scene, ChallengeModeManager& challenge) {
 
   Node& hud = BIND(challenge, gameUI, kit::Hidden(kit::Group(scene.pages)));
   Node& top = kit::SlideIn(kit::Group(hud), {0, 260});
-  BuildClock(top, vignette, challenge);
   BuildGoal(top, challenge);
+  BuildClock(top, vignette, challenge);
   BuildControls(hud, challenge);
   BuildReadyBanner(scene.pages, challenge);
   BuildCheers(scene.pages, challenge);

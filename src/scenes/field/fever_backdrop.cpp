@@ -56,14 +56,21 @@ void BuildFeverBackdrop(OnPlayScene& scene) {
   AddRays(root, kit::kWhite.WithAlpha(0.3f), 15, -1);
   AddShower(root, "confetti", {kit::kYellow, kit::kMint, kit::kSky, kit::kWhite}, {20, 34}, 30);
   AddShower(root, "sparkle", {kit::kYellow, kit::kWhite}, {26, 56}, 9);
-  // Over the rays and the showers, and under the banner.
+  // Over the rays and the showers.
   kit::Confetti(root, Place::Center(0, 150, 300, 20)).node().SetAsLastSibling();
+}
 
+// In front of the bin and the trash that falls past it.
+void BuildFeverTitle(OnPlayScene& scene) {
+  FeverManager& fever = *scene.hub.feverManager;
+  Node& root = BIND(fever, banner, kit::Hidden(Scenery(scene.world, kBinCenterY)));
   // Narrow enough to stay clear of the buttons down both sides, in every language.
   Node& banner = kit::PopIn(kit::Group(root, Place::Center(0, 370, 390, 130)));
   banner.SetRotation(4);
   const TextStyle type = kit::kHuge.Sized(92).Colored(kit::kYellow);
-  kit::Pulse(kit::Label(banner, Place::Fill(), Tr(kFeverTimeText), type).node(), 0.08f, 0.45f);
+  Text& title = kit::Label(banner, Place::Fill(), Tr(kFeverTimeText), type);
+  fever.title = &title;
+  kit::Pulse(title.node(), 0.08f, 0.45f);
 }
 
 }  // namespace gorvik::field

@@ -25,6 +25,7 @@ void BuildWorld(OnPlayScene& scene) {
   field::BuildFeverBackdrop(scene);
   field::BuildPress(scene, field::BuildBins(scene));
   field::BuildVehicles(scene);
+  field::BuildFeverTitle(scene);
 }
 
 void BuildPlayControls(OnPlayScene& scene) {

@@ -34,6 +34,7 @@ inline Node& Scenery(Node& parent, float worldY) {
 
 void BuildStage(OnPlayScene& scene);
 void BuildFeverBackdrop(OnPlayScene& scene);
+void BuildFeverTitle(OnPlayScene& scene);
 // Yields the animator that squashes the bin and its load under a blow; its trigger is "blow".
 Animator& BuildBins(OnPlayScene& scene);
 void BuildPress(OnPlayScene& scene, Animator& binSquash);

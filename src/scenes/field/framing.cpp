@@ -110,13 +110,18 @@ class Framing : public Component {
     return {{x, y}, {x + side, y + side}};
   }
 
+  // The buttons take turns, so that none passes over another: the sell button first rises straight up,
+  // clear of the row of the other two, and then it and the press button slide left, one above the other.
+  // Coming back, they do the same the other way round.
   void PlaceButtons(float aside) {
     const Vec2 bar = layout::kSkillBar.sizeDelta;
     const Vec2 pressAway = CentreIn(layout::kPressButtonAside, bar) - CentreIn(layout::kPressButton, bar);
     const Vec2 sellAway = CentreIn(layout::kSellButtonAside, bar) - CentreIn(layout::kSellButton, bar);
-    pressButton_.SetAnchoredPosition(pressHome_ + pressAway * aside);
-    sellButton_.SetAnchoredPosition(sellHome_ + sellAway * aside);
-    sellButton_.SetScale(gorvik::Lerp(1.0f, layout::kSellButtonAsideScale, aside));
+    const float rise = std::clamp(aside * 2, 0.0f, 1.0f);
+    const float slide = std::clamp(aside * 2 - 1, 0.0f, 1.0f);
+    pressButton_.SetAnchoredPosition(pressHome_ + pressAway * slide);
+    sellButton_.SetAnchoredPosition(sellHome_ + Vec2{sellAway.x * slide, sellAway.y * rise});
+    sellButton_.SetScale(gorvik::Lerp(1.0f, layout::kSellButtonAsideScale, rise));
   }
 
   // Whatever the camera rig does, the bin's picture lands on `picture`.

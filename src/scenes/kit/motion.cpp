@@ -29,10 +29,10 @@ Node& PopIn(Node& node) {
   return node;
 }
 
-Node& FadeIn(Node& node) {
+Node& FadeIn(Node& node, float seconds) {
   auto& group = node.Add<CanvasGroup>();
   // It never starts quite invisible, so that it takes touches from its first frame.
-  Animate(node, 0.12f, [&group](float t) { group.alpha = Lerp(0.2f, 1.0f, t); });
+  Animate(node, seconds, [&group](float t) { group.alpha = Lerp(0.2f, 1.0f, t); });
   return node;
 }
 

@@ -9,7 +9,7 @@ namespace gorvik::kit {
 
 // Played whenever the node is switched on.
 Node& PopIn(Node& node);
-Node& FadeIn(Node& node);
+Node& FadeIn(Node& node, float seconds = 0.12f);
 Node& SlideIn(Node& node, Vec2 from);
 
 // Played for as long as the node is shown.

@@ -22,6 +22,8 @@ void FlyRewardsBehind(Node& root, Node& body) {
 
 PopupView Dialog(Node& parent, const std::string& title, Vec2 size, Tone titleTone) {
   Node& root = Hidden(Group(parent));
+  // Never seen without its title or the labels of its buttons, however many new texts it brings.
+  root.drawsWhole = true;
   FadeIn(Cover(root).node());
   Node& panel = Panel(root, Place::Center(0, -10, size.x, size.y)).node();
   PopIn(panel);

@@ -4,6 +4,7 @@
 #include "engine/audio.h"
 #include "engine/drawing/graphic.h"
 #include "engine/widgets/safe_area.h"
+#include "scenes/kit/motion.h"
 #include "scenes/kit/surfaces.h"
 #include "scenes/main/layout.h"
 #include "ui/bottom_menu_manager.h"
@@ -16,9 +17,10 @@ Node& Layer(Node& parent) {
   return parent.AddChild(Place::Fill());
 }
 
-// A group that gives way to the bottom pages.
+// A group that gives way to the bottom pages, and comes back in a fade once they have gone.
 Node& ClosedPagesOnly(Node& parent, BottomMenuManager& menu) {
-  return *menu.openCloseUi.emplace_back(&Layer(parent));
+  constexpr float kComeBackSeconds = 0.25f;
+  return *menu.openCloseUi.emplace_back(&kit::FadeIn(Layer(parent), kComeBackSeconds));
 }
 
 Hud BuildSlots(Node& sides, Node& overPages, Node& overTechHub, BottomMenuManager& menu) {

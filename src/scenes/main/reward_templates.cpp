@@ -76,8 +76,8 @@ void BuildFloatingAmount(Node& root, const FloatingAmount& look) {
   const Curve alpha{{look.seconds * 0.7f, 1}, {look.seconds, 0}};
   const auto pose = [&, scale, alpha, look](float t) {
     body.SetScale(scale(t));
-    body.SetAnchoredPosition({0, look.rise * Eased(Ease::OutCubic, t / look.seconds)});
-    group.alpha = alpha(t);
+    body.SetAnchoredPosition({0, look.rise * effect.riseShare * Eased(Ease::OutCubic, t / look.seconds)});
+    group.alpha = alpha(t) * effect.ShareBelowTitle();
     icon.SetAnchoredPosition({-look.typeSize * GuessWidth(text.text()) / 2 - 4, 0});
   };
   root.Add<Animator>().AddDefaultClip("float", look.seconds, pose).AtEnd([&effect] {

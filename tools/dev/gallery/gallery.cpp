@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <map>
 #include <stdexcept>
 #include <utility>
 
@@ -10,9 +11,12 @@
 #include "dev/gallery/scene_apart.h"
 #include "dev/gallery/split_words.h"
 #include "dev/overlaps.h"
+#include "dev/widgets.h"
 #include "engine/drawing/pictures.h"
 #include "engine/drawing/text.h"
 #include "engine/engine.h"
+#include "engine/rendering/renderer.h"
+#include "ui/back_key_answer.h"
 
 namespace gorvik {
 namespace {
@@ -39,6 +43,38 @@ void NoteFlaws(const Driver& driver, Flaws& flaws) {
   std::ranges::move(FindSceneApart(driver), std::back_inserter(flaws));
 }
 
+// The popup that holds the node, if any.
+const Node* PopupOf(const Node& node) {
+  for (const Node* above = &node; above; above = above->parent()) {
+    if (above->Find<BackKeyAnswer>()) return above;
+  }
+  return nullptr;
+}
+
+// A frame with no time to rasterise anything new, as the slowest machine would draw the first frame of a
+// popup, must show the popup whole or not at all: never its cover or its panel without its title or labels.
+void NotePopupsInPart(Driver& driver, Flaws& flaws) {
+  const std::vector<const void*>& leftOut = driver.renderer().PrepareStarved();
+  std::map<const Node*, std::pair<bool, std::vector<std::string>>> popups;
+  for (const DrawnGraphic& drawn : driver.engine().Frame()) {
+    const Node* popup = PopupOf(drawn.graphic->node());
+    if (popup == nullptr) continue;
+    auto& [shown, missing] = popups[popup];
+    if (std::ranges::find(leftOut, drawn.graphic) == leftOut.end()) {
+      shown = true;
+    } else if (const auto* label = dynamic_cast<const Text*>(drawn.graphic);
+               label && !label->ShownText().empty()) {
+      missing.push_back(label->ShownText());
+    }
+  }
+  for (const auto& [popup, seen] : popups) {
+    const auto& [shown, missing] = seen;
+    if (!shown || missing.empty()) continue;
+    flaws.push_back("popup " + NearestName(*popup) + " shown in part, without \"" + missing.front() + "\"" +
+                    (missing.size() > 1 ? " and " + std::to_string(missing.size() - 1) + " more texts" : ""));
+  }
+}
+
 // A page that cannot be reached is pictured as far as it got.
 std::vector<Picture> Photograph(const GalleryPage& page, const CommandLine& line) {
   Driver driver;
@@ -54,8 +90,9 @@ std::vector<Picture> Photograph(const GalleryPage& page, const CommandLine& line
   }
   std::vector<Picture> pictures;
   const auto take = [&](const std::string& name) {
-    driver.Shot(std::filesystem::path(line.Value("--out")) / (name + ".png"));
     Flaws flaws = unreached;
+    NotePopupsInPart(driver, flaws);
+    driver.Shot(std::filesystem::path(line.Value("--out")) / (name + ".png"));
     NoteFlaws(driver, flaws);
     pictures.push_back({name, std::move(flaws)});
   };

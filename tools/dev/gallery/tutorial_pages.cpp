@@ -1,5 +1,7 @@
+#include "core/game_manager.h"
 #include "dev/gallery/gallery.h"
 #include "dev/tutorial_player.h"
+#include "events/challenge_mode_manager.h"
 
 namespace gorvik {
 namespace {
@@ -45,6 +47,13 @@ GalleryPage After(const char* name, int mission, int moves, double settle = 1.2)
           .fromLaunch = true};
 }
 
+// Up to the tap that claims the tutorial challenge's diamonds, on which the new bin's popup opens.
+void ClaimTheTutorialChallenge(Driver& game) {
+  TutorialPlayer player(game);
+  player.EnterGame();
+  player.PlayUntil([] { return Hub().challengeMode->popup->activeInHierarchy(); });
+}
+
 void OpenGuide(Driver& game) {
   game.Tap("normalQuestionBtn");
 }
@@ -70,6 +79,13 @@ const GalleryPages kPages{
     After("12-chain", 12, 5),
     After("12-exit", 12, 13),
     {.name = "tutorial-line", .fromLaunch = true, .tour = EveryLine},
+    {.name = "tutorial-09-new-bin",
+     .prepare = TutorialPlayer::AtMission(9),
+     .reach = ClaimTheTutorialChallenge,
+     .settle = 0,
+     .frames = 8,
+     .frameEvery = 0.05,
+     .fromLaunch = true},
     {.name = "tutorial-best-sale", .reach = OpenGuide},
     {.name = "tutorial-best-sale-stopped",
      .reach =

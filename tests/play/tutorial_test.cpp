@@ -7,8 +7,8 @@
 
 #include "data/tables/row_search.h"
 #include "data/text.h"
-#include "engine/audio.h"
 #include "dev/overlaps.h"
+#include "engine/audio.h"
 #include "engine/drawing/pictures.h"
 #include "engine/engine.h"
 #include "events/challenge_mode_manager.h"
@@ -18,9 +18,9 @@
 #include "tutorial/mask_highlight.h"
 #include "tutorial/start_cut_scene.h"
 #include "tutorial/tutorial_manager.h"
-#include "ui/clips.h"
 #include "ui/bottom_menu_manager.h"
 #include "ui/bottom_menu_page.h"
+#include "ui/clips.h"
 
 namespace gorvik {
 namespace {

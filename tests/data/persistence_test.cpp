@@ -71,6 +71,18 @@ TEST_F(Persistence, ChoosesTheBestCopy) {
   }
 }
 
+// Sound JSON, but far larger than any record that play could make: read whole, it would take seconds.
+TEST_F(Persistence, PassesOverACopyFarLargerThanAnyRecord) {
+  std::string outsized = Copy(9, 1);
+  outsized.insert(1, std::string(std::size_t{6} << 20, ' '));
+  Store(outsized, Copy(7, 2), "");
+  Start();
+  EXPECT_EQ(Record().gem, 2);
+  Store(Copy(1, 1), "", outsized);
+  Start();
+  EXPECT_EQ(Record().gem, 1);
+}
+
 TEST_F(Persistence, BacksUpFromLevelFive) {
   Store(Copy(4, 1), "", Copy(2, 3));
   Start();

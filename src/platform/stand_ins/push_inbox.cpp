@@ -23,6 +23,9 @@ void PushInbox::Poll() {
 }
 
 void PushInbox::Deliver(const std::string& file) {
+  // A message holds a few pairs; a huge file is no message, and is not read.
+  constexpr std::uintmax_t kLargestBytes = 64 << 10;
+  if (platform_.files.Size(file).value_or(0) > kLargestBytes) return;
   const auto message = ParseOrderedJson(platform_.files.Read(file).value_or(""));
   // A message that cannot be removed would pay out every second.
   if (!message.is_object() || !platform_.files.Remove(file)) return;

@@ -10,7 +10,7 @@
 
 #include "app/app.h"
 #include "app/frame_pacer.h"
-#include "data/text.h"
+#include "data/save_failure_texts.h"
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/languages.h"
@@ -22,7 +22,6 @@ namespace gorvik {
 namespace {
 
 constexpr const char* kTitle = "Gorvik";
-constexpr int kLostProgressText = 2802002;
 
 std::string Usage() {
   std::vector<std::string_view> codes;
@@ -104,7 +103,7 @@ int RunGame(const Arguments& arguments) {
   app->engine().audio().Open();
   PlayUntilClosed(*app, window);
   if (!app->lostProgress()) return 0;
-  ShowMessageBox(kTitle, Tr(kLostProgressText));
+  ShowMessageBox(kTitle, LostProgressText(app->lostSave()));
   return 1;
 }
 

@@ -32,7 +32,13 @@ std::optional<Player> SoundRecord(const std::string& text) {
 std::optional<Player> ReadFileCopy(const char* name) {
   const Files& files = Platform::current().files;
   if (!files.Exists(name)) return std::nullopt;
-  if (files.Size(name).value_or(0) > kLargestRecordBytes) {
+  const std::optional<std::uintmax_t> size = files.Size(name);
+  if (!size) {
+    // The next save sets it aside.
+    LogWarning(std::string(name) + " is not a file and is passed over");
+    return std::nullopt;
+  }
+  if (*size > kLargestRecordBytes) {
     LogWarning(std::string(name) + " is far larger than any record and is passed over");
     return std::nullopt;
   }

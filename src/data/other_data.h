@@ -141,6 +141,9 @@ struct OtherData {
   void SetCompleateTechSign(int researchId, int value);
   int GetCompleateTechSign(int researchId) const;
   bool ReturnWeeklyCheck(int id) const;
+  // When another record takes the place of this device's, the gifts that came to the device stay with it;
+  // those that the other record holds are the other device's to pay.
+  void KeepPushGiftsOf(const OtherData& replaced);
 
   // Makes the lists as long as their tables and takes over what old versions kept in the preferences.
   void DataBalancer();

@@ -55,6 +55,24 @@ def drive(programs, data, *commands):
     return [json.loads(line) for line in run.stdout.splitlines()]
 
 
+def answers_of(programs, data, *commands):
+    """The answers of a game that plays the commands, the last of which asks for the record."""
+    run = subprocess.run([programs / "gorvik-dev", "drive", "--data", data], input="\n".join(commands),
+                         capture_output=True, text=True, timeout=300)
+    answers = [json.loads(line) for line in run.stdout.splitlines()]
+    if run.returncode != 0 or "record" not in answers[-1]:
+        raise Fault(f"the game ended with code {run.returncode}: {run.stderr}")
+    return answers
+
+
+def new_player_past_the_tutorial(programs, data):
+    drive(programs, data)
+    record = read_save(data)
+    record.update(nowMission=14, missionClearCount=13, level=2)
+    record["otherData"].update(cutSceneCompleate=1, compleateStartCutScene=1, tutorialCompleate=1)
+    (data / "Load.json").write_text(json.dumps(record))
+
+
 def read_save(data):
     try:
         return json.loads((data / "Load.json").read_text())
@@ -109,11 +127,7 @@ class Player:
                 display.terminate()
 
     def skip_tutorial(self):
-        drive(self.programs, self.data)
-        record = read_save(self.data)
-        record.update(nowMission=14, missionClearCount=13, level=2)
-        record["otherData"].update(cutSceneCompleate=1, compleateStartCutScene=1, tutorialCompleate=1)
-        (self.data / "Load.json").write_text(json.dumps(record))
+        new_player_past_the_tutorial(self.programs, self.data)
 
     def clicks(self):
         """On the bin, which brings more trash, and on the sell button, by turns."""
@@ -207,19 +221,10 @@ class MailTaker:
             self.take_and_die("Take all" if kill % 2 else "Take", self.folder / str(kill))
 
     def gems_after(self, data, *commands):
-        run = subprocess.run([self.programs / "gorvik-dev", "drive", "--data", data], input="\n".join(commands),
-                             capture_output=True, text=True, timeout=300)
-        answers = [json.loads(line) for line in run.stdout.splitlines()]
-        if run.returncode != 0 or "record" not in answers[-1]:
-            raise Fault(f"the game ended with code {run.returncode}: {run.stderr}")
-        return answers[-1]["record"]["gem"]
+        return answers_of(self.programs, data, *commands)[-1]["record"]["gem"]
 
     def take_and_die(self, take, data):
-        drive(self.programs, data)
-        record = read_save(data)
-        record.update(nowMission=14, missionClearCount=13, level=2)
-        record["otherData"].update(cutSceneCompleate=1, compleateStartCutScene=1, tutorialCompleate=1)
-        (data / "Load.json").write_text(json.dumps(record))
+        new_player_past_the_tutorial(self.programs, data)
         before = self.gems_after(data, *ENTER, *ENTER_COUPON, "record")
 
         # After the longer wait that follows the first save, at any point of the autosave's round.
@@ -269,21 +274,9 @@ class GiftTaker:
             self.end_once(("quit", "window closed", "kill")[ending % 3], ("on the title page", "in play")[ending // 3 % 2],
                           self.folder / str(ending))
 
-    def answers(self, data, *commands):
-        run = subprocess.run([self.programs / "gorvik-dev", "drive", "--data", data], input="\n".join(commands),
-                             capture_output=True, text=True, timeout=300)
-        answers = [json.loads(line) for line in run.stdout.splitlines()]
-        if run.returncode != 0 or "record" not in answers[-1]:
-            raise Fault(f"the game ended with code {run.returncode}: {run.stderr}")
-        return answers
-
     def end_once(self, end, where, data):
-        drive(self.programs, data)
-        record = read_save(data)
-        record.update(nowMission=14, missionClearCount=13, level=2)
-        record["otherData"].update(cutSceneCompleate=1, compleateStartCutScene=1, tutorialCompleate=1)
-        (data / "Load.json").write_text(json.dumps(record))
-        before = self.answers(data, *ENTER, "record")[-1]["record"]["gem"]
+        new_player_past_the_tutorial(self.programs, data)
+        before = answers_of(self.programs, data, *ENTER, "record")[-1]["record"]["gem"]
         took = end != "window closed" and where == "in play" and self.random.random() < 0.5
         if end == "window closed":
             self.close_window(data, where)
@@ -292,8 +285,8 @@ class GiftTaker:
 
         # Whatever is offered is taken, as a player would.
         taking = [*ENTER, *[step for _ in range(3) for step in (TAKE_GIFT, "wait 1")], "record"]
-        after = self.answers(data, *taking)[-1]["record"]["gem"]
-        again = self.answers(data, *ENTER, "wait 3", "screen", "record")
+        after = answers_of(self.programs, data, *taking)[-1]["record"]["gem"]
+        again = answers_of(self.programs, data, *ENTER, "wait 3", "screen", "record")
         offered = any(widget["name"].endswith("PushRewardPopup.getButton") for widget in again[-2]["widgets"])
         what = f"{end} {where}" + (" after Take" if took else "")
         self.tally[f"endings: {what}"] += 1

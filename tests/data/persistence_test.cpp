@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "data/data_fixture.h"
@@ -81,6 +82,14 @@ TEST_F(Persistence, PassesOverACopyFarLargerThanAnyRecord) {
   Store(Copy(1, 1), "", outsized);
   Start();
   EXPECT_EQ(Record().gem, 1);
+
+  // The preferences hold a copy too.
+  Store(Copy(1, 3), "", "");
+  platform->files.Write(
+      Preferences::kFileName,
+      nlohmann::json{{"JsonData", Copy(7, 2)}, {"padding", std::string(std::size_t{9} << 20, ' ')}}.dump());
+  Start();
+  EXPECT_EQ(Record().gem, 3);
 }
 
 TEST_F(Persistence, BacksUpFromLevelFive) {

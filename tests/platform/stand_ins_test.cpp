@@ -55,6 +55,8 @@ TEST(PushInbox, DeliversEachWholeMessageOnceWithItsPairsInOrder) {
   TestPlatform platform;
   platform->files.Write("Inbox/a.json", R"({"201": "5", "101": 7})");
   platform->files.Write("Inbox/b.json", R"({"201": )");
+  platform->files.Write("Inbox/c.json",
+                        R"({"201": "5", "padding": ")" + std::string(std::size_t{1} << 20, ' ') + "\"}");
   std::vector<NamedValues> received;
   platform->services.push.SetHandler(
       [&](const std::string& /*id*/, const NamedValues& data) { received.push_back(data); });

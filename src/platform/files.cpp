@@ -24,7 +24,10 @@ Files::Files(fs::path folder, std::shared_ptr<FileSystem> system)
   if (access(folder_.c_str(), W_OK) == 0) {
     lock_ = open((folder_ / ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
   }
-  if (lock_ < 0) throw std::runtime_error("cannot write to the data folder " + folder_.string());
+  if (lock_ < 0) {
+    throw std::runtime_error("cannot write to the data folder " + folder_.string() + ": " +
+                             std::generic_category().message(errno));
+  }
   if (flock(lock_, LOCK_EX | LOCK_NB) != 0) {
     close(lock_);
     throw std::runtime_error("another Gorvik is already using the data folder " + folder_.string());

@@ -7,6 +7,10 @@ Needs Xvfb and xdotool.
 
 With --mail, each kill comes instead moments after a new player has taken mail, by turns one mail and all of
 them, and the next start must find every mail paid exactly once: taken before the kill, or still in the box.
+
+With --push, a push gift arrives while a new player is on the title page or plays, and the game ends at a random
+moment after: it quits, its window is closed, or it is killed, with the gift's popup shown, taken or not yet
+there. The next start must pay the gift exactly once: taken before the end, or offered again.
 """
 
 import argparse
@@ -49,6 +53,24 @@ def drive(programs, data, *commands):
     if run.returncode != 0 or run.stderr:
         raise Fault(f"the start failed with code {run.returncode}: {run.stderr}")
     return [json.loads(line) for line in run.stdout.splitlines()]
+
+
+def answers_of(programs, data, *commands):
+    """The answers of a game that plays the commands, the last of which asks for the record."""
+    run = subprocess.run([programs / "gorvik-dev", "drive", "--data", data], input="\n".join(commands),
+                         capture_output=True, text=True, timeout=300)
+    answers = [json.loads(line) for line in run.stdout.splitlines()]
+    if run.returncode != 0 or "record" not in answers[-1]:
+        raise Fault(f"the game ended with code {run.returncode}: {run.stderr}")
+    return answers
+
+
+def new_player_past_the_tutorial(programs, data):
+    drive(programs, data)
+    record = read_save(data)
+    record.update(nowMission=14, missionClearCount=13, level=2)
+    record["otherData"].update(cutSceneCompleate=1, compleateStartCutScene=1, tutorialCompleate=1)
+    (data / "Load.json").write_text(json.dumps(record))
 
 
 def read_save(data):
@@ -105,11 +127,7 @@ class Player:
                 display.terminate()
 
     def skip_tutorial(self):
-        drive(self.programs, self.data)
-        record = read_save(self.data)
-        record.update(nowMission=14, missionClearCount=13, level=2)
-        record["otherData"].update(cutSceneCompleate=1, compleateStartCutScene=1, tutorialCompleate=1)
-        (self.data / "Load.json").write_text(json.dumps(record))
+        new_player_past_the_tutorial(self.programs, self.data)
 
     def clicks(self):
         """On the bin, which brings more trash, and on the sell button, by turns."""
@@ -203,19 +221,10 @@ class MailTaker:
             self.take_and_die("Take all" if kill % 2 else "Take", self.folder / str(kill))
 
     def gems_after(self, data, *commands):
-        run = subprocess.run([self.programs / "gorvik-dev", "drive", "--data", data], input="\n".join(commands),
-                             capture_output=True, text=True, timeout=300)
-        answers = [json.loads(line) for line in run.stdout.splitlines()]
-        if run.returncode != 0 or "record" not in answers[-1]:
-            raise Fault(f"the game ended with code {run.returncode}: {run.stderr}")
-        return answers[-1]["record"]["gem"]
+        return answers_of(self.programs, data, *commands)[-1]["record"]["gem"]
 
     def take_and_die(self, take, data):
-        drive(self.programs, data)
-        record = read_save(data)
-        record.update(nowMission=14, missionClearCount=13, level=2)
-        record["otherData"].update(cutSceneCompleate=1, compleateStartCutScene=1, tutorialCompleate=1)
-        (data / "Load.json").write_text(json.dumps(record))
+        new_player_past_the_tutorial(self.programs, data)
         before = self.gems_after(data, *ENTER, *ENTER_COUPON, "record")
 
         # After the longer wait that follows the first save, at any point of the autosave's round.
@@ -244,16 +253,140 @@ class MailTaker:
         shutil.rmtree(data)
 
 
+GIFT = '{"201": "50"}'
+GIFT_GEMS = 50
+TAKE_GIFT = "tap PushRewardPopup.getButton"
+
+
+class GiftTaker:
+    """New players sent a gift, whose game ends by turns in each way, on the title page or in play."""
+
+    def __init__(self, programs, folder, seed):
+        self.seed = seed
+        self.programs = programs
+        self.folder = folder
+        self.random = random.Random(seed)
+        self.tally = collections.Counter()
+
+    def run(self, endings):
+        # Each player starts elsewhere in the round of the six kinds of ending.
+        for ending in range(self.seed * 7, self.seed * 7 + endings):
+            self.end_once(("quit", "window closed", "kill")[ending % 3], ("on the title page", "in play")[ending // 3 % 2],
+                          self.folder / str(ending))
+
+    def end_once(self, end, where, data):
+        new_player_past_the_tutorial(self.programs, data)
+        before = answers_of(self.programs, data, *ENTER, "record")[-1]["record"]["gem"]
+        took = end != "window closed" and where == "in play" and self.random.random() < 0.5
+        if end == "window closed":
+            self.close_window(data, where)
+        else:
+            self.quit_or_kill(data, where, end, took)
+
+        # Whatever is offered is taken, as a player would.
+        taking = [*ENTER, *[step for _ in range(3) for step in (TAKE_GIFT, "wait 1")], "record"]
+        after = answers_of(self.programs, data, *taking)[-1]["record"]["gem"]
+        again = answers_of(self.programs, data, *ENTER, "wait 3", "screen", "record")
+        offered = any(widget["name"].endswith("PushRewardPopup.getButton") for widget in again[-2]["widgets"])
+        what = f"{end} {where}" + (" after Take" if took else "")
+        self.tally[f"endings: {what}"] += 1
+        if after < before + GIFT_GEMS:
+            self.tally[f"lost: {what}"] += 1
+        elif after > before + GIFT_GEMS or offered or again[-1]["record"]["gem"] != after:
+            self.tally[f"paid twice: {what}"] += 1
+        shutil.rmtree(data)
+
+    def send_gift(self, data):
+        draft = data / "Inbox" / "gift.json.part"
+        draft.write_text(GIFT)
+        draft.rename(data / "Inbox" / "gift.json")
+
+    @staticmethod
+    def delivered(data):
+        return not any((data / "Inbox").iterdir())
+
+    def quit_or_kill(self, data, where, end, take):
+        commands = ENTER if where == "in play" else ["wait 8"]
+        game = subprocess.Popen([self.programs / "gorvik-dev", "drive", "--data", data], stdin=subprocess.PIPE,
+                                stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, bufsize=1)
+        game.stdin.write("\n".join(commands) + "\n")
+        for _ in commands:
+            game.stdout.readline()
+        self.send_gift(data)
+        deadline = time.monotonic() + PATIENCE
+        while not self.delivered(data):
+            if time.monotonic() > deadline:
+                game.kill()
+                raise Fault("the gift never came")
+            game.stdin.write(f"wait {PACE}\n")
+            game.stdout.readline()
+        if take:
+            game.stdin.write("wait 1\n" + TAKE_GIFT + "\n")
+            game.stdout.readline()
+            if not json.loads(game.stdout.readline())["ok"]:
+                game.kill()
+                raise Fault("the gift's popup could not be tapped")
+        end_at = time.monotonic() + self.random.uniform(SOONEST_KILL, LATEST_KILL)
+        while time.monotonic() < end_at:
+            game.stdin.write(f"wait {PACE}\n")
+            time.sleep(min(PACE, max(end_at - time.monotonic(), 0)))
+        if end == "kill":
+            game.send_signal(signal.SIGKILL)
+        else:
+            game.stdin.write("quit\n")
+            game.stdin.close()
+        game.wait(timeout=60)
+
+    def close_window(self, data, where):
+        with subprocess.Popen(["Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "%dx%dx24" % SCREEN],
+                              stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True) as display:
+            environment = dict(os.environ, DISPLAY=":" + display.stdout.readline().strip(), SDL_VIDEODRIVER="x11",
+                               SDL_AUDIODRIVER="dummy", LP_NUM_THREADS="0")
+            game = subprocess.Popen([self.programs / "gorvik", "--data", data], env=environment,
+                                    stderr=subprocess.DEVNULL)
+            try:
+                window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Gorvik$"],
+                                        env=environment, capture_output=True, text=True, timeout=60).stdout.split()[0]
+                if where == "in play":
+                    self.click_title(data, window, environment)
+                else:
+                    # The title page is up by then.
+                    time.sleep(8)
+                self.send_gift(data)
+                deadline = time.monotonic() + PATIENCE
+                while not self.delivered(data):
+                    if time.monotonic() > deadline:
+                        raise Fault("the gift never came")
+                    time.sleep(0.05)
+                time.sleep(self.random.uniform(SOONEST_KILL, LATEST_KILL))
+                subprocess.run(["xdotool", "windowclose", window], env=environment, check=True)
+                if game.wait(timeout=60) != 0:
+                    raise Fault(f"the game quit with code {game.returncode} when its window was closed")
+            finally:
+                game.kill()
+                display.terminate()
+
+    def click_title(self, data, window, environment):
+        deadline = time.monotonic() + PATIENCE
+        while "타이틀" not in ((data / "Reports.log").read_text() if (data / "Reports.log").exists() else ""):
+            if time.monotonic() > deadline:
+                raise Fault("the title page took no click")
+            subprocess.run(["xdotool", "mousemove", "--window", window, str(SCREEN[0] // 2), str(SCREEN[1] * 3 // 4),
+                            "click", "1"], env=environment, check=True)
+            time.sleep(1)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--kills", type=int, default=1000)
     parser.add_argument("--jobs", type=int, default=4, help="games that run side by side")
     parser.add_argument("--programs", type=pathlib.Path, default=ROOT / "build/release/bin")
     parser.add_argument("--mail", action="store_true", help="kill the game just after mail is taken")
+    parser.add_argument("--push", action="store_true", help="end the game in every way just after a gift comes")
     options = parser.parse_args()
 
     folder = pathlib.Path(tempfile.mkdtemp(prefix="gorvik-kills-"))
-    kind = MailTaker if options.mail else Player
+    kind = GiftTaker if options.push else MailTaker if options.mail else Player
     players = [kind(options.programs, folder / str(job), job) for job in range(options.jobs)]
     shares = [len(range(job, options.kills, options.jobs)) for job in range(options.jobs)]
     try:
@@ -263,12 +396,12 @@ def main():
         sys.exit(f"{fault}\nThe data folders are in {folder}")
     shutil.rmtree(folder)
     tally = sum((player.tally for player in players), collections.Counter())
-    if not options.mail:
+    if not options.mail and not options.push:
         print(f"{describe(tally)}: no start failed, no save was lost.")
-    elif any(not what.startswith("kills") for what in tally):
+    elif any(not what.startswith(("kills", "endings")) for what in tally):
         sys.exit(f"{describe(tally)}.")
     else:
-        print(f"{describe(tally)}: every mail was paid exactly once.")
+        print(f"{describe(tally)}: every {'gift' if options.push else 'mail'} was paid exactly once.")
 
 
 if __name__ == "__main__":

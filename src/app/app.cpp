@@ -104,8 +104,8 @@ void App::Quit() {
   platform_->http.Pump();
   platform_->preferences.Flush();
   platform_->files.Drain();
-  lostProgress_ = LastSaveFailed();
-  if (lostProgress_)
+  lostSave_ = LastSaveFailure();
+  if (lostProgress())
     LogError("the game could not save as it quit, and the progress since its last save is lost");
 }
 

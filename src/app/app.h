@@ -15,6 +15,7 @@ class DataManager;
 class Engine;
 class Platform;
 class Server;
+enum class SaveFailure;
 
 struct AppOptions {
   std::filesystem::path dataFolder;
@@ -58,7 +59,8 @@ class App {
   void Quit();
   bool hasQuit() const { return hasQuit_; }
   // The last save before the quit did not reach the disk, so the next start will not find all progress.
-  bool lostProgress() const { return lostProgress_; }
+  bool lostProgress() const { return lostSave_ != SaveFailure{}; }
+  SaveFailure lostSave() const { return lostSave_; }
 
  private:
   // The scenes use all the rest until they are gone, so the engine is destroyed first.
@@ -67,7 +69,7 @@ class App {
   std::unique_ptr<DataManager> data_;
   std::unique_ptr<Engine> engine_;
   bool hasQuit_ = false;
-  bool lostProgress_ = false;
+  SaveFailure lostSave_{};
 };
 
 }  // namespace gorvik

@@ -10,7 +10,7 @@
 
 #include "app/app.h"
 #include "app/frame_pacer.h"
-#include "data/text.h"
+#include "data/save_failure_texts.h"
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/languages.h"
@@ -23,7 +23,6 @@ namespace gorvik {
 namespace {
 
 constexpr const char* kTitle = "Gorvik";
-constexpr int kLostProgressText = 2802002;
 constexpr int kFailed = 1;
 
 std::string Usage() {
@@ -108,7 +107,7 @@ int RunGame(const Arguments& arguments) {
   PlayUntilClosed(*app, window);
   if (!app->lostProgress()) return 0;
   // Whoever sends a signal wants the game gone, and is not there to read the box.
-  if (!QuitSignalled()) ShowMessageBox(kTitle, Tr(kLostProgressText), kFailed);
+  if (!QuitSignalled()) ShowMessageBox(kTitle, LostProgressText(app->lostSave()), kFailed);
   return kFailed;
 }
 

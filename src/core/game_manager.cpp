@@ -4,7 +4,6 @@
 #include "core/object_drop_controller.h"
 #include "core/trash_can_changer.h"
 #include "data/data_manager.h"
-#include "data/stored_copies.h"
 #include "data/tables/row_search.h"
 #include "engine/engine.h"
 #include "engine/ui.h"
@@ -64,7 +63,7 @@ void GameManager::Start() {
 
 void GameManager::Update() {
   if (Input::current().KeyDown(Key::Back)) OnBackKey();
-  saveFailedNotice->SetActive(LastSaveFailed());
+  ShowWhySavesFail();
   if (!isStartComplete || shedule_.empty()) return;
   const Action next = std::move(shedule_.front());
   shedule_.pop_front();

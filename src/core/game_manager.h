@@ -12,6 +12,8 @@
 namespace gorvik {
 
 // What a counter on screen shows. TongsOfCap reads "3/5"; Stars and SnakeTokens read "(3/5)".
+enum class SaveFailure;
+
 enum class Counter {
   Coins,
   Gems,
@@ -309,8 +311,9 @@ class GameManager : public Component {
 
   Node* dataCallErrorPopup = nullptr;
   Text* dataCallErrorText = nullptr;
-  // Shown for as long as the saves fail.
+  // Shown for as long as the saves fail, with the reason.
   Node* saveFailedNotice = nullptr;
+  Text* saveFailedText = nullptr;
   Node* normalPopup = nullptr;
   Text* normalPopupText = nullptr;
   Node* loading = nullptr;
@@ -348,6 +351,7 @@ class GameManager : public Component {
   void OpenGiveUpPage();
   void OpenInfoPage();
   void SaveBeforeQuit();
+  void ShowWhySavesFail();
   void Draw(Counter counter, const std::string& value);
   Sequence ShowVideoWhenReady(Action reward);
 
@@ -355,6 +359,7 @@ class GameManager : public Component {
   std::map<Counter, std::vector<Text*>> counters_;
   long pushFrame_ = -1;
   std::size_t depthBeforePushes_ = 0;
+  SaveFailure saveFailureShown_{};
 };
 
 inline GameManager& Hub() {

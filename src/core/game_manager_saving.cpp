@@ -3,6 +3,8 @@
 #include "core/trash_can.h"
 #include "data/data_manager.h"
 #include "data/pool_manager.h"
+#include "data/save_failure_texts.h"
+#include "engine/ui.h"
 #include "platform/platform.h"
 #include "progression/buff_manager.h"
 #include "progression/daily_manager.h"
@@ -48,6 +50,14 @@ void GameManager::SaveBeforeQuit() {
   CreditRewardsInFlight();
   OfflineRewardManager::StampOfflineTime();
   Data().SaveData();
+}
+
+void GameManager::ShowWhySavesFail() {
+  const SaveFailure failure = LastSaveFailure();
+  saveFailedNotice->SetActive(failure != SaveFailure::None);
+  if (failure == saveFailureShown_) return;
+  saveFailureShown_ = failure;
+  if (failure != SaveFailure::None) saveFailedText->SetText(CannotSaveText(failure));
 }
 
 void GameManager::SaveAtOnce() {

@@ -118,4 +118,9 @@ void OtherData::DataBalancer() {
   if (eventBuyCheck.size() != slots) eventBuyCheck.assign(slots, false);
 }
 
+void OtherData::KeepPushGiftsOf(const OtherData& replaced) {
+  pushGifts = replaced.pushGifts;
+  pushMessageIds = replaced.pushMessageIds;
+}
+
 }  // namespace gorvik

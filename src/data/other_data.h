@@ -7,6 +7,14 @@
 
 namespace gorvik {
 
+// The reward of a push message, kept until the player takes it.
+struct PushGift {
+  FIELD(int, goodsId);
+  FIELD(double, count);
+
+  bool operator==(const PushGift&) const = default;
+};
+
 // The second half of the save record. Flags kept as int are 1 for yes; points in time are date texts.
 struct OtherData {
   FIELD(int, cutSceneCompleate);
@@ -123,11 +131,19 @@ struct OtherData {
   // they paid, so that a server that lists one again cannot have it paid twice.
   FIELD(std::vector<std::string>, TakenMail);
 
+  // The gifts of push messages that have come and are not yet taken, oldest first, saved as they come. With
+  // them the ids of the last messages, so that one handed over again after a crash pays once.
+  FIELD(std::vector<PushGift>, pushGifts);
+  FIELD(std::vector<std::string>, pushMessageIds);
+
   // The factor on the chew store: 1, 5, 25 or 125.
   double ReturnClusterCargoBoost() const;
   void SetCompleateTechSign(int researchId, int value);
   int GetCompleateTechSign(int researchId) const;
   bool ReturnWeeklyCheck(int id) const;
+  // When another record takes the place of this device's, the gifts that came to the device stay with it;
+  // those that the other record holds are the other device's to pay.
+  void KeepPushGiftsOf(const OtherData& replaced);
 
   // Makes the lists as long as their tables and takes over what old versions kept in the preferences.
   void DataBalancer();

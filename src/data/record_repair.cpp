@@ -89,6 +89,26 @@ void LimitCounters(Struct& record) {
   });
 }
 
+// Every amount of the record, balances and totals alike, counts from 0: the wallet cannot spend what lies
+// below, and play never reaches it.
+void FloorAtZero(Player& player) {
+  ForEachField(player, []<class Member>(const char* /*name*/, Member& member) {
+    if constexpr (std::is_same_v<Member, double>) {
+      member = std::max(member, 0.0);
+    } else if constexpr (std::is_same_v<Member, std::vector<double>>) {
+      for (double& entry : member) entry = std::max(entry, 0.0);
+    }
+  });
+  for (int* count :
+       {&player.missionClearCount, &player.heart, &player.heart_2048, &player.star_Suika, &player.token_Snake,
+        &player.token_Book, &player.ticketGuardian, &player.ticketFoot, &player.ticketArtifact,
+        &player.ticketTalisman, &player.accumulatedGatchaFoot, &player.accumulatedGatchaGuardian,
+        &player.accumulatedGatchaArtifact, &player.accumulatedGatchaTalisman,
+        &player.gachaLevelUpCountGuardian, &player.gachaLevelUpCountFoot, &player.checkCount,
+        &player.criticalCount, &player.tutorialCnt})
+    *count = std::max(*count, 0);
+}
+
 void RepairLevels(Player& player, const Tables& tables) {
   for (std::vector<int>* list :
        {&player.upgrade_Trash, &player.upgrade_Bin, &player.upgrade_Skill, &player.upgrade_Artifact,
@@ -128,6 +148,7 @@ void RepairOtherData(OtherData& other, const Tables& tables) {
 void RepairRecord(Player& player, const Tables& tables) {
   LimitCounters(player);
   LimitCounters(player.otherData);
+  FloorAtZero(player);
   RepairUnlocks(player, tables);
   RepairEquipped(player, tables);
   RepairLevels(player, tables);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstdint>
 
 #include "engine/date_time.h"
 #include "engine/log.h"
@@ -17,6 +19,9 @@ constexpr const char* kPreferenceKey = "JsonData";
 
 // A record below this level may be a fresh one that took the place of a lost save.
 constexpr int kTrustedLevel = 2;
+// A record of a long game takes some 60 KB. One far larger is no record of this game, and reading it whole
+// would keep the start waiting for seconds.
+constexpr std::uintmax_t kLargestRecordBytes = std::uintmax_t{4} << 20;
 
 std::optional<Player> SoundRecord(const std::string& text) {
   std::optional<Player> record = PlayerFromJson(text);
@@ -27,6 +32,16 @@ std::optional<Player> SoundRecord(const std::string& text) {
 std::optional<Player> ReadFileCopy(const char* name) {
   const Files& files = Platform::current().files;
   if (!files.Exists(name)) return std::nullopt;
+  const std::optional<std::uintmax_t> size = files.Size(name);
+  if (!size) {
+    // The next save sets it aside.
+    LogWarning(std::string(name) + " is not a file and is passed over");
+    return std::nullopt;
+  }
+  if (*size > kLargestRecordBytes) {
+    LogWarning(std::string(name) + " is far larger than any record and is passed over");
+    return std::nullopt;
+  }
   std::optional<Player> record = SoundRecord(files.Read(name).value_or(""));
   if (!record) LogWarning(std::string(name) + " is damaged and is passed over");
   return record;
@@ -69,10 +84,24 @@ void WriteMainCopies(const std::string& text) {
   WritePreferenceCopy(text);
 }
 
-bool LastSaveFailed() {
+SaveFailure LastSaveFailure() {
   const Files& files = Platform::current().files;
   // The backup is only refreshed now and then, and the main copies hold all that it would.
-  return files.IsBehind(kMainFile) || files.IsBehind(Preferences::kFileName);
+  int error = files.WhyBehind(kMainFile);
+  if (error == 0) error = files.WhyBehind(Preferences::kFileName);
+  switch (error) {
+    case 0: return SaveFailure::None;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return SaveFailure::NoRoom;
+    case EACCES:
+    case EPERM:
+    case EROFS: return SaveFailure::NotAllowed;
+    case ENOENT:
+    case ENOTDIR:
+    case ESTALE: return SaveFailure::FolderGone;
+    default: return SaveFailure::DiskError;
+  }
 }
 
 void WriteBackUpCopies(const std::string& text) {

@@ -13,9 +13,12 @@ namespace gorvik {
 std::optional<Player> ReadBestCopy();
 
 void WriteMainCopies(const std::string& text);
-// The last save did not reach the disk, so what is stored there is older than the record in memory. The
-// copies are written on another thread, so this learns of a save a moment after it.
-bool LastSaveFailed();
+
+// Why the last save did not reach the disk, as the system tells it.
+enum class SaveFailure { None, NoRoom, NotAllowed, FolderGone, DiskError };
+// Whether the last save did not reach the disk, so that what is stored there is older than the record in
+// memory. The copies are written on another thread, so this learns of a save a moment after it.
+SaveFailure LastSaveFailure();
 void WriteBackUpCopies(const std::string& text);
 
 // Renames whatever is stored to "<name>.kept-N", so that a fresh record cannot overwrite it.

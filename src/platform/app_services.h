@@ -40,7 +40,9 @@ class RemoteConfig {
 
 class PushMessaging {
  public:
-  using Handler = std::function<void(const NamedValues& data)>;
+  // Each message has an id of its own. One that was being handed over when the game ended comes again at
+  // the next start, with the same id.
+  using Handler = std::function<void(const std::string& id, const NamedValues& data)>;
 
   virtual ~PushMessaging() = default;
   // Messages wait while there is no handler.

@@ -8,7 +8,7 @@
 namespace gorvik {
 
 // The single steps by which a file changes. Tests override them to fail or to stop the world between any
-// two. Each returns whether it worked.
+// two. Each returns whether it worked, and leaves in errno why not.
 class FileSystem {
  public:
   using Path = std::filesystem::path;

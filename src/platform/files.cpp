@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <stdexcept>
+#include <system_error>
 
 #include "engine/log.h"
 #include "platform/file_system.h"
@@ -22,7 +24,10 @@ Files::Files(fs::path folder, std::shared_ptr<FileSystem> system)
   if (access(folder_.c_str(), W_OK) == 0) {
     lock_ = open((folder_ / ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
   }
-  if (lock_ < 0) throw std::runtime_error("cannot write to the data folder " + folder_.string());
+  if (lock_ < 0) {
+    throw std::runtime_error("cannot write to the data folder " + folder_.string() + ": " +
+                             std::generic_category().message(errno));
+  }
   if (flock(lock_, LOCK_EX | LOCK_NB) != 0) {
     close(lock_);
     throw std::runtime_error("another Gorvik is already using the data folder " + folder_.string());
@@ -52,6 +57,15 @@ bool Files::Exists(const std::string& name) const {
   WaitFor(name);
   std::error_code error;
   return fs::exists(folder_ / name, error);
+}
+
+std::optional<std::uintmax_t> Files::Size(const std::string& name) const {
+  WaitFor(name);
+  std::error_code error;
+  if (!fs::is_regular_file(folder_ / name, error)) return std::nullopt;
+  const std::uintmax_t size = fs::file_size(folder_ / name, error);
+  if (error) return std::nullopt;
+  return size;
 }
 
 std::optional<std::string> Files::Read(const std::string& name) const {
@@ -95,8 +109,13 @@ void Files::Drain() const {
 }
 
 bool Files::IsBehind(const std::string& name) const {
+  return WhyBehind(name) != 0;
+}
+
+int Files::WhyBehind(const std::string& name) const {
   const std::scoped_lock lock(mutex_);
-  return behind_.contains(name);
+  const auto found = behind_.find(name);
+  return found == behind_.end() ? 0 : found->second;
 }
 
 void Files::WaitFor(const std::string& name) const {
@@ -132,14 +151,36 @@ void Files::WriteWaiting() {
 
 bool Files::WriteNow(const std::string& name, std::string_view content) {
   const fs::path draft = folder_ / (name + ".tmp");
+  SetAsideWhatIsNoFile(name);
+  errno = 0;
   const bool written =
       system_->Write(draft, content) && system_->Sync(draft) && system_->Rename(draft, folder_ / name);
+  const int error = written ? 0 : errno != 0 ? errno : EIO;
   if (!written) system_->Remove(draft);
   const std::scoped_lock lock(mutex_);
   // Once is enough for the log, since the game tries again every few seconds.
   if (written && behind_.erase(name) > 0) LogWarning("can write " + (folder_ / name).string() + " again");
-  if (!written && behind_.insert(name).second) LogError("cannot write " + (folder_ / name).string());
+  if (!written && behind_.insert_or_assign(name, error).second)
+    LogError("cannot write " + (folder_ / name).string() + ": " + std::generic_category().message(error));
   return written;
+}
+
+// A rename cannot replace a folder, and what stands there may be the player's own.
+void Files::SetAsideWhatIsNoFile(const std::string& name) {
+  std::error_code error;
+  const fs::file_type type = fs::symlink_status(folder_ / name, error).type();
+  if (type == fs::file_type::not_found || type == fs::file_type::none || type == fs::file_type::regular ||
+      type == fs::file_type::symlink)
+    return;
+  std::string kept;
+  int number = 0;
+  do {
+    kept = name + ".kept-" + std::to_string(++number);
+  } while (fs::exists(fs::symlink_status(folder_ / kept, error)));
+  const bool moved = system_->Rename(folder_ / name, folder_ / kept);
+  LogWarning(name +
+             (moved ? " is not a file, and is kept as " : " is not a file, and could not be kept as ") +
+             kept);
 }
 
 bool Files::AppendLine(const std::string& name, const std::string& line, size_t maxBytes) {

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -35,11 +36,14 @@ class Files {
 
   const std::filesystem::path& Folder() const { return folder_; }
   bool Exists(const std::string& name) const;
+  // In bytes; none for what is not there or is not a file.
+  std::optional<std::uintmax_t> Size(const std::string& name) const;
   std::optional<std::string> Read(const std::string& name) const;
   // The files in a subfolder, sorted, each named as Read expects.
   std::vector<std::string> List(const std::string& subfolder) const;
 
-  // Atomic: whenever the machine stops, the file holds all of its old content or all of the new.
+  // Atomic: whenever the machine stops, the file holds all of its old content or all of the new. Whatever
+  // stands at the name and is not a file, such as a folder, is first renamed to "<name>.kept-N".
   bool Write(const std::string& name, std::string_view content);
   // As Write, on the thread. Of the contents that wait for one name, only the last is written; a failure is
   // logged.
@@ -48,6 +52,8 @@ class Files {
   void Drain() const;
   // The last write of the file failed, so that the disk holds older content, or none.
   bool IsBehind(const std::string& name) const;
+  // The errno of that failed write, or 0 while the file is not behind.
+  int WhyBehind(const std::string& name) const;
   // While the lock lives the thread writes nothing, so that the folder can be copied as a crash would leave
   // it.
   [[nodiscard]] std::unique_lock<std::mutex> HoldWrites() const { return std::unique_lock(writingNow_); }
@@ -60,6 +66,7 @@ class Files {
   // Until nothing is left for the thread to write under that name, or in that folder.
   void WaitFor(const std::string& name) const;
   bool WriteNow(const std::string& name, std::string_view content);
+  void SetAsideWhatIsNoFile(const std::string& name);
   void WriteWaiting();
 
   std::filesystem::path folder_;
@@ -72,8 +79,8 @@ class Files {
   std::deque<std::pair<std::string, std::string>> waiting_;
   // Empty while the thread waits.
   std::string writing_;
-  // The files whose last write failed.
-  std::set<std::string> behind_;
+  // The files whose last write failed, with the errno of the failure.
+  std::map<std::string, int> behind_;
   // Held by the thread for each write.
   mutable std::mutex writingNow_;
   bool stopping_ = false;

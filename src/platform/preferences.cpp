@@ -1,5 +1,6 @@
 #include "platform/preferences.h"
 
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 #include "engine/json_parse.h"
@@ -10,7 +11,18 @@
 
 namespace gorvik {
 
+namespace {
+
+// They hold a copy of the record, some 60 KB in a long game, and a few small values.
+constexpr std::uintmax_t kLargestBytes = std::uintmax_t{8} << 20;
+
+}  // namespace
+
 Preferences::Preferences(Files& files) : files_(files) {
+  if (files.Size(kFileName).value_or(0) > kLargestBytes) {
+    LogWarning("the preferences are far larger than they can be and start afresh");
+    return;
+  }
   const auto stored = ParseJson(files.Read(kFileName).value_or("{}"));
   if (!stored.is_object()) {
     LogWarning("the preferences are damaged and start afresh");

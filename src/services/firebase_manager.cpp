@@ -1,6 +1,8 @@
 #include "services/firebase_manager.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/game_manager.h"
 #include "core/goods.h"
@@ -53,9 +55,8 @@ void FirebaseManager::OnDependenciesChecked(bool available) {
     LogWarning("the analytics service is not available");
     return EndStart();
   }
-  Outside().push.SetHandler([this](const NamedValues& data) {
-    for (const auto& [key, value] : data) GiveReward(key, value);
-  });
+  Outside().push.SetHandler(
+      [this](const std::string& id, const NamedValues& data) { OnPushMessage(id, data); });
   Outside().remoteConfig.SetDefault("TestConfig", "0");
   Outside().remoteConfig.Fetch(0, Guard([this](bool /*fetched*/) { OnFirstFetchEnded(); }));
 }
@@ -103,26 +104,41 @@ std::string FirebaseManager::GetRemoteConfigStr(const std::string& key) {
   return "0";
 }
 
+void FirebaseManager::OnPushMessage(const std::string& id, const NamedValues& data) {
+  // Enough to know a message that comes again, which only a crash as it came can cause.
+  constexpr std::size_t kIdsKept = 32;
+  std::vector<std::string>& ids = Record().otherData.pushMessageIds;
+  if (std::ranges::find(ids, id) != ids.end()) return;
+  ids.push_back(id);
+  if (ids.size() > kIdsKept) ids.erase(ids.begin(), ids.end() - kIdsKept);
+  for (const auto& [key, value] : data) GiveReward(key, value);
+  // Its message is about to leave the inbox.
+  Data().SaveData();
+  Platform::current().files.Drain();
+}
+
 void FirebaseManager::GiveReward(const std::string& key, const std::string& value) {
   const int goodsId = ParseInt(key);
   const double count = goodsId == goods::kHeart ? ParseInt(value) : ParseDouble(value);
-  if (PushRewardPopup::Honours(goodsId) && count > 0) rewards_.push_back({goodsId, count});
+  if (PushRewardPopup::Honours(goodsId) && count > 0)
+    Record().otherData.pushGifts.push_back({.goodsId = goodsId, .count = count});
 }
 
 void FirebaseManager::OfferNextReward() {
-  if (rewards_.empty()) return;
+  const std::vector<PushGift>& gifts = Record().otherData.pushGifts;
+  if (gifts.empty()) return;
   GameManager* game = GameManager::instance;
   if (!game || !game->onPlay || game->pushRewardPopup->popup->activeSelf()) return;
-  game->pushRewardPopup->SetReward(rewards_.front().goodsId, rewards_.front().count,
-                                   [this] { TakeReward(); });
+  game->pushRewardPopup->SetReward(gifts.front().goodsId, gifts.front().count, [this] { TakeReward(); });
 }
 
 void FirebaseManager::TakeReward() {
-  const PushReward reward = rewards_.front();
-  rewards_.pop_front();
-  GrantGoods(reward.goodsId, reward.goodsId == goods::kCoin ? std::ceil(reward.count) : reward.count,
-             "푸시보상");
-  // Its message is gone from the inbox.
+  std::vector<PushGift>& gifts = Record().otherData.pushGifts;
+  if (gifts.empty()) return;
+  const PushGift gift = gifts.front();
+  gifts.erase(gifts.begin());
+  GrantGoods(gift.goodsId, gift.goodsId == goods::kCoin ? std::ceil(gift.count) : gift.count, "푸시보상");
+  // The gift leaves the record in the same save that pays it.
   Hub().SaveAtOnce();
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <deque>
 #include <string>
 
 #include "engine/component.h"
+#include "platform/app_services.h"
 
 namespace gorvik {
 
@@ -31,21 +31,15 @@ class FirebaseManager : public Component {
   bool onNextSequence = false;
 
  private:
-  struct PushReward {
-    int goodsId;
-    double count;
-  };
-
   void OnDependenciesChecked(bool available);
   void OnFirstFetchEnded();
   void EndStart();
   void RefreshRemoteConfig();
+  void OnPushMessage(const std::string& id, const NamedValues& data);
   void GiveReward(const std::string& key, const std::string& value);
   void OfferNextReward();
   void TakeReward();
 
-  // Each stays here until the player takes it, so that a restart of the game loses none.
-  std::deque<PushReward> rewards_;
   bool fetching_ = false;
 };
 

@@ -127,10 +127,11 @@ Sequence OptionManager::SaveToCloud() {
 
 // The record changes hands only at the last moment, so that the scene never plays on with another's record.
 Sequence OptionManager::LoadFromCloud() {
-  const Player copy = CloudCopy();
+  Player copy = CloudCopy();
   Hub().SetLoading(true);
   co_await Wait(kLoadSeconds);
   Hub().DropRewardsInFlight();
+  copy.otherData.KeepPushGiftsOf(Record().otherData);
   Record() = copy;
   Platform::current().preferences.SetInt("Restart", 1);
   Data().SaveData();

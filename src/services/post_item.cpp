@@ -5,6 +5,7 @@
 
 #include "core/game_manager.h"
 #include "core/reward_effects.h"
+#include "data/currency.h"
 #include "data/data_manager.h"
 #include "data/goods_ids.h"
 #include "data/text.h"
@@ -27,7 +28,7 @@ void PostItem::SetPostItem(const PostBox::Post& mail) {
   mail_ = mail;
   title->SetPlainText(mail.message);
   SetTime();
-  rewardCount->SetText("x" + ToFixedText(PostBox::ReturnCount(mail.count).value_or(0), 0));
+  rewardCount->SetText("x" + Currency::ToCurrencyString(PostBox::ReturnCount(mail.count).value_or(0)));
   DataManager::LoadSpriteAsync(GiftIcon(mail.item_id), *icon);
 }
 

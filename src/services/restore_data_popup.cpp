@@ -24,6 +24,7 @@ void RestoreDataPopup::SetData(Player data) {
 
 void RestoreDataPopup::RestoreData() {
   Hub().DropRewardsInFlight();
+  restoreData_.otherData.KeepPushGiftsOf(Record().otherData);
   Record() = restoreData_;
   Data().SaveData();
   Data().RestartGame();

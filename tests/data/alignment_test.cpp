@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "data/data_fixture.h"
 
@@ -77,6 +78,25 @@ TEST_F(Alignment, RepairsWhatDoesNotFitTheTables) {
   EXPECT_THAT(player.otherData.FreeGacha, ElementsAre(1, 0, 0));
   EXPECT_THAT(player.otherData.compleaterTechSignValue, SizeIs(3));
   EXPECT_EQ(player.otherData.NowUsedUpgradeCheck, 0);
+}
+
+// A balance or a count below zero is no amount that play could reach, and the wallet cannot spend from it.
+TEST_F(Alignment, RepairsBalancesAndCountsBelowZero) {
+  platform->files.Write("Load.json", R"({
+    "dataTypeVersion": 3, "level": 3, "nowUsedTheme": 3001, "nowUsedBin": 2001, "nowUsedGuardian": -999,
+    "gem": -1, "money": -1, "missionClearCount": -3, "junk": -0.5, "gum": -7, "tongs": -2, "magnet": -1,
+    "eventCoin_Book": -4, "heart_2048": -1, "star_Suika": -2, "ticketGuardian": -5, "accumulatedPrice": -9,
+    "maximumSellPrice": -1, "tutorialCnt": -1, "averageIncome": [-5, 3]})");
+  Start();
+  const nlohmann::json stored = nlohmann::json::parse(PlayerToJson(Record()));
+  for (const char* name :
+       {"gem", "money", "missionClearCount", "junk", "gum", "tongs", "magnet", "eventCoin_Book", "heart_2048",
+        "star_Suika", "ticketGuardian", "accumulatedPrice", "maximumSellPrice", "tutorialCnt"})
+    EXPECT_EQ(stored[name], 0) << name;
+  const Player& player = Record();
+  EXPECT_THAT(player.averageIncome, ElementsAre(0, 3, 0, 0, 0));
+  EXPECT_EQ(player.level, 3);
+  EXPECT_EQ(player.nowUsedGuardian, kNone);
 }
 
 TEST_F(Alignment, ConvertsAVersionZeroRecord) {

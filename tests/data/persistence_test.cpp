@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "data/data_fixture.h"
@@ -69,6 +70,26 @@ TEST_F(Persistence, ChoosesTheBestCopy) {
     Start();
     EXPECT_EQ(Record().gem, each.gem) << each.what;
   }
+}
+
+// Sound JSON, but far larger than any record that play could make: read whole, it would take seconds.
+TEST_F(Persistence, PassesOverACopyFarLargerThanAnyRecord) {
+  std::string outsized = Copy(9, 1);
+  outsized.insert(1, std::string(std::size_t{6} << 20, ' '));
+  Store(outsized, Copy(7, 2), "");
+  Start();
+  EXPECT_EQ(Record().gem, 2);
+  Store(Copy(1, 1), "", outsized);
+  Start();
+  EXPECT_EQ(Record().gem, 1);
+
+  // The preferences hold a copy too.
+  Store(Copy(1, 3), "", "");
+  platform->files.Write(
+      Preferences::kFileName,
+      nlohmann::json{{"JsonData", Copy(7, 2)}, {"padding", std::string(std::size_t{9} << 20, ' ')}}.dump());
+  Start();
+  EXPECT_EQ(Record().gem, 3);
 }
 
 TEST_F(Persistence, BacksUpFromLevelFive) {

@@ -15,8 +15,8 @@ TEST(RecordJson, KeepsTheStoredNamesInOrder) {
   ASSERT_EQ(json.size(), 90U);
   EXPECT_EQ(json.begin().key(), "dataTypeVersion");
   EXPECT_EQ(std::prev(json.end()).key(), "otherData");
-  EXPECT_EQ(json["otherData"].size(), 76U);
-  EXPECT_EQ(std::prev(json["otherData"].end()).key(), "TakenMail");
+  EXPECT_EQ(json["otherData"].size(), 78U);
+  EXPECT_EQ(std::prev(json["otherData"].end()).key(), "pushMessageIds");
 }
 
 TEST(RecordJson, ReadsBackWhatItWrote) {
@@ -28,8 +28,10 @@ TEST(RecordJson, ReadsBackWhatItWrote) {
   player.otherData.timers = {0.1F, 3};
   player.otherData.weeklyCheck = {true, false};
   player.otherData.buffStartTimeKey = {"", "03/05/2025 03:00:00"};
+  player.otherData.pushGifts = {{.goodsId = 201, .count = 50}, {.goodsId = 101, .count = 1e300}};
 
   const Player read = PlayerFromJson(PlayerToJson(player)).value();
+  EXPECT_EQ(read.otherData.pushGifts, player.otherData.pushGifts);
   EXPECT_EQ(read.money, player.money);
   EXPECT_EQ(read.otherData.DailyQuestData, player.otherData.DailyQuestData);
   EXPECT_EQ(read.otherData.timers, player.otherData.timers);

@@ -55,13 +55,35 @@ TEST(PushInbox, DeliversEachWholeMessageOnceWithItsPairsInOrder) {
   TestPlatform platform;
   platform->files.Write("Inbox/a.json", R"({"201": "5", "101": 7})");
   platform->files.Write("Inbox/b.json", R"({"201": )");
+  platform->files.Write("Inbox/c.json",
+                        R"({"201": "5", "padding": ")" + std::string(std::size_t{1} << 20, ' ') + "\"}");
   std::vector<NamedValues> received;
-  platform->services.push.SetHandler([&](const NamedValues& data) { received.push_back(data); });
+  platform->services.push.SetHandler(
+      [&](const std::string& /*id*/, const NamedValues& data) { received.push_back(data); });
   for (int second = 0; second < 3; ++second) {
     platform->clock->Advance(1);
     platform->Pump();
   }
   EXPECT_EQ(received, (std::vector<NamedValues>{{{"201", "5"}, {"101", "7"}}}));
+}
+
+// As if the game had ended between keeping the message and its removal.
+TEST(PushInbox, AMessageThatCouldNotBeRemovedComesAgainWithTheSameId) {
+  TestPlatform platform;
+  platform->files.Write("Inbox/a.json", R"({"201": "5"})");
+  std::vector<std::string> ids;
+  platform->services.push.SetHandler(
+      [&](const std::string& id, const NamedValues& /*data*/) { ids.push_back(id); });
+  platform.disk->StopAfter(1);
+  for (int second = 0; second < 3; ++second) {
+    if (second == 1) platform.disk->Recover();
+    platform->clock->Advance(1);
+    platform->Pump();
+  }
+  ASSERT_EQ(ids.size(), 2U);
+  EXPECT_EQ(ids[0], ids[1]);
+  EXPECT_TRUE(ids[0].starts_with("a-")) << ids[0];
+  EXPECT_TRUE(platform->files.List("Inbox").empty());
 }
 
 TEST(HouseAds, RewardOnlyAVideoWatchedToTheEnd) {

@@ -33,6 +33,12 @@ TEST(Files, RefusesAFolderThatIsInUseOrCannotBeMade) {
   platform->files.Write("plain", "");
   EXPECT_THROW(Files(platform.folder.path, platform.disk), std::runtime_error);
   EXPECT_THROW(Files(platform.folder.path / "plain/inside", platform.disk), std::runtime_error);
+  // With the reason that the system gives.
+  try {
+    Files(platform.folder.path / "plain/inside", platform.disk);
+  } catch (const std::runtime_error& error) {
+    EXPECT_TRUE(std::string(error.what()).ends_with(": Not a directory")) << error.what();
+  }
 }
 
 TEST(Files, AJournalStaysBounded) {

@@ -75,12 +75,13 @@ TEST_F(MailTest, AMailIsGoneOnceItsWeekIsOver) {
   EXPECT_TRUE(IsVisible("noPostSign"));
 }
 
-TEST_F(MailTest, RowsShowPlainTitlesWholeCountsAndNoNegativeTime) {
+TEST_F(MailTest, RowsShowPlainTitlesCountsInTheAmountFormatAndNoNegativeTime) {
   BootToMainScreen();
   const std::string markup = "<color=#ff0000>Sorry</color> {0}";
-  OpenBoxWith({Mail(1, "12000000000000000000", 47.5, markup), Mail(2, "5", 167.49), Mail(3, "7", 200)});
+  OpenBoxWith({Mail(1, "12000000000000000000", 47.5, markup), Mail(2, "1" + std::string(308, '0'), 167.49),
+               Mail(3, "7", 200)});
   EXPECT_THAT(Column("title"), ElementsAre(markup, "", ""));
-  EXPECT_THAT(Column("rewardCount"), ElementsAre("x12000000000000000000", "x5", "x7"));
+  EXPECT_THAT(Column("rewardCount"), ElementsAre("x12F", "x100cx", "x7"));
   EXPECT_THAT(Column("descript"), ElementsAre("120 h left", "30 min left", "0 min left"));
 }
 
@@ -91,7 +92,7 @@ TEST_F(MailTest, EachMailIsGrantedOnceHoweverTheTakesAreMixed) {
   Tap("getButton");
   PressKey(Key::Back);
   OpenBox();
-  EXPECT_THAT(Column("rewardCount"), ElementsAre("x20", "x300", "x4000"));
+  EXPECT_THAT(Column("rewardCount"), ElementsAre("x20", "x300", "x4A"));
 
   Tap("getRVButton");
   WatchVideo();

@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "dev/monkey/crash_copy.h"
@@ -102,6 +104,59 @@ TEST_F(OnlineServicesTest, APushGiftTakenJustBeforeACrashIsKept) {
   Start();
   EXPECT_EQ(Record().gem, gems + 50);
   Kill();
+}
+
+// A gift that has come is the player's until taken, however the game ends: quit or crashed, on the title page
+// or with its popup shown.
+TEST_F(OnlineServicesTest, APushGiftIsKeptUntilTakenAndPaidOnce) {
+  for (const bool crash : {false, true}) {
+    for (const bool onTitle : {true, false}) {
+      SCOPED_TRACE(std::string(crash ? "crashed" : "quit") +
+                   (onTitle ? " on the title page" : " with its popup"));
+      BootToMainScreen();
+      const double gems = Record().gem;
+      Restart();
+      if (!onTitle) EnterMainScreen();
+      Platform::current().files.Write("Inbox/gift.json", R"({"201": "50"})");
+      Wait(2);
+      if (!onTitle) EXPECT_TRUE(IsVisible("PushRewardPopup.popup"));
+      if (crash) {
+        const TempFolder crashed;
+        CopyAsACrashWouldLeave(options.dataFolder, crashed.path);
+        Kill();
+        std::filesystem::remove_all(options.dataFolder);
+        std::filesystem::copy(crashed.path, options.dataFolder, std::filesystem::copy_options::recursive);
+        Start();
+      } else {
+        Restart();
+      }
+      EnterMainScreen(false);
+      TapWhenReady("PushRewardPopup.getButton");
+      EXPECT_EQ(Record().gem, gems + 50);
+      Restart();
+      EnterMainScreen(false);
+      Wait(3);
+      EXPECT_FALSE(IsVisible("PushRewardPopup.popup"));
+      EXPECT_EQ(Record().gem, gems + 50);
+    }
+  }
+}
+
+// A crash after the gift was saved and before its message left the inbox: the message comes again.
+TEST_F(OnlineServicesTest, APushMessageHandedOverAgainPaysOnce) {
+  BootToMainScreen();
+  const double gems = Record().gem;
+  Platform::current().files.Write("Inbox/gift.json", R"({"201": "50"})");
+  WaitUntilVisible("PushRewardPopup.popup");
+  const std::string id = Record().otherData.pushMessageIds.back();
+  Kill();
+  std::ofstream(options.dataFolder / "Inbox" / (id + ".gift")) << R"({"201": "50"})";
+  Start();
+  EnterMainScreen(false);
+  TapWhenReady("PushRewardPopup.getButton");
+  Wait(3);
+  EXPECT_FALSE(IsVisible("PushRewardPopup.popup"));
+  EXPECT_EQ(Record().gem, gems + 50);
 }
 
 TEST_F(OnlineServicesTest, AMailIsGrantedOnceThoughTheServerGoesOnListingIt) {

@@ -170,6 +170,23 @@ TEST_F(StartUpTest, ALostGameIsOfferedUntilItIsRestored) {
   EXPECT_EQ(Record().money, 1234);
 }
 
+// The gift came to this device before the offer, and stays with it when the record is replaced.
+TEST_F(StartUpTest, AGiftThatCameBeforeARestoreIsStillOffered) {
+  PlayOneSession();
+  LoseTheSavedGame();
+  Start();
+  Platform::current().files.Write("Inbox/gift.json", R"({"201": "50"})");
+  WaitUntilVisible(kRestoreOffer);
+  WaitUntil([] { return Platform::current().files.List("Inbox").empty(); });
+  TapWhenReady("RestoreDataPopup.restoreButton");
+  WaitUntil([&] { return engine().sceneName() == "Splash"; });
+  const double gems = Record().gem;
+  EnterMainScreen(false);
+  TapWhenReady("PushRewardPopup.getButton");
+  EXPECT_EQ(Record().level, 7);
+  EXPECT_EQ(Record().gem, gems + 50);
+}
+
 void Overwrite(const std::filesystem::path& file, std::streamoff at, size_t bytes) {
   std::fstream stream(file, std::ios::in | std::ios::out | std::ios::binary);
   stream.seekp(at);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cerrno>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -12,10 +13,12 @@ namespace gorvik {
 // A disk that can be made to die, as if the machine had lost power or run out of space.
 class FaultyFileSystem : public FileSystem {
  public:
-  // Lets this many more changes through. The next one fails, a write halfway, and so do all after it.
-  void StopAfter(int changes) {
+  // Lets this many more changes through. The next one fails, a write halfway, and so do all after it, each
+  // leaving `why` in errno.
+  void StopAfter(int changes, int why = ENOSPC) {
     const std::scoped_lock lock(mutex_);
     changesLeft_ = changes;
+    why_ = why;
   }
   void Recover() {
     const std::scoped_lock lock(mutex_);
@@ -29,16 +32,16 @@ class FaultyFileSystem : public FileSystem {
   bool Write(const Path& path, std::string_view content) override {
     const Change change = Next();
     if (change == Change::Fails) FileSystem::Write(path, content.substr(0, content.size() / 2));
-    return change == Change::Allowed && FileSystem::Write(path, content);
+    return Allowed(change) && FileSystem::Write(path, content);
   }
   bool Append(const Path& path, std::string_view content) override {
-    return Next() == Change::Allowed && FileSystem::Append(path, content);
+    return Allowed(Next()) && FileSystem::Append(path, content);
   }
-  bool Sync(const Path& /*path*/) override { return Next() == Change::Allowed; }
+  bool Sync(const Path& /*path*/) override { return Allowed(Next()); }
   bool Rename(const Path& from, const Path& to) override {
-    return Next() == Change::Allowed && FileSystem::Rename(from, to);
+    return Allowed(Next()) && FileSystem::Rename(from, to);
   }
-  bool Remove(const Path& path) override { return Next() == Change::Allowed && FileSystem::Remove(path); }
+  bool Remove(const Path& path) override { return Allowed(Next()) && FileSystem::Remove(path); }
 
  private:
   // `Fails` is the first change refused, where a write gets halfway.
@@ -53,8 +56,16 @@ class FaultyFileSystem : public FileSystem {
     return left == 0 ? Change::Fails : Change::Refused;
   }
 
+  bool Allowed(Change change) {
+    if (change == Change::Allowed) return true;
+    const std::scoped_lock lock(mutex_);
+    errno = why_;
+    return false;
+  }
+
   std::mutex mutex_;
   std::optional<int> changesLeft_;
+  int why_ = ENOSPC;
 };
 
 // The current Platform for the length of a test: the shipped settings, a temporary data folder and a

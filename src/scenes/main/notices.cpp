@@ -15,7 +15,6 @@ constexpr int kQuitTitleText = 1020002;
 constexpr int kQuitQuestionText = 1020003;
 constexpr int kQuitText = 1020004;
 constexpr int kKeepPlayingText = 1020005;
-constexpr int kCannotSaveText = 2802001;
 
 // Just under the top bar, clear of the passing notices.
 constexpr float kSaveNoticeY = 472;
@@ -92,7 +91,7 @@ void BuildNotices(OnPlayScene& scene) {
   BuildQuitConfirmation(hub, scene.overTitle);
   Text& notice = BIND(hub, dataCallErrorText, kit::Toast(scene.overTitle));
   BIND(hub, dataCallErrorPopup, *notice.node().parent());
-  const Text& saving = kit::Toast(scene.overTitle, Tr(kCannotSaveText), kSaveNoticeY);
+  Text& saving = BIND(hub, saveFailedText, kit::Toast(scene.overTitle, "", kSaveNoticeY));
   BIND(hub, saveFailedNotice, *saving.node().parent());
 }
 

@@ -11,6 +11,10 @@ namespace {
 
 constexpr const char* kAutoButton = "autoSellBtn.myBtn";
 constexpr const char* kBalloon = "BubbleEvent.myBtn";
+// A fresh bin holds seventy to ninety of the first, lightest pieces, far below its weight limit, so auto mode
+// first sells when the pile spills over, some 100 to 125 s in. Any change to the field moves that moment,
+// even a trigger that nothing touches, because the pile then settles otherwise: wait well past it.
+constexpr double kFirstAutoSale = 240;
 
 BuffManager& Boosts() {
   return *Hub().buffManager;
@@ -60,7 +64,7 @@ TEST_F(BoostsTest, AutoModeEarnsWithNoTouchesPausesAndEndsWithItsBoost) {
   PressKey(Key::Back);
   EXPECT_EQ(Record().otherData.RVCount[8], 1);
   const double before = Record().money;
-  WaitUntil([&] { return Record().money > before; }, 120);
+  WaitUntil([&] { return Record().money > before; }, kFirstAutoSale);
 
   Tap(kAutoButton);
   EXPECT_FALSE(Hub().onAutoMode || Hub().onAutoPressMode);
@@ -94,7 +98,7 @@ TEST_F(BoostsTest, OwnedAutoModeOutlivesTheChargeBoost) {
   EXPECT_TRUE(Hub().onAutoMode && Hub().onAutoPressMode);
   const int presses = Record().checkCount;
   const double money = Record().money;
-  WaitUntil([&] { return Record().checkCount > presses && Record().money > money; }, 120);
+  WaitUntil([&] { return Record().checkCount > presses && Record().money > money; }, kFirstAutoSale);
 }
 
 TEST_F(BoostsTest, ABoostThatBecomesOwnedDropsItsCountdownAndNeverEnds) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,8 +14,13 @@ struct Bitmap;
 
 enum class Align { Start, Center, End };
 
+// The smallest type that still reads well, in canvas units: 16 pixels in a window of 540 × 960, where its
+// capitals stand about 11 pixels high.
+inline constexpr float kLeastTextSize = 21;
+
 struct TextStyle {
-  // The height of the type in canvas units. A text that does not fit shrinks, down to this share of it.
+  // The height of the type in canvas units. A text that does not fit shrinks, down to this share of it, but
+  // never below kLeastTextSize; if it still does not fit, it is cut.
   float size = 28;
   float smallestShare = 0.55f;
   Color color;
@@ -26,6 +32,10 @@ struct TextStyle {
   Align verticalAlign = Align::Center;
   // Breaks lines at the width of the box. Without it lines break only at a line feed.
   bool wraps = false;
+
+  constexpr float SmallestSize() const {
+    return std::max(size * smallestShare, std::min(size, kLeastTextSize));
+  }
 
   constexpr TextStyle Sized(float newSize) const {
     TextStyle style = *this;
@@ -58,6 +68,8 @@ class TextLayout {
 
   // What the lines cover, seen from the centre of the box.
   virtual Rect bounds() const = 0;
+  // The height of the type in canvas units, after any shrinking.
+  virtual float size() const = 0;
   // It does not fit even at the smallest size.
   virtual bool clipped() const = 0;
   virtual bool lacksGlyphs() const = 0;

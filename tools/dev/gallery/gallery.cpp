@@ -8,6 +8,7 @@
 #include "data/data_manager.h"
 #include "dev/driver_options.h"
 #include "dev/gallery/split_words.h"
+#include "dev/gallery/text_sizes.h"
 #include "dev/overlaps.h"
 #include "engine/drawing/pictures.h"
 #include "engine/drawing/text.h"
@@ -35,6 +36,8 @@ void NoteFlaws(const Driver& driver, Flaws& flaws) {
   }
   std::ranges::move(FindOverlaps(driver.engine()), std::back_inserter(flaws));
   std::ranges::move(FindSplitWords(driver), std::back_inserter(flaws));
+  std::ranges::move(FindSmallTexts(driver.engine()), std::back_inserter(flaws));
+  std::ranges::move(FindUnevenLabels(driver.engine()), std::back_inserter(flaws));
 }
 
 // A page that cannot be reached is pictured as far as it got.

@@ -95,8 +95,8 @@ void BuildMachineCard(Node& parent, GatchaManager& manager, int machine) {
   BIND(card, title,
        kit::Label(details, Place::TopLeft(2, 2, 260, 46), Tr(isTalisman ? kTalismansText : kArtifactsText),
                   kit::kHeading.Sized(31).Left()));
-  kit::Label(details, Place::TopLeft(2, 50, 424, 46), Tr(kBlurbTexts[machine]),
-             kit::kNote.Sized(20).Left().Wrapped());
+  kit::Label(details, Place::TopLeft(2, 48, 424, 52), Tr(kBlurbTexts[machine]),
+             kit::kNote.Sized(24).Left().Wrapped());
   BIND(card, questionBtn, kit::IconButton(details, Place::TopRight(2, 2, 58, 62), "question").button);
   if (!isTalisman) {
     const kit::PriceView tickets =

@@ -9,7 +9,7 @@ namespace gorvik::kit {
 namespace {
 
 TextStyle TypeFitting(const Node& box, float largest) {
-  return kCaption.Sized(std::clamp(box.size().y * 0.6f, 17.0f, largest));
+  return kCaption.Sized(std::clamp(box.size().y * 0.6f, kLeastTextSize, largest));
 }
 
 }  // namespace
@@ -40,7 +40,7 @@ LockView Lock(Node& parent, const Place& place, float radius, const Place& art, 
   LayoutGroup& column = Column(shade.node(), art, 0);
   column.verticalAlign = Align::Center;
   const Vec2 room = column.node().size();
-  const float type = std::clamp(room.y * 0.26f, 17.0f, 32.0f);
+  const float type = std::clamp(room.y * 0.26f, kLeastTextSize, 32.0f);
   const float lock = std::min({room.x, room.y - type * 1.3f, 104.0f});
   Icon(column.node(), Place::Sized(lock, lock), "lock");
   Text& condition = Label(column.node(), Place::Sized(room.x, type * 1.3f), "", kBold.Sized(type).Wrapped());

@@ -134,7 +134,7 @@ Text& RowParts::AddLock(const std::string& hint) const {
   Node& lock = BIND(bar, questOpenPanel, kit::RoundCover(bar.node(), Place::Fill(), 22, 0.24f).node());
   Node& plate = kit::Plate(lock, action_->place(), Finish::Flat, Tone::Night, kActionRadius).node();
   kit::Icon(plate, Place::Top(0, -10, 46, 46), "lock");
-  return kit::Label(plate, Place::Fill(10, 36, 10, 8), hint, kit::kLight.Sized(20).Wrapped());
+  return kit::Label(plate, Place::Fill(10, 36, 10, 8), hint, kit::kLight.Sized(kLeastTextSize).Wrapped());
 }
 
 ContentsBar& RowParts::Finish() const {

@@ -31,7 +31,7 @@ Node& VideoDot(Node& parent, Vec2 offset) {
 
 Text& Badge(Node& parent, const Place& place, const std::string& text, Tone tone) {
   Node& pill = Plate(parent, place, Finish::Flat, tone, kPill).node();
-  return Label(pill, Place::Fill(10, 0, 10, 0), text, TypeFitting(pill, 30));
+  return Label(pill, Place::Fill(7, 0, 7, 0), text, TypeFitting(pill, 30));
 }
 
 LockView Lock(Node& parent, const Place& place, float radius, const Place& art, bool blocks) {

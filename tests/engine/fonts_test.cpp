@@ -68,6 +68,8 @@ TEST_F(FontsTest, NoTextShrinksBelowTheLeastSizeThatReads) {
     EXPECT_TRUE(cut->clipped());
     EXPECT_FALSE(Lay(text, {width * 0.75f, 40}, style)->clipped());
   }
+  // Figures that may grow without bound shrink further rather than be cut.
+  EXPECT_FALSE(Lay(text, {200, 40}, TextStyle{.size = 30}.ShrinkingTo(0.4f))->clipped());
   // A style smaller than that keeps its size where it fits.
   EXPECT_EQ(Lay(text, {2000, 50}, TextStyle{.size = 18})->size(), 18);
 }

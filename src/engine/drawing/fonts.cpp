@@ -232,8 +232,9 @@ std::string CacheKey(const std::string& text, bool markup, const std::string& fa
       box.x,  box.y,  style.size, style.smallestShare, style.outline, fill.r, fill.g, fill.b, fill.a, edge.r,
       edge.g, edge.b, edge.a};
   std::string key(reinterpret_cast<const char*>(numbers.data()), sizeof numbers);
-  key += {static_cast<char>(style.align), static_cast<char>(style.verticalAlign),
-          static_cast<char>(style.wraps), static_cast<char>(markup)};
+  key +=
+      {static_cast<char>(style.align), static_cast<char>(style.verticalAlign), static_cast<char>(style.wraps),
+       static_cast<char>(style.shrinksBelowLeast), static_cast<char>(markup)};
   return key + families + '\n' + text;
 }
 

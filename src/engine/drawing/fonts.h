@@ -20,9 +20,10 @@ inline constexpr float kLeastTextSize = 21;
 
 struct TextStyle {
   // The height of the type in canvas units. A text that does not fit shrinks, down to this share of it, but
-  // never below kLeastTextSize; if it still does not fit, it is cut.
+  // never below kLeastTextSize unless `shrinksBelowLeast`; if it still does not fit, it is cut.
   float size = 28;
   float smallestShare = 0.55f;
+  bool shrinksBelowLeast = false;
   Color color;
   // How far the outline reaches beyond the letters; it is a little heavier below them.
   float outline = 0;
@@ -34,7 +35,8 @@ struct TextStyle {
   bool wraps = false;
 
   constexpr float SmallestSize() const {
-    return std::max(size * smallestShare, std::min(size, kLeastTextSize));
+    return shrinksBelowLeast ? size * smallestShare
+                             : std::max(size * smallestShare, std::min(size, kLeastTextSize));
   }
 
   constexpr TextStyle Sized(float newSize) const {
@@ -48,7 +50,11 @@ struct TextStyle {
   constexpr TextStyle Right() const { return With(&TextStyle::align, Align::End); }
   constexpr TextStyle Top() const { return With(&TextStyle::verticalAlign, Align::Start); }
   constexpr TextStyle Wrapped() const { return With(&TextStyle::wraps, true); }
-  constexpr TextStyle ShrinkingTo(float share) const { return With(&TextStyle::smallestShare, share); }
+  // For figures that may grow without bound, such as a balance: rather than be cut, they shrink to this
+  // share, below the least size if need be.
+  constexpr TextStyle ShrinkingTo(float share) const {
+    return With(&TextStyle::smallestShare, share).With(&TextStyle::shrinksBelowLeast, true);
+  }
 
   friend constexpr bool operator==(const TextStyle&, const TextStyle&) = default;
 

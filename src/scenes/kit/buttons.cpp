@@ -86,7 +86,7 @@ ButtonView HudButton(Node& parent, const Place& place, const std::string& pictur
                      Tone tone) {
   ButtonView view = BlankButton(parent, place, tone, 24);
   view.icon = &Icon(view.face, Place::Fill(8, 4, 8, 10), picture);
-  view.label = &Label(view.face, Place::BottomBar(-14, 28, -10), caption, kCaption);
+  view.label = &Label(view.face, Place::BottomBar(-14, 28, -16), caption, kCaption);
   return view;
 }
 

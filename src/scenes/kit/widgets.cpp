@@ -48,7 +48,8 @@ LockView Lock(Node& parent, const Place& place, float radius, const Place& art, 
 }
 
 LockView HudLock(const ButtonView& tile) {
-  const LockView lock = Lock(tile.face, Place::Fill(0, 0, 0, -4), 20, Place::Fill(8, 4, 8, 28));
+  // The condition may reach a little past the sides of the tile, over its outline.
+  const LockView lock = Lock(tile.face, Place::Fill(0, 0, 0, -4), 20, Place::Fill(-8, 4, -8, 28));
   tile.label->node().SetAsLastSibling();
   return lock;
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "scenes/kit/widgets.h"
+
 namespace gorvik::kit {
 namespace {
 
@@ -64,6 +66,7 @@ ButtonView BlankButton(Node& parent, const Place& place, Tone tone, float radius
 ButtonView TextButton(Node& parent, const Place& place, const std::string& text, Tone tone) {
   ButtonView view = BlankButton(parent, place, tone, kButtonRadius);
   view.label = &Label(view.face, Place::Fill(12, 2, 12, 2), text, ButtonType(view.face));
+  KeepEven(view.button.node(), *view.label);
   return view;
 }
 
@@ -79,6 +82,7 @@ ButtonView PriceButton(Node& parent, const Place& place, const std::string& pict
   const PriceView price = IconAndText(view.face, picture, text);
   view.icon = &price.icon;
   view.label = &price.label;
+  KeepEven(view.button.node(), *view.label);
   return view;
 }
 

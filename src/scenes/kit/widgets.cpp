@@ -1,6 +1,7 @@
 #include "scenes/kit/widgets.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/widgets/text_field.h"
 #include "scenes/kit/motion.h"
@@ -104,6 +105,7 @@ std::vector<TabView> Tabs(Node& parent, const Place& place, const std::vector<st
     Node& chosen = Hidden(Plate(plate, Place::Fill(), Finish::Glossy, Tone::Gold, 22).node());
     tab.face.SetAsLastSibling();
     Text& label = Label(tab.face, Place::Fill(8, 2, 8, 2), caption, kBold.Sized(27));
+    KeepEven(tab.button.node(), label);
     // High on the corner, so that it leaves a long caption alone.
     tabs.push_back({tab.button, chosen, Dot(plate, {-6, 10}), label});
   }
@@ -131,6 +133,40 @@ TextField& InputField(Node& parent, const Place& place, const std::string& hint)
   field.label = &Label(box, line, "", kHeading.Left());
   field.placeholder = &Label(box, line, hint, kNote.Sized(26).Left()).node();
   return field;
+}
+
+void EvenLabels::Add(Node& button, Text& label) {
+  entries_.push_back({&button, &label, label.style().size});
+}
+
+void EvenLabels::LateUpdate() {
+  constexpr float kRowSlack = 2;
+  const auto inOneRow = [](const Entry& a, const Entry& b) {
+    return std::abs(a.button->anchoredPosition().y - b.button->anchoredPosition().y) <= kRowSlack &&
+           std::abs(a.button->size().y - b.button->size().y) <= kRowSlack;
+  };
+  const auto shown = [](const Entry& entry) {
+    return entry.button->activeInHierarchy() && entry.label->node().activeInHierarchy() &&
+           !entry.label->text().empty();
+  };
+  for (const Entry& entry : entries_) entry.label->SetStyle(entry.label->style().Sized(entry.fullSize));
+  std::vector<float> fitted;
+  for (const Entry& entry : entries_)
+    fitted.push_back(shown(entry) ? entry.label->Layout().size() : entry.fullSize);
+  for (std::size_t one = 0; one < entries_.size(); ++one) {
+    float even = entries_[one].fullSize;
+    for (std::size_t other = 0; other < entries_.size(); ++other) {
+      if (shown(entries_[other]) && inOneRow(entries_[one], entries_[other]))
+        even = std::min(even, fitted[other]);
+    }
+    entries_[one].label->SetStyle(entries_[one].label->style().Sized(even));
+  }
+}
+
+void KeepEven(Node& button, Text& label) {
+  Node& row = *button.parent();
+  auto* even = row.Find<EvenLabels>();
+  (even != nullptr ? *even : row.Add<EvenLabels>()).Add(button, label);
 }
 
 }  // namespace gorvik::kit

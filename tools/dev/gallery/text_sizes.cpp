@@ -24,6 +24,8 @@ struct DrawnLabel {
   const Text* text;
   // The letters' height as drawn, in canvas units.
   float size;
+  // As fitted into its box, whatever the scale that a tile or a popup passes through as it moves.
+  float fitted;
   Rect area;
 };
 
@@ -34,7 +36,8 @@ std::vector<DrawnLabel> DrawnLabels(const Engine& engine) {
     if (text == nullptr || text->ShownText().empty() || text->color.a * drawn.alpha < kFaint) continue;
     const Rect area = drawn.toCanvas.Bounds(text->node().rect());
     if (area.Intersection(drawn.clip).IsEmpty()) continue;
-    labels.push_back({text, text->Layout().size() * drawn.toCanvas.Scale().y, area});
+    const float fitted = text->Layout().size();
+    labels.push_back({text, fitted * drawn.toCanvas.Scale().y, fitted, area});
   }
   return labels;
 }
@@ -84,7 +87,7 @@ std::vector<std::string> FindUnevenLabels(const Engine& engine) {
       control = std::prev(controls.end());
     }
     const DrawnLabel*& kept = control->labels[label.text->style().size];
-    if (kept == nullptr || label.size < kept->size) kept = &label;
+    if (kept == nullptr || label.fitted < kept->fitted) kept = &label;
   }
   std::vector<std::string> flaws;
   for (auto control = controls.begin(); control != controls.end(); ++control) {
@@ -92,10 +95,10 @@ std::vector<std::string> FindUnevenLabels(const Engine& engine) {
       if (!InOneRow(*control, *other)) continue;
       for (const auto& [style, label] : control->labels) {
         const auto match = other->labels.find(style);
-        if (match == other->labels.end() || std::abs(match->second->size - label->size) <= kSizeSlack)
+        if (match == other->labels.end() || std::abs(match->second->fitted - label->fitted) <= kSizeSlack)
           continue;
-        flaws.push_back("uneven labels in a row: " + Describe(*label->text) + " at " + Units(label->size) +
-                        " and " + Describe(*match->second->text) + " at " + Units(match->second->size));
+        flaws.push_back("uneven labels in a row: " + Describe(*label->text) + " at " + Units(label->fitted) +
+                        " and " + Describe(*match->second->text) + " at " + Units(match->second->fitted));
       }
     }
   }

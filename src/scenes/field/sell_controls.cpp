@@ -28,7 +28,7 @@ void BuildSellButton(OnPlayScene& scene) {
   });
   // Short enough to leave the caption below it clear, in the tallest scripts too.
   kit::Icon(sell.face, Place::TopLeft(14, 6, 90, 50), "moving_van");
-  kit::Label(sell.face, Place::BottomLeft(8, 2, 118, 40), Tr(kSellText), kit::kBold);
+  kit::Label(sell.face, Place::BottomLeft(6, 2, 124, 40), Tr(kSellText), kit::kBold);
 
   // Up to the van, to hold a late Korean weight such as "1555양 7567자t".
   Node& scale =

@@ -149,17 +149,17 @@ void EvenLabels::LateUpdate() {
     return entry.button->activeInHierarchy() && entry.label->node().activeInHierarchy() &&
            !entry.label->text().empty();
   };
-  for (const Entry& entry : entries_) entry.label->SetStyle(entry.label->style().Sized(entry.fullSize));
-  std::vector<float> fitted;
-  for (const Entry& entry : entries_)
-    fitted.push_back(shown(entry) ? entry.label->Layout().size() : entry.fullSize);
-  for (std::size_t one = 0; one < entries_.size(); ++one) {
-    float even = entries_[one].fullSize;
-    for (std::size_t other = 0; other < entries_.size(); ++other) {
-      if (shown(entries_[other]) && inOneRow(entries_[one], entries_[other]))
-        even = std::min(even, fitted[other]);
+  if (entries_.size() < 2) return;
+  for (Entry& entry : entries_) {
+    entry.label->SetStyle(entry.label->style().Sized(entry.fullSize));
+    entry.fitted = shown(entry) ? entry.label->Layout().size() : entry.fullSize;
+  }
+  for (const Entry& one : entries_) {
+    float even = one.fullSize;
+    for (const Entry& other : entries_) {
+      if (shown(other) && inOneRow(one, other)) even = std::min(even, other.fitted);
     }
-    entries_[one].label->SetStyle(entries_[one].label->style().Sized(even));
+    one.label->SetStyle(one.label->style().Sized(even));
   }
 }
 

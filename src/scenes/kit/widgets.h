@@ -103,6 +103,8 @@ class EvenLabels : public Component {
     Node* button;
     Text* label;
     float fullSize;
+    // At the full size, on the last frame.
+    float fitted = 0;
   };
   std::vector<Entry> entries_;
 };

@@ -53,11 +53,11 @@ inline const Place kBestSale = Place::Bottom(0, 128, 340, 60);
 // While a bottom page is open on a narrow screen, the skill bar's buttons gather on the left, under the
 // mission card, and leave the right to the bin. The sell button is drawn smaller there, in this box.
 inline const Place kPressButtonAside = Place::BottomLeft(168, 0, 144, 144);
-inline constexpr float kSellButtonAsideScale = 0.8f;
+inline constexpr float kSellButtonAsideScale = 0.85f;
 inline const Place kSellButtonAside =
     Place::BottomLeft(12, 152, 372 * kSellButtonAsideScale, 120 * kSellButtonAsideScale);
 // The right edge of that group.
-inline constexpr float kButtonsAsideWidth = 312;
+inline constexpr float kButtonsAsideWidth = 328;
 
 inline const Place kTabBar = Place::BottomBar(0, kTabBarHeight);
 inline const Place kBottomPage = Place::Bottom(0, kTabBarHeight, 720, kBottomPageHeight);

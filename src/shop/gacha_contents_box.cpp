@@ -16,6 +16,7 @@ namespace gorvik {
 namespace {
 
 constexpr int kOpensLaterText = 260017;
+constexpr std::array kBlurbTexts = {1090012, 1090013, 1090014, 1090015};
 constexpr std::array kTitleTexts = {260001, 260002};
 constexpr std::array kOddsTitleTexts = {260008, 260009, 1090004, 1090005};
 
@@ -49,7 +50,8 @@ void GachaButton::ShowFree(int machine) {
 }
 
 bool GachaContentsBox::IsFreeTalismanDrawAnnounced() {
-  return !Record().otherData.talismanFreeGacha && Count(Record().unlocked_Theme) >= kThemesForFreeTalismans;
+  return !Record().otherData.talismanFreeGacha && Count(Record().unlocked_Theme) >= kThemesForFreeTalismans &&
+         !gacha::IsExhausted(gacha::kTalisman);
 }
 
 void GachaContentsBox::SetText(int type) const {
@@ -59,6 +61,8 @@ void GachaContentsBox::SetText(int type) const {
 }
 
 void GachaContentsBox::SetContens(int type) {
+  // A machine with nothing left to give says so on its card rather than only when tapped.
+  blurb->SetText(Tr(gacha::IsExhausted(type) ? gacha::AtTheTopText(type) : kBlurbTexts[type]));
   buttons[kTenButton]->ShowPrice(type, gacha::kTenDraws);
   buttons[kFiftyButton]->ShowPrice(type, gacha::kFiftyDraws);
   if (type == gacha::kTalisman) {

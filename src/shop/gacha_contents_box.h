@@ -43,6 +43,8 @@ class GachaContentsBox : public Component {
   void UpdateCover() const;
 
   Text* title = nullptr;
+  // What the machine gives, or that it has nothing left to give.
+  Text* blurb = nullptr;
   Text* ticketText = nullptr;
   Image* ticketIcon = nullptr;
   Button* questionBtn = nullptr;

@@ -101,6 +101,10 @@ std::string Name(int machine) {
   return std::array{"수호신", "압축기", "유물", "부적"}.at(machine);
 }
 
+int AtTheTopText(int machine) {
+  return machine == kTalisman ? 2808001 : 2808002;
+}
+
 int ReturnGachaPrice(int machine, int count) {
   const Commons& c = Data().common;
   const std::array<std::array<int, 3>, kMachines> prices{{

@@ -60,6 +60,8 @@ struct Chance {
 std::vector<Chance> Odds(int machine);
 // Every row that the machine may yield is at its maximum.
 bool IsExhausted(int machine);
+// The text that says so. Only the machines without tiers run out.
+int AtTheTopText(int machine);
 
 struct Prize {
   int row = 0;

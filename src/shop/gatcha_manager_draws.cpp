@@ -17,9 +17,6 @@ namespace gorvik {
 namespace {
 
 constexpr int kTooFewTicketsText = 260015;
-// Only the machines without tiers run out.
-constexpr int kArtifactsAtTheirTopText = 2808002;
-constexpr int kTalismansAtTheirTopText = 2808001;
 
 constexpr double kCellSeconds = 0.03;
 constexpr double kGrandPrizeSeconds = 1.5;
@@ -52,8 +49,7 @@ bool GatchaManager::PlayGacha(int machine, int cnt, bool isFree) {
 
 bool GatchaManager::RefuseIfExhausted(int machine) {
   const bool exhausted = gacha::IsExhausted(machine);
-  if (exhausted)
-    Hub().ErrorPopup(Tr(machine == gacha::kTalisman ? kTalismansAtTheirTopText : kArtifactsAtTheirTopText));
+  if (exhausted) Hub().ErrorPopup(Tr(gacha::AtTheTopText(machine)));
   return exhausted;
 }
 

@@ -53,4 +53,10 @@ std::vector<int> SparePieceReceivers(int from) {
   return receivers;
 }
 
+bool CanSpendSparePiece(int index) {
+  if (Record().count_Artifact[index] <= 1) return false;
+  return ReturnLevelCheck(Data().artifact.listartifactRow[index], Record().upgrade_Artifact[index]) ||
+         !SparePieceReceivers(index).empty();
+}
+
 }  // namespace gorvik

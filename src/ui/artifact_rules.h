@@ -15,5 +15,7 @@ int EnhanceChance(const Artifacts::Artifact& artifact, int level);
 std::string ArtifactEffectText(const Artifacts::Artifact& artifact, int level);
 // The rows that may be given a spare piece of row `from`: those of its group that can still be enhanced.
 std::vector<int> SparePieceReceivers(int from);
+// The row has a piece beyond the first, and an attempt or a row beside it to spend it on.
+bool CanSpendSparePiece(int index);
 
 }  // namespace gorvik

@@ -3,6 +3,7 @@
 #include "data/data_manager.h"
 #include "data/tables/row_search.h"
 #include "research/sell_price_infinite_scroll.h"
+#include "ui/artifact_rules.h"
 #include "ui/bottom_menu_button.h"
 #include "ui/bottom_menu_page.h"
 #include "ui/menu_support.h"
@@ -36,7 +37,8 @@ void BottomMenuManager::NoticeCheck() {
       Data().guardian.ReturnIndex(player.nowUsedGuardian) != Player::FindMaxNumber(player.unlocked_Guardian);
   const bool betterFoot =
       Data().foot.ReturnIndex(player.nowUsedFootId) != Player::FindMaxNumber(player.unlocked_Foot);
-  const bool sparePiece = Player::FindMaxNumber(player.count_Artifact) > 1;
+  bool sparePiece = false;
+  for (int index = 0; index < Count(player.count_Artifact); ++index) sparePiece |= CanSpendSparePiece(index);
 
   bottomMenuButtons[kTrashPage]->noticeIcon->SetActive(CanAffordNewTrash());
   bottomMenuButtons[kGuardianPage]->noticeIcon->SetActive(betterGuardian || betterFoot || sparePiece);

@@ -81,8 +81,10 @@ void ContentsBar::ShowArtifactButtons(const Artifacts::Artifact& artifact, int i
   const bool spare = HasSparePiece(index);
   unActivePanel->SetActive(!spare);
   unActiveBuy->SetActive(!spare || SparePieceReceivers(index).empty());
-  noticeIcon->SetActive(spare);
-  if (spare) Menu().SetNotice(BottomMenuManager::kGuardianPage, BottomMenuManager::kArtifactTab);
+  // No dot for a piece that has nowhere to go.
+  const bool spendable = CanSpendSparePiece(index);
+  noticeIcon->SetActive(spendable);
+  if (spendable) Menu().SetNotice(BottomMenuManager::kGuardianPage, BottomMenuManager::kArtifactTab);
   BindRepeatable(*upgradeBtn, [this, &artifact, index] { return Enhance(*this, artifact, index); });
   BindRepeatable(*unlockBtn, [this, index] { return PassPieceOn(*this, index); });
 }

@@ -59,6 +59,22 @@ TEST_F(FontsTest, ATextShrinksOrWrapsToItsBoxAndSaysWhenItCannot) {
   EXPECT_NEAR(wrapped->bounds().min.x, -width * 0.3f, 0.1f);
 }
 
+TEST_F(FontsTest, NoTextShrinksBelowTheLeastSizeThatReads) {
+  const std::string text = "1016양 1215자t";
+  for (const TextStyle& style : {TextStyle{.size = 30}, TextStyle{.size = 30}.Wrapped()}) {
+    const float width = Lay(text, {2000, 50}, style)->bounds().Size().x;
+    // Its share would let it shrink to 18 units.
+    const auto cut = Lay(text, {width * 0.6f, 40}, style);
+    EXPECT_EQ(cut->size(), kLeastTextSize);
+    EXPECT_TRUE(cut->clipped());
+    EXPECT_FALSE(Lay(text, {width * 0.75f, 40}, style)->clipped());
+  }
+  // Figures that may grow without bound shrink further rather than be cut.
+  EXPECT_FALSE(Lay(text, {200, 40}, TextStyle{.size = 30}.ShrinkingTo(0.4f))->clipped());
+  // A style smaller than that keeps its size where it fits.
+  EXPECT_EQ(Lay(text, {2000, 50}, TextStyle{.size = 18})->size(), 18);
+}
+
 TEST_F(FontsTest, KoreanBreaksOnlyBetweenWords) {
   fonts.SetLanguage("ko");
   const float word = Lay("쓰레기를", {600, 50})->bounds().Size().x;

@@ -106,6 +106,8 @@ TEST_F(MenuTest, ASparePieceWithNowhereToGoStays) {
     return Menu().ReturnRow(kArtifacts, kItsRow + 1) != nullptr &&
            IsVisible(Row(kArtifacts, kItsRow, "unlockBtn"));
   });
+  EXPECT_FALSE(IsVisible(Row(kArtifacts, kItsRow, "noticeIcon")));
+  EXPECT_FALSE(IsVisible("bottomMenuButtons[3].noticeIcon"));
   TapOver(Row(kArtifacts, kItsRow, "unlockBtn"));
   EXPECT_EQ(Record().count_Artifact, before);
 }

@@ -255,6 +255,36 @@ TEST_F(GachaTest, TalismansAtTheirMaximumLeaveTheOddsAndAtLastRefuseTheDraw) {
   EXPECT_EQ(Record().gem, 1000);
 }
 
+TEST_F(GachaTest, AMachineWithNothingLeftSaysSoOnItsCardAndNoDotInvitesADraw) {
+  OpenWith([](Player& record) {
+    OwnEveryTheme(record);
+    // The shipped artifacts include two without a maximum.
+    for (auto& row : Data().artifact.listartifactRow) {
+      if (row.max_level < 0) row.max_level = 10;
+    }
+    // The talismans' free ten draws are still untaken, and the artifacts' video draw would be ready.
+    record.otherData.talismanFreeGacha = false;
+    const auto& artifacts = Data().artifact.listartifactRow;
+    for (std::size_t row = 0; row < artifacts.size(); ++row)
+      record.upgrade_Artifact[row] = artifacts[row].max_level;
+  });
+  struct Case {
+    int machine;
+    int freeButton;
+    std::string dot;
+  };
+  for (const auto& [machine, freeButton, dot] :
+       {Case{kTalisman, kTen, "notice"}, Case{kArtifact, kAd, "rvNotice"}}) {
+    SCOPED_TRACE(machine);
+    const std::string card = Format("contentsBoxs[{0}].", machine);
+    EXPECT_EQ(TextOf(card + "blurb"), Tr(AtTheTopText(machine)));
+    EXPECT_TRUE(IsVisible(Card(machine, freeButton, "unActiveBtn")));
+    EXPECT_FALSE(IsVisible(card + dot));
+  }
+  EXPECT_NE(TextOf(Card(kTalisman, kTen, "price")), Tr(231016));
+  EXPECT_FALSE(IsVisible("GatchaManager.notice"));
+}
+
 // A prize is marked when it outranks everything owned as it shows, earlier prizes of the same draw included.
 TEST_F(GachaTest, EachPrizeThatRaisesTheBestSoFarIsMarked) {
   Start();

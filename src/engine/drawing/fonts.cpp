@@ -50,7 +50,7 @@ std::string ValidUtf8(const std::string& text) {
 // Breaking lines is slow for a very long word, so letters that could never be shown are dropped first.
 void DropSurplus(std::string& text, const TextStyle& style, Vec2 box) {
   constexpr float kMostLettersPerEm = 5;
-  const Vec2 ems = Vec2{std::max(box.x, 0.0f), std::max(box.y, 0.0f)} / (style.size * style.smallestShare);
+  const Vec2 ems = Vec2{std::max(box.x, 0.0f), std::max(box.y, 0.0f)} / style.SmallestSize();
   const int capacity = ToInt((ems.x + 2) * kMostLettersPerEm * (ems.y + 1));
   if (g_utf8_strlen(text.c_str(), -1) <= capacity) return;
   text.resize(g_utf8_offset_to_pointer(text.c_str(), capacity) - text.c_str());
@@ -139,7 +139,7 @@ class Fitter {
       : layout_(layout), style_(style), box_(box), linePitch_(linePitch) {}
 
   TextFit Fit(const RichText& rich) {
-    const float smallest = style_.size * style_.smallestShare;
+    const float smallest = style_.SmallestSize();
     if (!style_.wraps) {
       const float size = std::min(style_.size, LargestSize());
       return size >= smallest ? FitAt(size) : Cut(smallest);
@@ -236,8 +236,9 @@ std::string CacheKey(const std::string& text, bool markup, const std::string& fa
       box.x,  box.y,  style.size, style.smallestShare, style.outline, fill.r, fill.g, fill.b, fill.a, edge.r,
       edge.g, edge.b, edge.a};
   std::string key(reinterpret_cast<const char*>(numbers.data()), sizeof numbers);
-  key += {static_cast<char>(style.align), static_cast<char>(style.verticalAlign),
-          static_cast<char>(style.wraps), static_cast<char>(markup)};
+  key +=
+      {static_cast<char>(style.align), static_cast<char>(style.verticalAlign), static_cast<char>(style.wraps),
+       static_cast<char>(style.shrinksBelowLeast), static_cast<char>(markup)};
   return key + families + '\n' + text;
 }
 

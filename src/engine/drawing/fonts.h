@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,10 +14,16 @@ struct Bitmap;
 
 enum class Align { Start, Center, End };
 
+// The smallest type that still reads well, in canvas units: 16 pixels in a window of 540 × 960, where its
+// capitals stand about 11 pixels high.
+inline constexpr float kLeastTextSize = 21;
+
 struct TextStyle {
-  // The height of the type in canvas units. A text that does not fit shrinks, down to this share of it.
+  // The height of the type in canvas units. A text that does not fit shrinks, down to this share of it, but
+  // never below kLeastTextSize unless `shrinksBelowLeast`; if it still does not fit, it is cut.
   float size = 28;
   float smallestShare = 0.55f;
+  bool shrinksBelowLeast = false;
   Color color;
   // How far the outline reaches beyond the letters; it is a little heavier below them.
   float outline = 0;
@@ -26,6 +33,11 @@ struct TextStyle {
   Align verticalAlign = Align::Center;
   // Breaks lines at the width of the box. Without it lines break only at a line feed.
   bool wraps = false;
+
+  constexpr float SmallestSize() const {
+    return shrinksBelowLeast ? size * smallestShare
+                             : std::max(size * smallestShare, std::min(size, kLeastTextSize));
+  }
 
   constexpr TextStyle Sized(float newSize) const {
     TextStyle style = *this;
@@ -38,7 +50,11 @@ struct TextStyle {
   constexpr TextStyle Right() const { return With(&TextStyle::align, Align::End); }
   constexpr TextStyle Top() const { return With(&TextStyle::verticalAlign, Align::Start); }
   constexpr TextStyle Wrapped() const { return With(&TextStyle::wraps, true); }
-  constexpr TextStyle ShrinkingTo(float share) const { return With(&TextStyle::smallestShare, share); }
+  // For figures that may grow without bound, such as a balance: rather than be cut, they shrink to this
+  // share, below the least size if need be.
+  constexpr TextStyle ShrinkingTo(float share) const {
+    return With(&TextStyle::smallestShare, share).With(&TextStyle::shrinksBelowLeast, true);
+  }
 
   friend constexpr bool operator==(const TextStyle&, const TextStyle&) = default;
 
@@ -58,6 +74,8 @@ class TextLayout {
 
   // What the lines cover, seen from the centre of the box.
   virtual Rect bounds() const = 0;
+  // The height of the type in canvas units, after any shrinking.
+  virtual float size() const = 0;
   // It does not fit even at the smallest size.
   virtual bool clipped() const = 0;
   virtual bool lacksGlyphs() const = 0;

@@ -53,6 +53,7 @@ std::string FamilyOf(PangoFont* font) {
 
 ShapedText::ShapedText(PangoLayout& layout, const TextFit& fit, const TextStyle& style, Vec2 box)
     : style_(style),
+      size_(fit.size),
       scale_(fit.size / kShapingSize),
       outline_(style.outline * fit.size / style.size),
       clipped_(fit.clipped),

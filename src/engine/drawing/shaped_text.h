@@ -32,6 +32,7 @@ class ShapedText final : public TextLayout {
   ShapedText(PangoLayout& layout, const TextFit& fit, const TextStyle& style, Vec2 box);
 
   Rect bounds() const override { return bounds_; }
+  float size() const override { return size_; }
   bool clipped() const override { return clipped_; }
   bool lacksGlyphs() const override { return lacksGlyphs_; }
   const std::string& text() const override { return text_; }
@@ -56,6 +57,7 @@ class ShapedText final : public TextLayout {
   float CanvasUnits(int pangoUnits) const { return static_cast<float>(pangoUnits) / PANGO_SCALE * scale_; }
 
   TextStyle style_;
+  float size_;
   // From the shaping size to canvas units.
   float scale_;
   float outline_;

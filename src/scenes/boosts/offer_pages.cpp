@@ -96,7 +96,7 @@ void BuildLock(Node& action, RewardButton& offer) {
   cover.SetSize({kButtonWidth, 112});
   Node& lock = BIND(offer, locked, kit::Group(cover));
   kit::Icon(lock, Place::Top(0, -14, 50, 50), "lock");
-  BIND(offer, lockedText, kit::Label(lock, Place::Fill(10, 36, 10, 8), "", kit::kLight.Sized(22).Wrapped()));
+  BIND(offer, lockedText, kit::Label(lock, Place::Fill(6, 32, 6, 4), "", kit::kLight.Sized(22).Wrapped()));
 }
 
 RewardButton& AddOffer(Node& column, const RewardVideoManager::Offer& terms, Tone tone) {

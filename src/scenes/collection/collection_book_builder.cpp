@@ -32,8 +32,9 @@ EncyItem& BuildMember(Node& shelf) {
   BIND(item, unable, kit::Plate(frame, Place::Fill(), kit::Finish::Flat, Tone::Sand, 22));
   BIND(item, myIcon, kit::Icon(frame, Place::Fill(15, 10, 15, 20)));
   BIND(item, lockedWeight, kit::Icon(frame, Place::TopRight(-6, -6, 40, 40), "lock"));
-  Node& pill = BIND(item, weightBack, kit::Rounded(root, Place::BottomBar(4, 34), kit::kWhite, 17)).node();
-  BIND(item, weightLevel, kit::Label(pill, Place::Fill(5, 0, 5, 0), "", kit::kLight.Sized(21)));
+  Node& pill =
+      BIND(item, weightBack, kit::Rounded(root, Place::BottomBar(4, 34, -6), kit::kWhite, 17)).node();
+  BIND(item, weightLevel, kit::Label(pill, Place::Fill(3, 0, 3, 0), "", kit::kLight.Sized(21)));
   item.activeColor = kit::kDeepGreen;
   item.unactiveColor = kit::kSoftInk;
   BIND(item, myEffectAnim, BuildFlash(frame, kit::kWhite));

@@ -17,7 +17,8 @@ constexpr int kNewQuestsInText = 1070002;
 constexpr int kClaimText = 1070003;
 
 constexpr Vec2 kRowSize{592, 132};
-constexpr float kButtonWidth = 160;
+// Room for "Claim" beside the video sign at the least size, in every language.
+constexpr float kButtonWidth = 184;
 
 void BuildClaimButtons(DailyQuestItem& item, Node& row) {
   Node& spot = kit::Group(row, Place::Right(14, 3, kButtonWidth, kit::kTouchSize));
@@ -34,11 +35,17 @@ void BuildClaimButtons(DailyQuestItem& item, Node& row) {
   plainCover.label.node().SetPlace(plain.label->node().place());
   BIND(item, unalbeBtn, plainCover.root);
   for (Text* label : {plain.label, video.label, &videoCover.label, &plainCover.label}) small(*label);
+  // A small sign, so that "Claim" reads as large on a video button as on a plain one.
+  for (const auto& [icon, label] :
+       {std::pair{video.icon, video.label}, {&videoCover.icon, &videoCover.label}}) {
+    icon->node().SetPlace(Place::Left(10, 0, 36, 36));
+    label->node().SetPlace(Place::Fill(48, 2, 8, 2));
+  }
 
   BIND(item, buttonCloser, kit::PriceCover(spot, Place::Fill(), "").root);
-  BIND(item, notice, kit::Dot(spot));
-  // The video button shows its own sign, so its dot is a plain one.
-  BIND(item, adNotice, kit::Dot(spot));
+  // Out at the corner, clear of the caption. The video button shows its own sign, so its dot is a plain one.
+  BIND(item, notice, kit::Dot(spot, {6, 6}));
+  BIND(item, adNotice, kit::Dot(spot, {6, 6}));
 }
 
 void BuildRow(Node& row) {
@@ -52,12 +59,12 @@ void BuildRow(Node& row) {
   BIND(item, title, kit::Label(middle, Place::TopBar(0, 64), "", kit::kBody.Sized(25).Left()));
   item.titleColor = kit::kInk;
   item.claimableTitleColor = kit::kWhite;
-  const kit::GaugeView gauge = kit::Gauge(middle, Place::BottomLeft(0, 2, 176, 36), Tone::Green);
+  const kit::GaugeView gauge = kit::Gauge(middle, Place::BottomLeft(0, 2, 150, 36), Tone::Green);
   BIND(item, fillGauge, gauge.fill);
   BIND(item, count, gauge.label);
-  kit::Icon(middle, Place::BottomLeft(184, 0, 40, 40), "gem");
+  kit::Icon(middle, Place::BottomLeft(156, 0, 40, 40), "gem");
   BIND(item, rewardCount,
-       kit::Label(middle, Place::BottomRight(-6, 2, 68, 36), "", kit::kCaption.Sized(24).Left()));
+       kit::Label(middle, Place::BottomRight(-6, 2, 64, 36), "", kit::kCaption.Sized(24).Left()));
 
   BuildClaimButtons(item, row);
   Node& done = BIND(item, closeMission, kit::Group(row));

@@ -37,7 +37,7 @@ void BuildMissionPanel(OnPlayScene& scene) {
 
   BIND(missions, questNum, kit::Badge(card, Place::TopLeft(10, -8, 176, 34), "", Tone::Navy));
   BIND(missions, comment,
-       kit::Label(card, Place::Fill(16, 28, kPrizeWidth + 16, 12), "", kit::kBody.Sized(23).Left()));
+       kit::Label(card, Place::Fill(12, 24, kPrizeWidth + 8, 4), "", kit::kBody.Sized(23).Left()));
   BuildPrize(missions, card);
   BIND(missions, notice, kit::Dot(card));
 }

@@ -19,7 +19,8 @@ Text& Countdown(Node& parent, const Place& place) {
   Node& pill = Plate(parent, place, Finish::Flat, Tone::Night, kPill).node();
   const float height = pill.size().y;
   Icon(pill, Place::Left(-6, 0, height + 4, height + 4), "clock");
-  return Label(pill, Place::Fill(height + 4, 0, 14, 0), "", kLight.Sized(height * 0.47f));
+  return Label(pill, Place::Fill(height + 2, 0, 8, 0), "",
+               kLight.Sized(std::max(height * 0.47f, kLeastTextSize)));
 }
 
 EventContentsBox& GameBox(Node& list, EventState event) {
@@ -90,7 +91,7 @@ void BuildEventPage(OnPlayScene& scene) {
   Alias(events, "notice_Snake", *BIND(events, snakeGame, GameBox(list, EventState::EventSnake)).notice);
   Alias(events, "notice_Book", *BIND(events, bookGame, GameBox(list, EventState::EventBook)).notice);
   auto& shop = BIND(events, eventShop, SmallBox(list, "event_shop", kShopTitleText, kShopPitchText));
-  BIND(shop, timer, Countdown(shop.node(), Place::BottomLeft(188, 26, 282, 40)));
+  BIND(shop, timer, Countdown(shop.node(), Place::BottomLeft(172, 26, 300, 40)));
   BIND(events, eventDaily, SmallBox(list, "event_holiday", kHolidayTitleText, kHolidayPitchText));
   Label(list, Place::Sized(kBoxWidth, 44), Tr(kComingSoonText), kBold.Sized(26));
 }

@@ -1,6 +1,7 @@
 #include "core/bin_triggers.h"
 #include "core/trash_can.h"
 #include "data/pool_manager.h"
+#include "engine/camera.h"
 #include "engine/physics/collider.h"
 #include "scenes/field/field.h"
 #include "scenes/kit/kit.h"
@@ -63,6 +64,22 @@ void AddPicture(TrashCan& can, Node& dots) {
   can.myShake->AddClip("sell", kSeconds, pose);
 }
 
+// A badge on the bin, grown where a big bin or a zoom draws the bin small, so that its word stays readable.
+class ReadableBadge : public Component {
+ public:
+  explicit ReadableBadge(const Text& label) : label_(label) {}
+
+  void LateUpdate() override {
+    const Node& holder = *node().parent();
+    const float drawn =
+        (Camera::main().WorldToCanvas() * holder.toWorld()).Scale().y * label_.Layout().size();
+    node().SetScale(drawn > 0 ? std::max(1.0f, kLeastTextSize / drawn) : 1.0f);
+  }
+
+ private:
+  const Text& label_;
+};
+
 // The zone hangs from the line, and both ride up together as the bin is upgraded.
 void AddFillLine(TrashCan& can, Node& dots) {
   constexpr float kDotsPerUnit = kHollowHeight / TrashCan::kDepth;
@@ -80,7 +97,8 @@ void AddFillLine(TrashCan& can, Node& dots) {
   kit::Pulse(kit::Rounded(watched, Place::Sized(440, 34), kit::kYellow.WithAlpha(0.6f), 17).node());
 
   BIND(can, maxtimumLine, kit::Icon(line, Place::Sized(480, 48), "fill_line"));
-  kit::Badge(line, Place::Center(236, 0, 104, 46), Tr(kFillLineText), kit::Tone::Red);
+  const Text& badge = kit::Badge(line, Place::Center(236, 0, 104, 46), Tr(kFillLineText), kit::Tone::Red);
+  badge.node().parent()->Add<ReadableBadge>(badge);
 }
 
 void BuildBin(Node& root) {

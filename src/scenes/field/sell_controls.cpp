@@ -27,25 +27,30 @@ void BuildSellButton(OnPlayScene& scene) {
     hub.sellingManager->SellingTrash(true);
   });
   // Short enough to leave the caption below it clear, in the tallest scripts too.
-  kit::Icon(sell.face, Place::TopLeft(16, 4, 102, 56), "moving_van");
-  kit::Label(sell.face, Place::BottomLeft(8, 2, 118, 40), Tr(kSellText), kit::kBold);
+  kit::Icon(sell.face, Place::TopLeft(14, 6, 90, 50), "moving_van");
+  kit::Label(sell.face, Place::BottomLeft(6, 2, 124, 40), Tr(kSellText), kit::kBold);
 
+  // Up to the van, to hold a late Korean weight such as "1555양 7567자t".
   Node& scale =
-      kit::Plate(sell.face, Place::TopRight(12, 7, 222, 44), kit::Finish::Flat, Tone::White, kit::kPill)
+      kit::Plate(sell.face, Place::TopRight(12, 7, 250, 44), kit::Finish::Flat, Tone::White, kit::kPill)
           .node();
-  kit::Icon(scale, Place::Left(10, 1, 32, 32), "weight");
-  BIND(hub, sellBtnWeightText, kit::Label(scale, Place::Fill(44, 2, 14, 2), "0g", kit::kHeading.Sized(28)));
-  Node& price = kit::Group(sell.face, Place::BottomRight(12, 1, 222, 52));
+  kit::Icon(scale, Place::Left(8, 1, 30, 30), "weight");
+  // Loads and prices grow without bound: at the far end they shrink as a balance does, rather than be cut.
+  BIND(hub, sellBtnWeightText,
+       kit::Label(scale, Place::Fill(40, 2, 10, 2), "0g",
+                  kit::kHeading.Sized(28).ShrinkingTo(kit::kCounterShrink)));
+  Node& price = kit::Group(sell.face, Place::BottomRight(12, 1, 232, 52));
   kit::Icon(price, Place::Left(4, 0, 44, 44), "coin");
   BIND(hub, sellBtnPriceText,
-       kit::Label(price, Place::Fill(50, 0, 10, 0), "0", kit::kTitle.Sized(38).Colored(kit::kYellow)));
+       kit::Label(price, Place::Fill(50, 0, 10, 0), "0",
+                  kit::kTitle.Sized(38).Colored(kit::kYellow).ShrinkingTo(kit::kCounterShrink)));
 }
 
 // One of the badge's two looks. Yields its question button.
 Button& AddBadgePlate(Node& parent, Tone tone, int caption) {
   Node& plate = kit::Plate(parent, Place::Fill(0, 7, 0, 7), kit::Finish::Flat, tone, kit::kPill).node();
   kit::Icon(plate, Place::Left(-4, 2, 52, 52), "best_sale");
-  kit::Label(plate, Place::Left(50, 0, 122, 34), Tr(caption), kit::kCaption.Left());
+  kit::Label(plate, Place::Left(50, 0, 162, 34), Tr(caption), kit::kCaption.Left());
   return kit::IconButton(plate, Place::Right(-4, 0, 50, 54), "question").button;
 }
 
@@ -60,7 +65,8 @@ void BuildBestSale(OnPlayScene& scene) {
   BIND(badge, normalQuestionBtn, AddBadgePlate(usual, Tone::Night, kBestSaleText));
   BIND(badge, newRecordQuestionBtn, AddBadgePlate(beaten, Tone::Orange, kNewBestText));
   BIND(badge, recordText,
-       kit::Label(root, Place::Right(62, 0, 140, 40), "0", kit::kBold.Sized(26).Colored(kit::kYellow)));
+       kit::Label(root, Place::Right(62, 0, 152, 40), "0",
+                  kit::kBold.Sized(26).Colored(kit::kYellow).Right().ShrinkingTo(kit::kCounterShrink)));
 
   const auto look = [&root, &usual, &beaten](bool isBeaten, float scale) {
     usual.SetActive(!isBeaten);

@@ -11,7 +11,6 @@ using kit::Tone;
 
 constexpr int kArtifactsText = 1090002;
 constexpr int kTalismansText = 1090003;
-constexpr std::array kBlurbTexts = {1090012, 1090013, 1090014, 1090015};
 
 constexpr std::array kTones{Tone::Orange, Tone::Blue, Tone::Purple, Tone::Teal};
 constexpr std::array kPictures{"machine_guardian", "machine_foot", "machine_artifact", "machine_talisman"};
@@ -95,8 +94,8 @@ void BuildMachineCard(Node& parent, GatchaManager& manager, int machine) {
   BIND(card, title,
        kit::Label(details, Place::TopLeft(2, 2, 260, 46), Tr(isTalisman ? kTalismansText : kArtifactsText),
                   kit::kHeading.Sized(31).Left()));
-  kit::Label(details, Place::TopLeft(2, 50, 424, 46), Tr(kBlurbTexts[machine]),
-             kit::kNote.Sized(20).Left().Wrapped());
+  BIND(card, blurb,
+       kit::Label(details, Place::TopLeft(2, 48, 424, 52), "", kit::kNote.Sized(24).Left().Wrapped()));
   BIND(card, questionBtn, kit::IconButton(details, Place::TopRight(2, 2, 58, 62), "question").button);
   if (!isTalisman) {
     const kit::PriceView tickets =

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "scenes/kit/widgets.h"
+
 namespace gorvik::kit {
 namespace {
 
@@ -64,6 +66,7 @@ ButtonView BlankButton(Node& parent, const Place& place, Tone tone, float radius
 ButtonView TextButton(Node& parent, const Place& place, const std::string& text, Tone tone) {
   ButtonView view = BlankButton(parent, place, tone, kButtonRadius);
   view.label = &Label(view.face, Place::Fill(12, 2, 12, 2), text, ButtonType(view.face));
+  KeepEven(view.button.node(), *view.label);
   return view;
 }
 
@@ -79,6 +82,7 @@ ButtonView PriceButton(Node& parent, const Place& place, const std::string& pict
   const PriceView price = IconAndText(view.face, picture, text);
   view.icon = &price.icon;
   view.label = &price.label;
+  KeepEven(view.button.node(), *view.label);
   return view;
 }
 
@@ -86,7 +90,7 @@ ButtonView HudButton(Node& parent, const Place& place, const std::string& pictur
                      Tone tone) {
   ButtonView view = BlankButton(parent, place, tone, 24);
   view.icon = &Icon(view.face, Place::Fill(8, 4, 8, 10), picture);
-  view.label = &Label(view.face, Place::BottomBar(-14, 28, -10), caption, kCaption);
+  view.label = &Label(view.face, Place::BottomBar(-14, 28, -16), caption, kCaption);
   return view;
 }
 

@@ -1,6 +1,7 @@
 #include "scenes/kit/widgets.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/widgets/text_field.h"
 #include "scenes/kit/motion.h"
@@ -9,7 +10,7 @@ namespace gorvik::kit {
 namespace {
 
 TextStyle TypeFitting(const Node& box, float largest) {
-  return kCaption.Sized(std::clamp(box.size().y * 0.6f, 17.0f, largest));
+  return kCaption.Sized(std::clamp(box.size().y * 0.6f, kLeastTextSize, largest));
 }
 
 }  // namespace
@@ -31,7 +32,7 @@ Node& VideoDot(Node& parent, Vec2 offset) {
 
 Text& Badge(Node& parent, const Place& place, const std::string& text, Tone tone) {
   Node& pill = Plate(parent, place, Finish::Flat, tone, kPill).node();
-  return Label(pill, Place::Fill(10, 0, 10, 0), text, TypeFitting(pill, 30));
+  return Label(pill, Place::Fill(7, 0, 7, 0), text, TypeFitting(pill, 30));
 }
 
 LockView Lock(Node& parent, const Place& place, float radius, const Place& art, bool blocks) {
@@ -40,7 +41,7 @@ LockView Lock(Node& parent, const Place& place, float radius, const Place& art, 
   LayoutGroup& column = Column(shade.node(), art, 0);
   column.verticalAlign = Align::Center;
   const Vec2 room = column.node().size();
-  const float type = std::clamp(room.y * 0.26f, 17.0f, 32.0f);
+  const float type = std::clamp(room.y * 0.26f, kLeastTextSize, 32.0f);
   const float lock = std::min({room.x, room.y - type * 1.3f, 104.0f});
   Icon(column.node(), Place::Sized(lock, lock), "lock");
   Text& condition = Label(column.node(), Place::Sized(room.x, type * 1.3f), "", kBold.Sized(type).Wrapped());
@@ -48,7 +49,8 @@ LockView Lock(Node& parent, const Place& place, float radius, const Place& art, 
 }
 
 LockView HudLock(const ButtonView& tile) {
-  const LockView lock = Lock(tile.face, Place::Fill(0, 0, 0, -4), 20, Place::Fill(8, 4, 8, 28));
+  // The condition may reach a little past the sides of the tile, over its outline.
+  const LockView lock = Lock(tile.face, Place::Fill(0, 0, 0, -4), 20, Place::Fill(-8, 4, -8, 28));
   tile.label->node().SetAsLastSibling();
   return lock;
 }
@@ -103,6 +105,7 @@ std::vector<TabView> Tabs(Node& parent, const Place& place, const std::vector<st
     Node& chosen = Hidden(Plate(plate, Place::Fill(), Finish::Glossy, Tone::Gold, 22).node());
     tab.face.SetAsLastSibling();
     Text& label = Label(tab.face, Place::Fill(8, 2, 8, 2), caption, kBold.Sized(27));
+    KeepEven(tab.button.node(), label);
     // High on the corner, so that it leaves a long caption alone.
     tabs.push_back({tab.button, chosen, Dot(plate, {-6, 10}), label});
   }
@@ -130,6 +133,40 @@ TextField& InputField(Node& parent, const Place& place, const std::string& hint)
   field.label = &Label(box, line, "", kHeading.Left());
   field.placeholder = &Label(box, line, hint, kNote.Sized(26).Left()).node();
   return field;
+}
+
+void EvenLabels::Add(Node& button, Text& label) {
+  entries_.push_back({&button, &label, label.style().size});
+}
+
+void EvenLabels::LateUpdate() {
+  constexpr float kRowSlack = 2;
+  const auto inOneRow = [](const Entry& a, const Entry& b) {
+    return std::abs(a.button->anchoredPosition().y - b.button->anchoredPosition().y) <= kRowSlack &&
+           std::abs(a.button->size().y - b.button->size().y) <= kRowSlack;
+  };
+  const auto shown = [](const Entry& entry) {
+    return entry.button->activeInHierarchy() && entry.label->node().activeInHierarchy() &&
+           !entry.label->text().empty();
+  };
+  if (entries_.size() < 2) return;
+  for (Entry& entry : entries_) {
+    entry.label->SetStyle(entry.label->style().Sized(entry.fullSize));
+    entry.fitted = shown(entry) ? entry.label->Layout().size() : entry.fullSize;
+  }
+  for (const Entry& one : entries_) {
+    float even = one.fullSize;
+    for (const Entry& other : entries_) {
+      if (shown(other) && inOneRow(one, other)) even = std::min(even, other.fitted);
+    }
+    one.label->SetStyle(one.label->style().Sized(even));
+  }
+}
+
+void KeepEven(Node& button, Text& label) {
+  Node& row = *button.parent();
+  auto* even = row.Find<EvenLabels>();
+  (even != nullptr ? *even : row.Add<EvenLabels>()).Add(button, label);
 }
 
 }  // namespace gorvik::kit

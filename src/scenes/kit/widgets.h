@@ -91,4 +91,25 @@ ScrollView& ScrollList(Node& parent, const Place& place, int columns = 1, float 
 
 TextField& InputField(Node& parent, const Place& place, const std::string& hint);
 
+// Keeps the labels of the buttons that stand side by side in one row, of one height, at one size: where one
+// must shrink to fit, beside an icon or for a longer word, the others follow it down.
+class EvenLabels : public Component {
+ public:
+  void Add(Node& button, Text& label);
+  void LateUpdate() override;
+
+ private:
+  struct Entry {
+    Node* button;
+    Text* label;
+    float fullSize;
+    // At the full size, on the last frame.
+    float fitted = 0;
+  };
+  std::vector<Entry> entries_;
+};
+
+// Puts the label of `button`, at its full size, among the even labels of the button's parent.
+void KeepEven(Node& button, Text& label);
+
 }  // namespace gorvik::kit

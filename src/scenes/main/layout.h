@@ -34,7 +34,7 @@ inline const Place kGachaButton = LeftButton(1);
 inline const Place kQuestButton = LeftButton(2);
 inline const Place kEventButton = LeftButton(3);
 
-inline const Place kThemeName = Place::TopRight(12, 120, 290, 60);
+inline const Place kThemeName = Place::TopRight(12, 120, 320, 60);
 inline const Place kChallengeButton = RightButton(0);
 inline const Place kBoostButton = RightButton(1);
 // Two buttons high.
@@ -55,11 +55,11 @@ inline const Place kBestSale = Place::Bottom(0, 128, 340, 60);
 // While a bottom page is open on a narrow screen, the skill bar's buttons gather on the left, under the
 // mission card, and leave the right to the bin. The sell button is drawn smaller there, in this box.
 inline const Place kPressButtonAside = Place::BottomLeft(168, 0, 144, 144);
-inline constexpr float kSellButtonAsideScale = 0.8f;
+inline constexpr float kSellButtonAsideScale = 0.85f;
 inline const Place kSellButtonAside =
     Place::BottomLeft(12, 152, 372 * kSellButtonAsideScale, 120 * kSellButtonAsideScale);
 // The right edge of that group.
-inline constexpr float kButtonsAsideWidth = 312;
+inline constexpr float kButtonsAsideWidth = 328;
 
 inline const Place kTabBar = Place::BottomBar(0, kTabBarHeight);
 inline const Place kBottomPage = Place::Bottom(0, kTabBarHeight, 720, kBottomPageHeight);

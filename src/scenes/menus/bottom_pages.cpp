@@ -156,7 +156,9 @@ void BuildVehiclePage(OnPlayScene& scene, Menu& menu) {
   // The best-sale guide puts its button between these two.
   Node& well = kit::Well(header, Place::Left(6, 1, 322, 62)).node();
   kit::Icon(well, Place::Left(10, 0, 44, 44), "weight");
-  BIND(menu, vehicleHeadText, kit::Label(well, Place::Fill(62, 4, 12, 2), "", kPageTitle.Sized(28).Left()));
+  BIND(menu, vehicleHeadText,
+       kit::Label(well, Place::Fill(62, 4, 12, 2), "",
+                  kPageTitle.Sized(28).Left().ShrinkingTo(kit::kCounterShrink)));
   const kit::ButtonView records = kit::PriceButton(header, Place::Right(2, 0, 200, kControlHeight),
                                                    "menu_trophy", Tr(kRecordsText), Tone::Blue);
   BIND(menu, sellPriceBtn, records.button);

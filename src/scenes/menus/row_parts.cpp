@@ -9,11 +9,13 @@ namespace {
 using kit::Finish;
 using kit::Tone;
 
-constexpr float kIconSize = 106;
-constexpr float kActionWidth = 186;
+// Narrow enough to leave the value lines room for a weight and the next one at full width, such as
+// "1016양 1215자t" beside "1024양 7327자t".
+constexpr float kIconSize = 88;
+constexpr float kActionWidth = 168;
 constexpr float kActionRadius = 24;
 constexpr float kLineHeight = 36;
-constexpr float kArrowGap = 30;
+constexpr float kArrowGap = 20;
 constexpr float kFlashSeconds = 0.35f;
 const TextStyle kValue = kit::kHeading.Sized(24).Left();
 
@@ -48,7 +50,7 @@ RowParts::RowParts(Node& row, Tone frameTone) : bar(row.Add<ContentsBar>()) {
   const kit::SlotView slot = kit::Slot(row, Place::Left(16, 7, kIconSize, kIconSize), "", "", frameTone);
   BIND(bar, box, slot.frame);
   BIND(bar, icon, slot.icon);
-  middle_ = &kit::Group(row, Place::Fill(kIconSize + 26, 10, kActionWidth + 18, 14));
+  middle_ = &kit::Group(row, Place::Fill(kIconSize + 22, 10, kActionWidth + 16, 14));
   BIND(bar, _name, kit::Label(*middle_, Place::TopBar(0, 38), "", kit::kHeading.Sized(27).Left()));
   BIND(bar, options, kit::Group(*middle_));
   action_ = &kit::Group(row, Place::Right(14, 3, kActionWidth, 102));
@@ -58,13 +60,13 @@ Node& RowParts::Line(int line, const std::string& picture) const {
   Node& node =
       kit::Group(*bar.options, Place::TopBar(40 + kLineHeight * static_cast<float>(line), kLineHeight));
   if (picture.empty()) return node;
-  kit::Icon(node, Place::Left(0, 0, 30, 30), picture);
-  return kit::Group(node, Place::Fill(36, 0, 0, 0));
+  kit::Icon(node, Place::Left(0, 0, 22, 22), picture);
+  return kit::Group(node, Place::Fill(25, 0, 0, 0));
 }
 
 Text& RowParts::NextValue(Node& line) {
   Text& next = kit::Label(line, Place::Column(1, 2, kArrowGap), "", kValue.Colored(kit::kDeepGreen));
-  kit::Icon(next.node(), Place::Left(3 - kArrowGap, 0, 24, 24), "arrow_right").color = kit::kMint;
+  kit::Icon(next.node(), Place::Left(1 - kArrowGap, 0, 18, 18), "arrow_right").color = kit::kMint;
   return next;
 }
 
@@ -74,7 +76,8 @@ RowParts::Change RowParts::ChangeLine(int line, const std::string& picture) cons
 }
 
 Text& RowParts::IconBadge(Tone tone) const {
-  return kit::Badge(bar.box->node(), Place::Bottom(0, -12, kIconSize - 4, 34), "", tone);
+  // Wider than the icon, and clear of the lines beside it.
+  return kit::Badge(bar.box->node(), Place::Bottom(-6, -12, kIconSize + 16, 34), "", tone);
 }
 
 void RowParts::AddLevel() const {
@@ -125,21 +128,25 @@ void RowParts::AddUnlockButton(const std::string& caption, const std::string& cu
 
 void RowParts::AddEquipButton(const std::string& caption, const std::string& equipped) const {
   // Low enough to clear the value line above it.
-  const Place place = Place::BottomLeft(0, -9, 168, 40);
+  const Place place = Place::BottomLeft(0, -13, 168, 44);
   BIND(bar, setEquipBtn, kit::TextButton(*middle_, place, caption, Tone::Blue).button);
   BIND(bar, equippedMark, CheckMark(*middle_, Place::BottomLeft(0, 2, 300, 42), equipped));
 }
 
 Text& RowParts::AddLock(const std::string& hint) const {
   Node& lock = BIND(bar, questOpenPanel, kit::RoundCover(bar.node(), Place::Fill(), 22, 0.24f).node());
-  Node& plate = kit::Plate(lock, action_->place(), Finish::Flat, Tone::Night, kActionRadius).node();
-  kit::Icon(plate, Place::Top(0, -10, 46, 46), "lock");
-  return kit::Label(plate, Place::Fill(10, 36, 10, 8), hint, kit::kLight.Sized(20).Wrapped());
+  // A little taller than the button that it stands for, to hold three lines of a hint.
+  Place place = action_->place();
+  place.sizeDelta.y += 16;
+  Node& plate = kit::Plate(lock, place, Finish::Flat, Tone::Night, kActionRadius).node();
+  kit::Icon(plate, Place::Top(0, -8, 40, 40), "lock");
+  return kit::Label(plate, Place::Fill(6, 31, 6, 5), hint, kit::kLight.Sized(kLeastTextSize).Wrapped());
 }
 
 ContentsBar& RowParts::Finish() const {
   Node& row = bar.node();
-  BIND(bar, noticeIcon, kit::Dot(*action_, {-2, -2}));
+  // Out at the corner, clear of a long caption.
+  BIND(bar, noticeIcon, kit::Dot(*action_, {6, -2}));
   Image& flash = kit::Rounded(row, Place::Fill(4), kit::kYellow.WithAlpha(0), 18);
   Node& frame = bar.box->node();
   Particles& sparkles = kit::Sparkles(row, frame.place());

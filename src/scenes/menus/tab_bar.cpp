@@ -27,7 +27,7 @@ constexpr int kTabCount = kTabs.size();
 
 Image& Face(Node& parent, const TabLook& look, float iconSize) {
   Image& icon = kit::Icon(parent, Place::Bottom(0, 38, iconSize + 16, iconSize), look.picture);
-  kit::Label(parent, Place::BottomBar(8, 32, 6), Tr(look.caption), kit::kCaption.Sized(22));
+  kit::Label(parent, Place::BottomBar(8, 32, 0), Tr(look.caption), kit::kCaption.Sized(22));
   return icon;
 }
 

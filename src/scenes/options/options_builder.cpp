@@ -57,7 +57,7 @@ Button& AddTile(Node& row, int index, int count, const std::string& picture, int
 
 void BuildFoot(Node& body, OptionManager& options) {
   Node& well = kit::Well(body, Place::TopBar(634, 104)).node();
-  BIND(options, playerID, kit::Label(well, Place::Fill(20, 10, 112, 10), "", kit::kNote.Left()));
+  BIND(options, playerID, kit::Label(well, Place::Fill(20, 8, 112, 8), "", kit::kNote.Sized(26).Left()));
   BIND(options, copyBtn, kit::IconButton(well, Place::Right(10, 0, 88, 88), "option_copy").button);
 
   const Place line = Place::TopBar(750, kit::kTouchSize);

@@ -81,8 +81,8 @@ void BuildCountdown(Node& strip, HouseAdCard& card) {
 Node& AddBanner(Node& layer) {
   Node& banner = kit::Card(layer, Place::Bottom(0, 0, 720, 100), Tone::Purple, 14).node();
   kit::Icon(banner, Place::Left(16, 3, 76, 76), "splash_bin");
-  kit::Label(banner, Place::Fill(104, 8, 190, 14), Tr(kBannerText), kit::kBold.Sized(27).Left());
-  kit::Badge(banner, Place::Right(14, 3, 164, 40), Tr(kHouseAdText), Tone::Navy);
+  kit::Label(banner, Place::Fill(104, 8, 236, 14), Tr(kBannerText), kit::kBold.Sized(27).Left());
+  kit::Badge(banner, Place::Right(14, 3, 212, 40), Tr(kHouseAdText), Tone::Navy);
   return kit::Hidden(banner);
 }
 

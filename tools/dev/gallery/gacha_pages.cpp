@@ -22,9 +22,9 @@ void WithFunds(Player& player) {
   player.gachaLevelFoot = 5;
 }
 
+// Their free ten draws still untaken.
 void WithEveryTalismanAtItsTop(Player& player) {
   WithFunds(player);
-  player.otherData.talismanFreeGacha = true;
   const auto& artifacts = Data().artifact.listartifactRow;
   for (std::size_t row = 7; row < artifacts.size(); ++row)
     player.upgrade_Artifact[row] = artifacts[row].max_level;
@@ -60,7 +60,8 @@ const GalleryPages kPages{
     {.name = "gacha-ten", .prepare = WithSomeFunds, .reach = Machine(0, "buttons[2].myBtn")},
     {.name = "gacha-fifty", .prepare = WithFunds, .reach = Machine(1, "buttons[3].myBtn"), .settle = 1.8},
     {.name = "gacha-talismans", .prepare = WithFunds, .reach = Machine(3, "buttons[2].myBtn")},
-    {.name = "gacha-talismans-maxed",
+    {.name = "gacha-talismans-maxed", .prepare = WithEveryTalismanAtItsTop, .reach = OpenPage},
+    {.name = "gacha-talismans-maxed-tap",
      .prepare = WithEveryTalismanAtItsTop,
      .reach = Machine(3, "buttons[2].myBtn")},
     {.name = "gacha-grand-prize", .prepare = WithFunds, .reach = DrawGrandPrize, .settle = 0.95},

@@ -10,6 +10,7 @@
 #include "dev/driver_options.h"
 #include "dev/gallery/scene_apart.h"
 #include "dev/gallery/split_words.h"
+#include "dev/gallery/text_sizes.h"
 #include "dev/overlaps.h"
 #include "dev/widgets.h"
 #include "engine/drawing/pictures.h"
@@ -41,6 +42,8 @@ void NoteFlaws(const Driver& driver, Flaws& flaws) {
   std::ranges::move(FindOverlaps(driver.engine()), std::back_inserter(flaws));
   std::ranges::move(FindSplitWords(driver), std::back_inserter(flaws));
   std::ranges::move(FindSceneApart(driver), std::back_inserter(flaws));
+  std::ranges::move(FindSmallTexts(driver.engine()), std::back_inserter(flaws));
+  std::ranges::move(FindUnevenLabels(driver.engine()), std::back_inserter(flaws));
 }
 
 // The popup that holds the node, if any.

@@ -49,7 +49,8 @@ const GalleryPage& GalleryPageNamed(const std::string& name);
 // Starts the game and plays up to the moment of the picture. The page's settings are the caller's to apply.
 void Reach(const GalleryPage& page, Driver& driver);
 
-// Fails if a page cannot be reached, lacks a text, picture or glyph, clips a label or shows an overlap.
+// Fails if a page cannot be reached, lacks a text, picture or glyph, clips a label, shows an overlap, draws a
+// text too small or labels one row of buttons at different sizes.
 int RunGallery(const Arguments& arguments);
 
 }  // namespace gorvik

@@ -119,6 +119,26 @@ std::string Joined(const std::vector<std::string>& lines) {
   return joined;
 }
 
+// A word too long for its box is broken between letters, in every script without a hyphen: each line is as
+// wide as its letters alone.
+TEST_F(FontsTest, AWordBrokenToFitItsBoxTakesNoHyphen) {
+  for (const auto& [code, text] : {std::pair{"en", "Supercalifragilisticexpialidocious"},
+                                   {"jp", "ゴミSUPERCALIFRAGILISTICEXPIALIDOCIOUS"},
+                                   {"jp", "新しいゴミを解放する新しいゴミを解放する"},
+                                   {"zh_hans", "点击出售我的货车就会把垃圾运走垃圾桶是要赢来的"}}) {
+    SCOPED_TRACE(code);
+    fonts.SetLanguage(code);
+    const TextStyle style = kStyle.Wrapped().ShrinkingTo(1);
+    const auto broken = Lay(text, {200, 400}, style);
+    const std::vector<std::string> lines = LinesOf(*broken);
+    ASSERT_GT(lines.size(), 2U);
+    float widest = 0;
+    for (const std::string& line : lines)
+      widest = std::max(widest, Lay(line, {2000, 50}, kStyle)->bounds().Size().x);
+    EXPECT_NEAR(broken->bounds().Size().x, widest, 0.5f) << Joined(lines);
+  }
+}
+
 // Lines that wrap at every width from a short phrase's to a whole sentence's.
 class FontsCjkTest : public FontsTest {
  protected:

@@ -114,11 +114,34 @@ void KeepNumbersWithTheirWords(PangoLayout* layout, const std::string& text) {
   }
 }
 
+// Pango ends a line broken inside a word with a hyphen only after a letter of a script that hyphenates, or
+// at a soft hyphen. A text of ideographs, kana and Hangul needs no attribute against it, which Pango would
+// copy into every run at every layout.
+bool MayTakeAHyphen(std::string_view text) {
+  for (const char* letter = text.data(); letter < text.data() + text.size();
+       letter = g_utf8_next_char(letter)) {
+    const gunichar code = g_utf8_get_char(letter);
+    switch (g_unichar_get_script(code)) {
+      case G_UNICODE_SCRIPT_HAN:
+      case G_UNICODE_SCRIPT_HIRAGANA:
+      case G_UNICODE_SCRIPT_KATAKANA:
+      case G_UNICODE_SCRIPT_HANGUL: break;
+      case G_UNICODE_SCRIPT_COMMON:
+        if (code == 0xad) return true;
+        break;
+      default: return true;
+    }
+  }
+  return false;
+}
+
 // Replaces the layout's attributes, which also makes it lay its lines out afresh.
 void SetAttributes(PangoLayout* layout, const RichText& rich) {
   const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
   pango_layout_set_attributes(layout, attributes.get());
-  AddAttribute(layout, pango_attr_insert_hyphens_new(FALSE), 0, rich.text.size());
+  if (MayTakeAHyphen(rich.text)) {
+    AddAttribute(layout, pango_attr_insert_hyphens_new(FALSE), 0, rich.text.size());
+  }
   const auto channel = [](float value) { return static_cast<guint16>(std::lround(value * G_MAXUINT16)); };
   for (const auto& [begin, end, color] : rich.spans) {
     AddAttribute(layout, pango_attr_foreground_new(channel(color.r), channel(color.g), channel(color.b)),

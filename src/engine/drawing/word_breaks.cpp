@@ -2,8 +2,10 @@
 
 #include <unicode/brkiter.h>
 #include <unicode/uchar.h>
+#include <unicode/unistr.h>
 #include <unicode/uscript.h>
 #include <unicode/utext.h>
+#include <unicode/utf16.h>
 #include <unicode/utf8.h>
 
 #include <algorithm>
@@ -25,13 +27,24 @@ Text Utf8(std::string_view text) {
   return Text(utext_openUTF8(nullptr, text.data(), static_cast<int64_t>(text.size()), &error));
 }
 
+// The dictionary reads UTF-16 in place, where it would copy UTF-8 letter by letter, so the text is handed
+// over in UTF-16 and the boundaries are turned back into byte offsets.
 std::vector<std::size_t> Boundaries(icu::BreakIterator& iterator, std::string_view text) {
-  const Text utf8 = Utf8(text);
-  UErrorCode error = U_ZERO_ERROR;
-  iterator.setText(utf8.get(), error);
+  const icu::UnicodeString utf16 =
+      icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+  iterator.setText(utf16);
   std::vector<std::size_t> found;
+  const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+  const auto length = static_cast<int32_t>(text.size());
+  int32_t byte = 0;
+  int32_t unit = 0;
   for (int32_t at = iterator.next(); at != icu::BreakIterator::DONE; at = iterator.next()) {
-    if (static_cast<std::size_t>(at) < text.size()) found.push_back(static_cast<std::size_t>(at));
+    while (unit < at && byte < length) {
+      UChar32 letter = 0;
+      U8_NEXT(bytes, byte, length, letter);
+      unit += U16_LENGTH(letter < 0 ? 0xfffd : letter);
+    }
+    if (byte < length) found.push_back(static_cast<std::size_t>(byte));
   }
   return found;
 }

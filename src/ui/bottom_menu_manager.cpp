@@ -116,8 +116,9 @@ void BottomMenuManager::SetSellPriceItemWeight() {
   SetSellPriceNotice();
 }
 
+// A late capacity is long: on a line of its own under the caption it needs not shrink.
 void BottomMenuManager::SetVehicleHeadText() {
-  vehicleHeadText->SetText(Tr(kCapacityText) + " : " +
+  vehicleHeadText->SetText(Tr(kCapacityText) + "\n" +
                            Currency::ConvertToWeight(Record().ReturnMaximumSellingWeight()));
 }
 

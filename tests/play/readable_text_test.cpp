@@ -15,7 +15,8 @@ class ReadableTextTest : public PlayTest, public testing::WithParamInterface<Pag
 
 // Pages where texts were once drawn too small, or where a video button's label came out smaller than its
 // plain neighbour's: the late Korean weights on the rows and the sale, the machines' descriptions, the player
-// id, the quests' claims, the popups with a video button beside a plain one.
+// id, the quests' claims, the popups with a video button beside a plain one, the vehicles' capacity, the
+// balance and the best sale.
 TEST_P(ReadableTextTest, NoTextIsDrawnTooSmallAndEachRowOfButtonsHasOneLabelSize) {
   const auto& [pageName, language] = GetParam();
   const GalleryPage& page = GalleryPageNamed(pageName);
@@ -27,11 +28,12 @@ TEST_P(ReadableTextTest, NoTextIsDrawnTooSmallAndEachRowOfButtonsHasOneLabelSize
   EXPECT_THAT(FindUnevenLabels(Engine::current()), testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, ReadableTextTest,
-                         testing::Combine(testing::Values("menu-late-trash", "gacha-early", "options-page",
-                                                          "daily-quests", "daily-offline-income",
-                                                          "challenge-reward", "hub-quit"),
-                                          testing::Values("en", "ko", "jp", "de", "es", "vi")));
+INSTANTIATE_TEST_SUITE_P(
+    Pages, ReadableTextTest,
+    testing::Combine(testing::Values("menu-late-trash", "gacha-early", "options-page", "daily-quests",
+                                     "daily-offline-income", "challenge-reward", "hub-quit",
+                                     "estate-records-late", "hub-level-reward", "research-late"),
+                     testing::Values("en", "ko", "jp", "de", "es", "vi")));
 
 }  // namespace
 }  // namespace gorvik

@@ -23,8 +23,8 @@ constexpr const char* kCustomData = "CustomData.json";
 
 // No player sees these buttons, so their captions are not in the string table.
 void AddButton(Node& grid, const std::string& caption, Tone tone, std::function<void()> action) {
-  const kit::ButtonView view = kit::BlankButton(grid, Place::Sized(190, 88), tone);
-  kit::Label(view.face, Place::Fill(8, 2, 8, 2), caption, kit::kCaption.Wrapped());
+  const kit::ButtonView view = kit::BlankButton(grid, Place::Sized(216, 88), tone);
+  kit::Label(view.face, Place::Fill(6, 2, 6, 2), caption, kit::kCaption.Wrapped());
   view.button.onClick.AddListener(std::move(action));
 }
 
@@ -76,7 +76,7 @@ void BuildDeveloperPanel(OnPlayScene& scene) {
   Node& root = kit::Hidden(kit::Group(scene.popups));
   DatabaseManager::inst->closer->cheatItems.push_back(&root);
 
-  Node& panel = kit::Hidden(kit::Panel(root, Place::Center(0, -40, 630, 692), Tone::Navy).node());
+  Node& panel = kit::Hidden(kit::Panel(root, Place::Center(0, -40, 700, 692), Tone::Navy).node());
   Node& grid = kit::Grid(panel, Place::Fill(12), 3, 8).node();
   AddCheats(grid, scene.hub, cheats);
   AddAids(grid, root);

@@ -65,7 +65,7 @@ void BuildBestSale(OnPlayScene& scene) {
   BIND(badge, normalQuestionBtn, AddBadgePlate(usual, Tone::Night, kBestSaleText));
   BIND(badge, newRecordQuestionBtn, AddBadgePlate(beaten, Tone::Orange, kNewBestText));
   BIND(badge, recordText,
-       kit::Label(root, Place::Right(62, 0, 152, 40), "0",
+       kit::Label(root, Place::Right(62, 0, 164, 40), "0",
                   kit::kBold.Sized(26).Colored(kit::kYellow).Right().ShrinkingTo(kit::kCounterShrink)));
 
   const auto look = [&root, &usual, &beaten](bool isBeaten, float scale) {

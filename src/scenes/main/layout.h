@@ -12,9 +12,10 @@ inline constexpr float kTabBarHeight = 120;
 inline constexpr float kBottomPageHeight = 669;
 
 inline const Place kTopBar = Place::TopBar(0, kTopBarHeight);
-inline const Place kLevel = Place::Center(-262, 4, 176, 88);
-inline const Place kCoins = Place::Center(-61, 4, 202, 88);
-inline const Place kGems = Place::Center(153, 4, 202, 88);
+// The coins take the most room: a late balance has the longest figures.
+inline const Place kLevel = Place::Center(-267, 4, 166, 88);
+inline const Place kCoins = Place::Center(-55, 4, 238, 88);
+inline const Place kGems = Place::Center(163, 4, 182, 88);
 inline const Place kSideMenuButton = Place::Center(308, 4, 88, 88);
 
 inline constexpr float kSideButtonSize = 104;

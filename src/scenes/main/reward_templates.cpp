@@ -1,6 +1,9 @@
+#include <algorithm>
+
 #include "core/money_effect.h"
 #include "core/reward_effects.h"
 #include "data/pool_manager.h"
+#include "engine/drawing/fonts.h"
 #include "engine/random.h"
 #include "scenes/builders.h"
 #include "scenes/kit/kit.h"
@@ -72,7 +75,8 @@ void BuildFloatingAmount(Node& root, const FloatingAmount& look) {
   const float iconRoom = *look.picture ? size / 2 : 0;
   text.node().SetAnchoredPosition({iconRoom, 0});
 
-  const Curve scale{{0, 0.3f}, {0.1f, 1.25f, Ease::OutQuad}, {0.22f, 1}};
+  // It pops in from small, but never from smaller than the least type that reads.
+  const Curve scale{{0, std::max(0.3f, kLeastTextSize / size)}, {0.1f, 1.25f, Ease::OutQuad}, {0.22f, 1}};
   const Curve alpha{{look.seconds * 0.7f, 1}, {look.seconds, 0}};
   const auto pose = [&, scale, alpha, look](float t) {
     body.SetScale(scale(t));

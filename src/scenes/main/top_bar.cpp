@@ -33,12 +33,11 @@ class StageLabel : public Component {
 
 void BuildLevel(OnPlayScene& scene) {
   GameManager& hub = scene.hub;
-  const kit::ButtonView button =
-      kit::BlankButton(scene.hud.level, Place::Center(0, 0, 176, 80), Tone::Blue, 24);
+  const kit::ButtonView button = kit::BlankButton(scene.hud.level, Place::Fill(0, 4, 0, 4), Tone::Blue, 24);
   BIND(hub, onInfoBtn, button.button);
   BIND(hub, playerLevelText,
-       kit::Label(button.face, Place::TopRight(6, 1, 106, 38), "", kit::kBold.Sized(27)));
-  BIND(hub, expBar, kit::Gauge(button.face, Place::BottomRight(8, 4, 102, 24), Tone::Green).fill);
+       kit::Label(button.face, Place::TopRight(6, 1, 96, 38), "", kit::kBold.Sized(27)));
+  BIND(hub, expBar, kit::Gauge(button.face, Place::BottomRight(8, 4, 92, 24), Tone::Green).fill);
 
   hub.expEffect = &AddManager<EXPEffect>(scene);
   hub.expEffect->topCoinIcon = &kit::Icon(button.face, Place::Left(2, 0, 58, 58), "exp").node();

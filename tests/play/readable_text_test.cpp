@@ -1,10 +1,17 @@
+#include <algorithm>
+#include <map>
+#include <ranges>
 #include <string>
 #include <tuple>
 
 #include "dev/gallery/gallery.h"
 #include "dev/gallery/text_sizes.h"
+#include "dev/widgets.h"
+#include "engine/drawing/text.h"
 #include "engine/engine.h"
+#include "engine/widgets/button.h"
 #include "play/play_test.h"
+#include "progression/daily_quest_item.h"
 
 namespace gorvik {
 namespace {
@@ -27,6 +34,35 @@ TEST_P(ReadableTextTest, NoTextIsDrawnTooSmallAndEachRowOfButtonsHasOneLabelSize
   EXPECT_THAT(FindSmallTexts(Engine::current()), testing::IsEmpty());
   EXPECT_THAT(FindUnevenLabels(Engine::current()), testing::IsEmpty());
 }
+
+class ClaimLabelTest : public PlayTest, public testing::WithParamInterface<std::string> {};
+
+// The rows stand one under another, so no row of buttons compares them: a claim behind a video must read as
+// large as a plain claim in the row above, and as the claims still out of reach.
+TEST_P(ClaimLabelTest, EveryQuestsClaimIsDrawnAtOneSize) {
+  const GalleryPage& page = GalleryPageNamed("daily-quests");
+  options.language = GetParam();
+  options.settings = page.settings;
+  windowSize = {540, 960};
+  Reach(page, *this);
+  std::map<std::string, float> sizes;
+  for (const DrawnGraphic& drawn : Engine::current().Frame()) {
+    const auto* text = dynamic_cast<const Text*>(drawn.graphic);
+    const DailyQuestItem* item = text ? text->node().FindInParents<DailyQuestItem>() : nullptr;
+    if (item == nullptr) continue;
+    for (const Node* button : {&item->getRewardBtn->node(), &item->rewardVideoBtn->node(), item->unalbeBtn,
+                               item->unalbeRewardBtn}) {
+      for (const Node* up = &text->node(); up != nullptr; up = up->parent()) {
+        if (up == button) sizes[NearestName(text->node()) + " " + text->ShownText()] = text->Layout().size();
+      }
+    }
+  }
+  ASSERT_GE(sizes.size(), 2u);
+  const auto [least, most] = std::ranges::minmax(sizes | std::views::values);
+  EXPECT_LE(most - least, 0.5f) << testing::PrintToString(sizes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ClaimLabelTest, testing::Values("en", "ko", "jp", "de", "es", "vi"));
 
 INSTANTIATE_TEST_SUITE_P(
     Pages, ReadableTextTest,

@@ -136,7 +136,7 @@ TextField& InputField(Node& parent, const Place& place, const std::string& hint)
 }
 
 void EvenLabels::Add(Node& button, Text& label) {
-  entries_.push_back({&button, &label, label.style().size});
+  entries_.push_back({&button, &label, label.style().size, label.style().size});
 }
 
 void EvenLabels::LateUpdate() {
@@ -151,15 +151,18 @@ void EvenLabels::LateUpdate() {
   };
   if (entries_.size() < 2) return;
   for (Entry& entry : entries_) {
+    // A label restyled since it was added keeps its new size as its full one.
+    if (entry.label->style().size != entry.evened) entry.fullSize = entry.label->style().size;
     entry.label->SetStyle(entry.label->style().Sized(entry.fullSize));
     entry.fitted = shown(entry) ? entry.label->Layout().size() : entry.fullSize;
   }
-  for (const Entry& one : entries_) {
+  for (Entry& one : entries_) {
     float even = one.fullSize;
     for (const Entry& other : entries_) {
       if (shown(other) && inOneRow(one, other)) even = std::min(even, other.fitted);
     }
     one.label->SetStyle(one.label->style().Sized(even));
+    one.evened = even;
   }
 }
 

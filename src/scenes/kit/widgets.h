@@ -103,6 +103,8 @@ class EvenLabels : public Component {
     Node* button;
     Text* label;
     float fullSize;
+    // The size that it was given on the last frame.
+    float evened;
     // At the full size, on the last frame.
     float fitted = 0;
   };

@@ -78,7 +78,7 @@ void DailyQuestItem::Pay(const DailyMission& row) const {
   DailyQuestManager& quests = *hub.dailyQuestManager;
   if (quests.ProgressOf(row).claimed) return;
   hub.PopSound(clip::kReward);
-  hub.gemEffect->OnEffect(row.reward_dia, node(), *hub.coinOverEffectParent, kGemFlightSeconds);
+  hub.gemEffect->OnEffect(row.reward_dia, getRewardBtn->node(), *hub.coinOverEffectParent, kGemFlightSeconds);
   FirebaseManager::EventLog("dia_get", "id",
                             row.ad_mission == quest::kBonus ? "일일미션보너스" : "일일미션일반");
   quests.MarkClaimed(row);

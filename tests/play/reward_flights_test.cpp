@@ -95,8 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                 Hub().dailyQuestManager->CheckQuest("101", 100);
                 game.Tap("DailyQuestManager.openBtn");
               },
-              "items[0].getRewardBtn",
-              "items[0]"},
+              "items[0].getRewardBtn"},
         Claim{"mission", {}, [](Driver&) { Hub().missionManager->QuestClear(); }, "MissionManager.myBtn"},
         // Its popup closes as it pays.
         Claim{"balloon", [](Player& record) { record.otherData.playerNoAds = 1; },

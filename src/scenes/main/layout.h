@@ -35,7 +35,7 @@ inline const Place kGachaButton = LeftButton(1);
 inline const Place kQuestButton = LeftButton(2);
 inline const Place kEventButton = LeftButton(3);
 
-inline const Place kThemeName = Place::TopRight(12, 120, 320, 60);
+inline const Place kThemeName = Place::TopRight(12, 120, 340, 60);
 inline const Place kChallengeButton = RightButton(0);
 inline const Place kBoostButton = RightButton(1);
 // Two buttons high.

@@ -58,8 +58,8 @@ SellingCoinEffect& BuildCounter(OnPlayScene& scene, Node& slot, Counter counter,
 
 void BuildStageName(Node& slot) {
   Node& plate = kit::Plate(slot, Place::Fill(), kit::Finish::Raised, Tone::Cream, kit::kPill).node();
-  Text& number = kit::Badge(plate, Place::Left(9, 2, 78, 38), "");
-  Text& name = kit::Label(plate, Place::Fill(92, 4, 18, 9), "", kit::kHeading.Sized(24));
+  Text& number = kit::Badge(plate, Place::Left(9, 2, 96, 38), "");
+  Text& name = kit::Label(plate, Place::Fill(110, 4, 18, 9), "", kit::kHeading.Sized(24));
   plate.Add<StageLabel>(number, name);
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/game_manager.h"
+#include "core/trash_can_changer.h"
 #include "dev/driver.h"
 #include "engine/drawing/image.h"
 #include "engine/drawing/pictures.h"
@@ -59,7 +60,8 @@ std::vector<std::string> FindSceneApart(const Driver& driver) {
   // An open page covers the guardian, and the bin steps away from it.
   if (Hub().bottomMenuManager->onBottomPage) {
     BinBesideItsButtons(driver, bin, flaws);
-  } else {
+  } else if (!Hub().trashCanChanger->onNow) {
+    // While the bins change, the leaving one is carried off and the guardian waits for the next.
     GuardianAtTheFoot(driver, "guardianParent", bin, flaws);
     GuardianAtTheFoot(driver, "DatabaseManager.guardian", bin, flaws);
   }

@@ -99,7 +99,7 @@ void BuildMachineCard(Node& parent, GatchaManager& manager, int machine) {
   BIND(card, questionBtn, kit::IconButton(details, Place::TopRight(2, 2, 58, 62), "question").button);
   if (!isTalisman) {
     const kit::PriceView tickets =
-        kit::Counter(details, Place::TopRight(72, 6, 128, 42), gacha::TicketPicture(machine));
+        kit::Counter(details, Place::TopRight(72, 6, 140, 42), gacha::TicketPicture(machine));
     BIND(card, ticketIcon, tickets.icon);
     BIND(card, ticketText, tickets.label);
   }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <tuple>
 #include <utility>
 
 #include "engine/drawing/bitmap.h"
@@ -137,6 +138,23 @@ TEST_F(FontsTest, AWordBrokenToFitItsBoxTakesNoHyphen) {
       widest = std::max(widest, Lay(line, {2000, 50}, kStyle)->bounds().Size().x);
     EXPECT_NEAR(broken->bounds().Size().x, widest, 0.5f) << Joined(lines);
   }
+}
+
+// Lines are cut from one shaping of the whole text: a line that ends between two letters that the font kerns
+// is as wide as its letters alone, and no line starts inside a ligature ("ff").
+TEST_F(FontsTest, AWrappedLineIsAsWideAsItsLettersAlone) {
+  fonts.SetLanguage("de");
+  for (const auto& [text, width, lines] : {std::tuple{"Wächter-Chancen", 120.f, "Wächter-|Chancen|"},
+                                           {"Fahrzeug-Traglast", 120.f, "Fahrzeug-|Traglast|"},
+                                           {"Korallenriff", 120.f, "Korallenri|ff|"}}) {
+    const auto wrapped = Lay(text, {width, 400}, TextStyle{.size = 26}.Wrapped());
+    EXPECT_EQ(Joined(LinesOf(*wrapped)), lines);
+    float widest = 0;
+    for (const std::string& line : LinesOf(*wrapped))
+      widest = std::max(widest, Lay(line, {2000, 50}, TextStyle{.size = wrapped->size()})->bounds().Size().x);
+    EXPECT_NEAR(wrapped->bounds().Size().x, widest, 0.01f) << text;
+  }
+  EXPECT_EQ(Lay("Wächter-Chancen", {120, 400}, TextStyle{.size = 26}.Wrapped())->size(), 26);
 }
 
 // Lines that wrap at every width from a short phrase's to a whole sentence's.

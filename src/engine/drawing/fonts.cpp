@@ -63,34 +63,27 @@ void AddAttribute(PangoLayout* layout, PangoAttribute* attribute, std::size_t be
 }
 
 // Unicode allows a break after every Korean syllable, where readers expect one only between words.
-void KeepKoreanWordsWhole(PangoLayout* layout, const std::string& text) {
+void KeepKoreanWordsWhole(const std::string& text, std::vector<KeptSpan>& kept) {
   for (std::size_t begin = 0; begin < text.size();) {
     const std::size_t end = std::min(text.find_first_of(" \n", begin), text.size());
     if (HasScript(std::string_view(text).substr(begin, end - begin), G_UNICODE_SCRIPT_HANGUL)) {
-      AddAttribute(layout, pango_attr_allow_breaks_new(FALSE), begin, end);
+      kept.emplace_back(begin, end);
     }
     begin = end + 1;
   }
 }
 
 // Japanese and Chinese put no spaces between words, and Unicode would let a line break between any two
-// ideographs or kana, even inside a word. The dictionary's breaks are the only ones left. A word of one
-// letter has no inside to keep, and each attribute costs Pango time at every layout.
-void KeepDictionaryWordsWhole(PangoLayout* layout, const std::string& text, WordBreaks& words) {
+// ideographs or kana, even inside a word. The dictionary's breaks are the only ones left.
+void KeepDictionaryWordsWhole(const std::string& text, WordBreaks& words, std::vector<KeptSpan>& kept) {
   std::size_t begin = 0;
-  const auto keep = [&](std::size_t end) {
-    if (g_utf8_next_char(text.c_str() + begin) < text.c_str() + end) {
-      AddAttribute(layout, pango_attr_allow_breaks_new(FALSE), begin, end);
-    }
-    begin = end;
-  };
-  for (const std::size_t end : words.LineBreaks(text)) keep(end);
-  keep(text.size());
+  for (const std::size_t end : words.LineBreaks(text)) kept.emplace_back(std::exchange(begin, end), end);
+  kept.emplace_back(begin, text.size());
 }
 
 // A number stays on one line with the letter written against it ("6に", "3個") and with a "Lv. " before it,
 // which Unicode would let a line part from it.
-void KeepNumbersWithTheirWords(PangoLayout* layout, const std::string& text) {
+void KeepNumbersWithTheirWords(const std::string& text, std::vector<KeptSpan>& kept) {
   constexpr std::string_view kLevel = "Lv. ";
   const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
   for (std::size_t begin = 0; begin < text.size(); ++begin) {
@@ -108,40 +101,13 @@ void KeepNumbersWithTheirWords(PangoLayout* layout, const std::string& text) {
       ++end;
       while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80) ++end;
     }
-    if (start < begin || end > digitsEnd) {
-      AddAttribute(layout, pango_attr_allow_breaks_new(FALSE), start, end);
-    }
+    if (start < begin || end > digitsEnd) kept.emplace_back(start, end);
   }
 }
 
-// Pango ends a line broken inside a word with a hyphen only after a letter of a script that hyphenates, or
-// at a soft hyphen. A text of ideographs, kana and Hangul needs no attribute against it, which Pango would
-// copy into every run at every layout.
-bool MayTakeAHyphen(std::string_view text) {
-  for (const char* letter = text.data(); letter < text.data() + text.size();
-       letter = g_utf8_next_char(letter)) {
-    const gunichar code = g_utf8_get_char(letter);
-    switch (g_unichar_get_script(code)) {
-      case G_UNICODE_SCRIPT_HAN:
-      case G_UNICODE_SCRIPT_HIRAGANA:
-      case G_UNICODE_SCRIPT_KATAKANA:
-      case G_UNICODE_SCRIPT_HANGUL: break;
-      case G_UNICODE_SCRIPT_COMMON:
-        if (code == 0xad) return true;
-        break;
-      default: return true;
-    }
-  }
-  return false;
-}
-
-// Replaces the layout's attributes, which also makes it lay its lines out afresh.
 void SetAttributes(PangoLayout* layout, const RichText& rich) {
   const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
   pango_layout_set_attributes(layout, attributes.get());
-  if (MayTakeAHyphen(rich.text)) {
-    AddAttribute(layout, pango_attr_insert_hyphens_new(FALSE), 0, rich.text.size());
-  }
   const auto channel = [](float value) { return static_cast<guint16>(std::lround(value * G_MAXUINT16)); };
   for (const auto& [begin, end, color] : rich.spans) {
     AddAttribute(layout, pango_attr_foreground_new(channel(color.r), channel(color.g), channel(color.b)),
@@ -155,93 +121,103 @@ void SetAttributes(PangoLayout* layout, const RichText& rich) {
   }
 }
 
-// Finds the largest size at which a layout goes into a box.
+// Finds the largest size at which a text goes into a box. A single line is measured by Pango, which also
+// ends it with an ellipsis where it is cut; wrapped lines are filled from one shaping at every size tried.
 class Fitter {
  public:
   Fitter(PangoLayout* layout, const TextStyle& style, Vec2 box, float linePitch)
       : layout_(layout), style_(style), box_(box), linePitch_(linePitch) {}
 
-  TextFit Fit(const RichText& rich) {
+  TextFit Fit() {
     const float smallest = style_.SmallestSize();
-    if (!style_.wraps) {
-      const float size = std::min(style_.size, LargestSize());
-      return size >= smallest ? FitAt(size) : Cut(smallest);
-    }
+    int pangoWidth = 0;
+    pango_layout_get_size(layout_, &pangoWidth, nullptr);
+    const float size = std::min(style_.size, LargestSize(pangoWidth, pango_layout_get_line_count(layout_)));
+    if (size >= smallest) return FitAt(size, pango_layout_get_line_count(layout_));
+    SetWidthFor(smallest);
+    pango_layout_set_ellipsize(layout_, PANGO_ELLIPSIZE_END);
+    return Cut(smallest, pango_layout_get_line_count(layout_));
+  }
+
+  TextFit Wrap(const LineFill& fill) {
+    fill_ = &fill;
+    const float smallest = style_.SmallestSize();
     for (int step = 0; step <= kShrinkSteps; ++step) {
       const float size = Lerp(style_.size, smallest, static_cast<float>(step) / kShrinkSteps);
-      SetWidthFor(size);
+      FillTo(WidthFor(size), false);
       if (LargestSize() >= size) {
         if (LeavesALetterAlone()) Balance(size);
-        return FitAt(size);
+        return FitAt(size, LineCount());
       }
     }
     // Only now may a word be broken.
-    SetAttributes(layout_, rich);
-    pango_layout_set_wrap(layout_, PANGO_WRAP_WORD_CHAR);
-    return LargestSize() >= smallest ? FitAt(smallest) : Cut(smallest);
+    FillTo(width_, true);
+    return LargestSize() >= smallest ? FitAt(smallest, LineCount()) : Cut(smallest, LineCount());
   }
 
+  // The lines that the box shows.
+  std::vector<LineFill::Line> lines;
+
  private:
-  // The largest size at which the lines fit as they are broken now.
-  float LargestSize() const {
-    int pangoWidth = 0;
-    pango_layout_get_size(layout_, &pangoWidth, nullptr);
+  // The largest size at which lines so wide, in Pango units, and so many fit.
+  float LargestSize(int pangoWidth, int lineCount) const {
     const float width = static_cast<float>(pangoWidth) / PANGO_SCALE / kShapingSize + OutlineShare();
-    const float height =
-        kLineHeight + linePitch_ * static_cast<float>(pango_layout_get_line_count(layout_) - 1);
+    const float height = kLineHeight + linePitch_ * static_cast<float>(lineCount - 1);
     return std::min((box_.x + kSlack) / std::max(width, 0.01f), (box_.y + kSlack) / height);
   }
 
+  // The largest size at which the lines fit as they are filled now.
+  float LargestSize() const {
+    int widest = 0;
+    for (const LineFill::Line& line : lines) widest = std::max(widest, line.width);
+    return LargestSize(widest, LineCount());
+  }
+
+  int LineCount() const { return static_cast<int>(lines.size()); }
+
   float OutlineShare() const { return 2 * style_.outline / style_.size; }
+
+  void FillTo(int width, bool anywhere) {
+    width_ = width;
+    lines = fill_->Fill(width, anywhere);
+  }
 
   // A line that wrapping began holds a single letter, perhaps with punctuation: "る" or "だ。".
   bool LeavesALetterAlone() const {
-    const char* text = pango_layout_get_text(layout_);
-    for (const GSList* link = pango_layout_get_lines_readonly(layout_); link != nullptr; link = link->next) {
-      const auto& line = *static_cast<const PangoLayoutLine*>(link->data);
-      if (line.is_paragraph_start) continue;
-      int letters = 0;
-      for (const char* letter = text + line.start_index; letter < text + line.start_index + line.length;
-           letter = g_utf8_next_char(letter)) {
-        letters += g_unichar_isalnum(g_utf8_get_char(letter)) ? 1 : 0;
-      }
-      if (letters == 1) return true;
-    }
-    return false;
+    return std::ranges::any_of(lines, [&](const LineFill::Line& line) {
+      return !line.paragraphStart && fill_->LettersOn(line) == 1;
+    });
   }
 
   // Narrows the lines as far as they go without needing one more, which evens them out. Kept only if that
   // leaves no letter alone.
   void Balance(float size) {
-    const int wide = pango_layout_get_width(layout_);
-    const int lineCount = pango_layout_get_line_count(layout_);
+    const int wide = width_;
+    const std::size_t lineCount = lines.size();
     int fits = wide;
     int tooNarrow = wide / 4;
     while (fits - tooNarrow > PANGO_SCALE) {
       const int middle = std::midpoint(tooNarrow, fits);
-      pango_layout_set_width(layout_, middle);
-      (pango_layout_get_line_count(layout_) == lineCount ? fits : tooNarrow) = middle;
+      (fill_->Fill(middle, false).size() == lineCount ? fits : tooNarrow) = middle;
     }
-    pango_layout_set_width(layout_, fits);
-    if (LeavesALetterAlone() || LargestSize() < size) pango_layout_set_width(layout_, wide);
+    FillTo(fits, false);
+    if (LeavesALetterAlone() || LargestSize() < size) FillTo(wide, false);
   }
 
-  void SetWidthFor(float size) {
-    pango_layout_set_width(layout_,
-                           std::max(1, ToInt((box_.x / size - OutlineShare()) * kShapingSize * PANGO_SCALE)));
+  int WidthFor(float size) const {
+    return std::max(1, ToInt((box_.x / size - OutlineShare()) * kShapingSize * PANGO_SCALE));
   }
 
-  TextFit FitAt(float size) const { return {size, linePitch_, pango_layout_get_line_count(layout_)}; }
+  void SetWidthFor(float size) { pango_layout_set_width(layout_, WidthFor(size)); }
 
-  // Ends long lines with an ellipsis and leaves out the lines for which there is no room.
-  TextFit Cut(float size) {
-    if (!style_.wraps) {
-      SetWidthFor(size);
-      pango_layout_set_ellipsize(layout_, PANGO_ELLIPSIZE_END);
-    }
-    TextFit fit = FitAt(size);
+  TextFit FitAt(float size, int lineCount) const { return {size, linePitch_, lineCount}; }
+
+  // Leaves out the lines for which there is no room.
+  TextFit Cut(float size, int lineCount) {
+    TextFit fit = FitAt(size, lineCount);
     fit.lineCount = std::clamp(ToInt((box_.y / size - kLineHeight) / linePitch_ + 1), 1, fit.lineCount);
     fit.clipped = true;
+    lines.resize(std::min(lines.size(), static_cast<std::size_t>(fit.lineCount)));
     return fit;
   }
 
@@ -249,6 +225,8 @@ class Fitter {
   const TextStyle& style_;
   Vec2 box_;
   float linePitch_;
+  const LineFill* fill_ = nullptr;
+  int width_ = 0;
 };
 
 std::string CacheKey(const std::string& text, bool markup, const std::string& families,
@@ -298,13 +276,20 @@ struct Fonts::Shaper {
     pango_layout_set_auto_dir(layout.get(), FALSE);
     pango_layout_set_text(layout.get(), rich.text.c_str(), -1);
     SetAttributes(layout.get(), rich);
-    if (style.wraps) {
-      if (words) KeepDictionaryWordsWhole(layout.get(), rich.text, *words);
-      KeepKoreanWordsWhole(layout.get(), rich.text);
-      KeepNumbersWithTheirWords(layout.get(), rich.text);
+    Fitter fitter(layout.get(), style, box, language->linePitch);
+    if (!style.wraps) {
+      const TextFit fit = fitter.Fit();
+      std::vector<GlyphLine> lines = LinesOf(*layout);
+      lines.resize(static_cast<std::size_t>(fit.lineCount));
+      return std::make_shared<ShapedText>(*layout, std::move(lines), fit, style, box);
     }
-    const TextFit fit = Fitter(layout.get(), style, box, language->linePitch).Fit(rich);
-    return std::make_shared<ShapedText>(*layout, fit, style, box);
+    std::vector<KeptSpan> kept;
+    if (words) KeepDictionaryWordsWhole(rich.text, *words, kept);
+    KeepKoreanWordsWhole(rich.text, kept);
+    KeepNumbersWithTheirWords(rich.text, kept);
+    const LineFill fill(*layout, kept);
+    const TextFit fit = fitter.Wrap(fill);
+    return std::make_shared<ShapedText>(*layout, fill.Glyphs(fitter.lines), fit, style, box);
   }
 
   const Language* language = kLanguages.data();

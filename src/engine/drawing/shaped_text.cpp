@@ -51,7 +51,8 @@ std::string FamilyOf(PangoFont* font) {
 
 }  // namespace
 
-ShapedText::ShapedText(PangoLayout& layout, const TextFit& fit, const TextStyle& style, Vec2 box)
+ShapedText::ShapedText(PangoLayout& layout, std::vector<GlyphLine> lines, const TextFit& fit,
+                       const TextStyle& style, Vec2 box)
     : style_(style),
       size_(fit.size),
       scale_(fit.size / kShapingSize),
@@ -63,24 +64,22 @@ ShapedText::ShapedText(PangoLayout& layout, const TextFit& fit, const TextStyle&
   const float pitch = fit.size * fit.linePitch;
   const float height = lineHeight + pitch * static_cast<float>(fit.lineCount - 1);
   float top = -AlignedStart(style.verticalAlign, height, box.y);
-  for (int index = 0; index < fit.lineCount; ++index, top -= pitch) {
-    PangoLayoutLine* line = pango_layout_get_line_readonly(&layout, index);
-    if (!line->is_paragraph_start) wrapStarts_.push_back(static_cast<std::size_t>(line->start_index));
-    PangoRectangle extents;
-    pango_layout_line_get_extents(line, nullptr, &extents);
-    const float width = CanvasUnits(extents.width);
+  for (GlyphLine& line : lines) {
+    if (!line.paragraphStart) wrapStarts_.push_back(line.start);
+    const float width = CanvasUnits(line.width);
     const float left = AlignedStart(style.align, width, box.x - 2 * outline_);
-    AddLine(*line, {left, top - lineHeight / 2 - fit.size * kOpticalMiddle});
+    AddLine(line, {left, top - lineHeight / 2 - fit.size * kOpticalMiddle});
     bounds_ = Union(bounds_, {{left, top - lineHeight}, {left + width, top}});
+    top -= pitch;
   }
   if (ink_.IsEmpty()) return;
   // Piles of combining marks are cut off.
   ink_ = Grown(ink_.Intersection(Grown(bounds_, fit.size)), outline_ * (kOutlineSwell + kOutlineDrop));
 }
 
-void ShapedText::AddLine(const PangoLayoutLine& line, Vec2 origin) {
-  for (const GSList* link = line.runs; link != nullptr; link = link->next) {
-    const auto& run = *static_cast<const PangoGlyphItem*>(link->data);
+void ShapedText::AddLine(GlyphLine& line, Vec2 origin) {
+  for (GlyphRun& glyphs : line.runs) {
+    const PangoGlyphItem& run = *glyphs;
     PangoFont* font = run.item->analysis.font;
     if (font == nullptr) continue;
     PangoRectangle ink;
@@ -90,8 +89,6 @@ void ShapedText::AddLine(const PangoLayoutLine& line, Vec2 origin) {
     ink_ = Union(ink_, {corner, corner + Vec2{CanvasUnits(ink.width), CanvasUnits(ink.height)}});
 
     Run& kept = runs_.emplace_back();
-    kept.font.reset(g_object_ref(font));
-    kept.glyphs.reset(pango_glyph_string_copy(run.glyphs));
     kept.origin = origin;
     kept.color = ColorOf(*run.item, style_.color);
     const std::string family = FamilyOf(font);
@@ -99,6 +96,7 @@ void ShapedText::AddLine(const PangoLayoutLine& line, Vec2 origin) {
     const auto script = static_cast<GUnicodeScript>(run.item->analysis.script);
     kept.isThickened =
         (script == G_UNICODE_SCRIPT_HANGUL || script == G_UNICODE_SCRIPT_THAI) && family.starts_with("Noto");
+    kept.glyphs = std::move(glyphs);
     origin.x += CanvasUnits(advance.width);
   }
 }
@@ -107,10 +105,11 @@ void ShapedText::Trace(cairo_t* pen, const Run& run, float drop) const {
   cairo_save(pen);
   cairo_translate(pen, run.origin.x / scale_, (drop - run.origin.y) / scale_);
   cairo_move_to(pen, 0, 0);
+  PangoFont* font = run.glyphs->item->analysis.font;
   if (run.isEmoji) {
-    pango_cairo_show_glyph_string(pen, run.font.get(), run.glyphs.get());
+    pango_cairo_show_glyph_string(pen, font, run.glyphs->glyphs);
   } else {
-    pango_cairo_glyph_string_path(pen, run.font.get(), run.glyphs.get());
+    pango_cairo_glyph_string_path(pen, font, run.glyphs->glyphs);
   }
   cairo_restore(pen);
 }

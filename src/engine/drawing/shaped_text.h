@@ -7,6 +7,7 @@
 
 #include "engine/drawing/cairo_tools.h"
 #include "engine/drawing/fonts.h"
+#include "engine/drawing/line_fill.h"
 
 namespace gorvik {
 
@@ -29,7 +30,9 @@ struct TextFit {
 // fonts' own metrics, which differ widely from script to script.
 class ShapedText final : public TextLayout {
  public:
-  ShapedText(PangoLayout& layout, const TextFit& fit, const TextStyle& style, Vec2 box);
+  // `lines` are those of `layout` that the box shows.
+  ShapedText(PangoLayout& layout, std::vector<GlyphLine> lines, const TextFit& fit, const TextStyle& style,
+             Vec2 box);
 
   Rect bounds() const override { return bounds_; }
   float size() const override { return size_; }
@@ -42,8 +45,7 @@ class ShapedText final : public TextLayout {
 
  private:
   struct Run {
-    GObjectPtr<PangoFont> font;
-    Owned<PangoGlyphString, pango_glyph_string_free> glyphs;
+    GlyphRun glyphs;
     // The start of its baseline.
     Vec2 origin;
     Color color;
@@ -52,7 +54,7 @@ class ShapedText final : public TextLayout {
     bool isThickened = false;
   };
 
-  void AddLine(const PangoLayoutLine& line, Vec2 origin);
+  void AddLine(GlyphLine& line, Vec2 origin);
   void Trace(cairo_t* pen, const Run& run, float drop) const;
   float CanvasUnits(int pangoUnits) const { return static_cast<float>(pangoUnits) / PANGO_SCALE * scale_; }
 

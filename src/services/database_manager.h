@@ -59,6 +59,8 @@ class DatabaseManager : public Component {
 
   HandshakeResult handshakeResult;
   PostBox postbox;
+  // The reply to the latest request to drop a mail that was taken.
+  PostBox singleMail;
   PlayerDataResult playerDataResult;
   Result couponResult;
   // The last coupon's request is over, and whether its reply came.

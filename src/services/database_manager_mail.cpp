@@ -79,7 +79,8 @@ int DatabaseManager::PostDataBaseMailBoxCall() {
 }
 
 void DatabaseManager::AskToDelete(const PostBox::Post& mail) {
-  WWWPOST(Command::GetMail, {{"idx", ToText(mail.idx)}});
+  WWWPOST(Command::GetMail, {{"idx", ToText(mail.idx)}},
+          [this](const std::string& body) { ReadReply(body, singleMail); });
 }
 
 bool DatabaseManager::PostDataBaseGetMailCall(const PostBox::Post& mail, const std::function<void()>& grant) {

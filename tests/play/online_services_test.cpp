@@ -179,6 +179,17 @@ TEST_F(OnlineServicesTest, AMailIsGrantedOnceThoughTheServerGoesOnListingIt) {
   EXPECT_EQ(Record().gem, gems + 200);
 }
 
+TEST_F(OnlineServicesTest, TheReplyToATakenMailIsKeptApartFromTheList) {
+  BootToMainScreen();
+  ListMail({Mail(1, 201, "10"), Mail(2, 201, "20")});
+  server.AnswerWith(R"({"result": 1})");
+  EXPECT_TRUE(Client().PostDataBaseGetMailCall(Client().postbox.maillist.at(0), [] {}));
+  Step();
+  EXPECT_EQ(Client().singleMail.result, 1);
+  ASSERT_EQ(Client().postbox.maillist.size(), 1U);
+  EXPECT_EQ(Client().postbox.maillist.front().idx, 2);
+}
+
 TEST_F(OnlineServicesTest, OnlySoundMailsGrantAnything) {
   BootToMainScreen();
   const Player before = Record();

@@ -87,6 +87,11 @@ class Node final : public Object {
   // A frame shows all of this node and what it holds, or none of it while a piece is still being rasterised,
   // so that a popup never appears without its title or its labels.
   bool drawsWhole = false;
+  // A node of the canvas in whose place this node of the world, and what it holds, is drawn: after that
+  // node's own graphic and before its children, under its opacity. So a title or a label of the world can
+  // stand in front of what the interface moves across the world, and still behind its controls. While that
+  // node is hidden, it is drawn over the rest of the world.
+  const Node* drawnWith = nullptr;
 
   // What drawing and hit tests ask of every node, kept at hand. Each is set by the component itself.
   Graphic* graphic = nullptr;

@@ -1,4 +1,6 @@
 #include "engine/bind.h"
+#include "engine/drawing/graphic.h"
+#include "engine/drawing/image.h"
 #include "support/stage_test.h"
 
 namespace gorvik {
@@ -38,6 +40,43 @@ TEST_F(NodeTest, AComponentLivesWithAllItsParentsAndStartsOnce) {
   witness.fixedSteps = 0;
   Frames(kFramesPerSecond);
   EXPECT_EQ(witness.fixedSteps, 50);
+}
+
+// As the fever's title stands in front of the coins that fly over the play field, behind the controls, and
+// stays in sight over the field while the controls are hidden.
+TEST_F(NodeTest, AWorldNodeDrawnWithACanvasNodeComesInItsPlaceOrOverTheWorldWhileItIsHidden) {
+  const auto solid = [](Node& parent) -> const Image& {
+    auto& image = parent.AddChild(Place::Sized(10, 10)).Add<Image>();
+    image.solid = true;
+    return image;
+  };
+  const Image& ground = solid(engine.world());
+  Node& title = engine.world().AddChild();
+  const Image& letters = solid(title);
+  const Image& tree = solid(engine.world());
+  const Image& coin = solid(engine.canvas());
+  Node& layer = engine.canvas().AddChild(Place::Fill());
+  auto& fade = layer.Add<CanvasGroup>();
+  const Image& button = solid(layer);
+  title.drawnWith = &layer;
+
+  struct Case {
+    float layerAlpha;
+    std::vector<const Graphic*> order;
+    float lettersAlpha;
+  };
+  for (const Case& seen : {Case{0.5f, {&ground, &tree, &coin, &letters, &button}, 0.5f},
+                           Case{0, {&ground, &tree, &letters, &coin}, 1}}) {
+    fade.alpha = seen.layerAlpha;
+    std::vector<const Graphic*> order;
+    float lettersAlpha = 0;
+    for (const DrawnGraphic& drawn : engine.Frame()) {
+      order.push_back(drawn.graphic);
+      if (drawn.graphic == &letters) lettersAlpha = drawn.alpha;
+    }
+    EXPECT_EQ(order, seen.order) << seen.layerAlpha;
+    EXPECT_EQ(lettersAlpha, seen.lettersAlpha) << seen.layerAlpha;
+  }
 }
 
 TEST_F(NodeTest, ReparentingCanKeepTheWorldPose) {

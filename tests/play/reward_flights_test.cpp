@@ -11,6 +11,7 @@
 #include "engine/engine.h"
 #include "play/play_test.h"
 #include "progression/daily_quest_manager.h"
+#include "progression/fever_manager.h"
 #include "progression/mission_manager.h"
 
 namespace gorvik {
@@ -48,8 +49,8 @@ class RewardFlightTest : public PlayTest, public testing::WithParamInterface<Cla
 };
 
 // The diamonds, or the coins, are seen to leave what pays them and to reach their counter, which pulses, and
-// they pass behind every text on their way, in the popup, the page or the main screen that they leave, and
-// behind the amount that floats up beside them.
+// they pass behind every text on their way, in the popup, the page, the main screen or the play field that
+// they leave, and behind the amount that floats up beside them.
 TEST_P(RewardFlightTest, DiamondsFlyToTheirCounterBehindTheTextsOnTheirWay) {
   BootToMainScreen(GetParam().prepare);
   GetParam().open(*this);
@@ -116,7 +117,18 @@ INSTANTIATE_TEST_SUITE_P(
                 game.Wait(10);
                 game.Tap("sellingBtn");
               },
-              "popupSellingButton", "TrashCan.canImage", true}),
+              "popupSellingButton", "TrashCan.canImage", true},
+        // In a fever its title stands over the bin, where the coins rise.
+        Claim{"feverSale",
+              {},
+              [](Driver& game) {
+                Hub().feverManager->feverCharge = FeverManager::kFull;
+                game.Tap("FeverManager.animBtn");
+                game.Wait(10);
+              },
+              "sellingBtn",
+              "TrashCan.canImage",
+              true}),
     [](const testing::TestParamInfo<Claim>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -282,7 +282,7 @@ class Survey {
     // What flies may pass over the controls and the pictures, and behind a text, but not over one, nor over
     // an amount that floats up. Two amounts that float up are each to be read, and so is a title that one
     // passes, though an amount may pass over a control and its caption.
-    if (front.kind == Kind::Flying) return back.kind == Kind::Text && !back.inField;
+    if (front.kind == Kind::Flying) return back.kind == Kind::Text;
     if (back.kind == Kind::Flying) return false;
     if (back.floats || front.floats) {
       const Piece& still = back.floats ? front : back;

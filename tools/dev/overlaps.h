@@ -25,7 +25,7 @@ class Engine;
 // - amounts that float up, and icons that fly to their counter, over a control or a picture; an amount over
 //   a caption laid on its control; an icon behind a text, and on its counter.
 // And what moves:
-// - an icon that flies over a text of the interface, or over an amount that floats up;
+// - an icon that flies over a text, of the interface or of the play field, or over an amount that floats up;
 // - an amount that floats up over a title or any other text that stands free;
 // - two amounts that float up across each other, or one right above the other with no room between.
 std::vector<std::string> FindOverlaps(const Engine& engine);

@@ -81,7 +81,7 @@ class ReadableBadge : public Component {
 };
 
 // The zone hangs from the line, and both ride up together as the bin is upgraded.
-void AddFillLine(TrashCan& can, Node& dots) {
+void AddFillLine(TrashCan& can, Node& dots, const Node& labels) {
   constexpr float kDotsPerUnit = kHollowHeight / TrashCan::kDepth;
   Node& rim = dots.AddChild(Place::Center(0, kRimHeight, 0, 0));
   rim.SetScale(kDotsPerUnit);
@@ -98,10 +98,12 @@ void AddFillLine(TrashCan& can, Node& dots) {
 
   BIND(can, maxtimumLine, kit::Icon(line, Place::Sized(480, 48), "fill_line"));
   const Text& badge = kit::Badge(line, Place::Center(236, 0, 104, 46), Tr(kFillLineText), kit::Tone::Red);
-  badge.node().parent()->Add<ReadableBadge>(badge);
+  Node& plate = *badge.node().parent();
+  plate.Add<ReadableBadge>(badge);
+  plate.drawnWith = &labels;
 }
 
-void BuildBin(Node& root) {
+void BuildBin(Node& root, const Node& labels) {
   auto& can = root.Add<TrashCan>();
   can.anchor = &root.AddChild(Place::Center(0, kGroundY - kBinCenterY, 0, 0));
   const auto inDots = [&can]() -> Node& {
@@ -114,13 +116,13 @@ void BuildBin(Node& root) {
   AddWalls(body);
   AddMouth(body);
   can.trashParent = &can.anchor->AddChild();
-  AddFillLine(can, inDots());
+  AddFillLine(can, inDots(), labels);
 }
 
 }  // namespace
 
-void RegisterBinTemplate() {
-  PoolManager::inst->Register(TrashCan::kPoolKey, BuildBin);
+void RegisterBinTemplate(const Node& labels) {
+  PoolManager::inst->Register(TrashCan::kPoolKey, [&labels](Node& root) { BuildBin(root, labels); });
 }
 
 }  // namespace gorvik::field

@@ -60,10 +60,11 @@ void BuildFeverBackdrop(OnPlayScene& scene) {
   kit::Confetti(root, Place::Center(0, 150, 300, 20)).node().SetAsLastSibling();
 }
 
-// In front of the bin and the trash that falls past it.
+// In front of the bin, the trash that falls past it and the coins that fly up from it.
 void BuildFeverTitle(OnPlayScene& scene) {
   FeverManager& fever = *scene.hub.feverManager;
   Node& root = BIND(fever, banner, kit::Hidden(Scenery(scene.world, kBinCenterY)));
+  root.drawnWith = &scene.fieldTitles;
   // Narrow enough to stay clear of the buttons down both sides, in every language.
   Node& banner = kit::PopIn(kit::Group(root, Place::Center(0, 370, 390, 130)));
   banner.SetRotation(4);

@@ -19,7 +19,7 @@ void BuildWorld(OnPlayScene& scene) {
   hub.skillManager = &AddManager<SkillManager>(scene);
   hub.feverManager = &AddManager<FeverManager>(scene);
 
-  field::RegisterBinTemplate();
+  field::RegisterBinTemplate(scene.fieldTitles);
   field::RegisterTrashTemplates();
   field::BuildStage(scene);
   field::BuildFeverBackdrop(scene);

@@ -40,7 +40,8 @@ Animator& BuildBins(OnPlayScene& scene);
 void BuildPress(OnPlayScene& scene, Animator& binSquash);
 void BuildVehicles(OnPlayScene& scene);
 
-void RegisterBinTemplate();
+// The bins' labels are drawn with `labels`, a layer of the interface.
+void RegisterBinTemplate(const Node& labels);
 void RegisterTrashTemplates();
 
 // Keeps a piece of the interface where it stands by the bin, its middle `away` canvas units from a corner

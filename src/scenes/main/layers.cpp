@@ -92,6 +92,7 @@ OnPlayScene BuildFrame(Node& world, Node& canvas) {
   // Coins fly over the field and behind the controls, so that they pass under the texts on the way to their
   // counter rather than across them.
   hub.coinEffectParent = &Layer(everyday);
+  Node& fieldTitles = Layer(everyday);
   Node& hudLayer = Layer(everyday);
   // So do the rewards that its controls pay.
   hudLayer.Add<RewardsFlyBehind>().layer = hub.coinEffectParent;
@@ -118,6 +119,7 @@ OnPlayScene BuildFrame(Node& world, Node& canvas) {
       .world = world,
       .managers = managers,
       .fieldEffects = fieldEffects,
+      .fieldTitles = fieldTitles,
       .hudLayer = hudLayer,
       .bottomPages = bottomPages,
       .notices = notices,

@@ -56,6 +56,9 @@ struct OnPlayScene {
 
   // Hidden behind the title page and during the ball-merge game.
   Node& fieldEffects;
+  // Where the play field's titles and labels are drawn, such as the fever's title and the bin's fill line:
+  // in front of the coins and diamonds that fly across the field, and behind the controls.
+  Node& fieldTitles;
   Node& hudLayer;
   Node& bottomPages;
   // Over the skill bar, which rides on an open page.

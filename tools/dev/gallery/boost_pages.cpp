@@ -57,6 +57,17 @@ const GalleryPages kPages{
           game.Tap("BubbleEvent.myBtn");
         },
         "getRewardBtn", [](Player& record) { record.otherData.playerNoAds = 1; }),
+    {.name = "boosts-balloon-watched",
+     .reach =
+         [](Driver& game) {
+           CallBalloon(game);
+           game.Tap("BubbleEvent.myBtn");
+           game.TapWhenReady("getRewardBtn");
+           game.TapWhenReady("HouseAdCard.doneBtn");
+         },
+     .settle = 0.05,
+     .frames = 16,
+     .frameEvery = 0.1},
     {.name = "boosts-banner", .reach = [](Driver&) { AdManager::inst->CreateBannerView(); }},
 };
 

@@ -138,6 +138,16 @@ const GalleryPages kPages{
      .settle = 3,
      .frames = 6,
      .frameEvery = 0.1},
+    {.name = "field-fever-sale",
+     .prepare = ThreeKinds,
+     .reach =
+         [](Driver& game) {
+           StartFever(game);
+           Sell(game);
+         },
+     .settle = 0.45,
+     .frames = 8,
+     .frameEvery = 0.05},
     {.name = "field-theme-cover",
      .reach =
          [](Driver& game) {

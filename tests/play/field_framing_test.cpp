@@ -1,9 +1,11 @@
+#include <numeric>
 #include <string>
 #include <vector>
 
 #include "core/trash_can_changer.h"
 #include "dev/tutorial_player.h"
 #include "engine/camera.h"
+#include "engine/drawing/bitmap.h"
 #include "engine/drawing/image.h"
 #include "engine/drawing/pictures.h"
 #include "engine/engine.h"
@@ -164,6 +166,59 @@ TEST_P(WindowShapeTest, TheTitleKeepsItsLogoOverTheBinAndItsGuardianAtItsFoot) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, WindowShapeTest,
                          testing::Values(kNarrow, kPhone, kLaptop, kDesktop, kTall));
+
+// The lightness of a picture blurred over a fifth of its width, going round from its right edge to its left
+// across as its copies do, so that whatever repeats sooner, a fence, a wallpaper, a road's dashes or stars,
+// blurs away and only what is larger stays.
+std::vector<std::vector<float>> BroadLightness(const Bitmap& bitmap) {
+  const float reach = static_cast<float>(bitmap.width) / 5 / 3;
+  const int span = static_cast<int>(3 * reach);
+  std::vector<float> weights;
+  for (int d = -span; d <= span; ++d)
+    weights.push_back(std::exp(-static_cast<float>(d * d) / (2 * reach * reach)));
+  const float total = std::accumulate(weights.begin(), weights.end(), 0.0f);
+  std::vector<std::vector<float>> across(bitmap.height, std::vector<float>(bitmap.width));
+  for (int y = 0; y < bitmap.height; ++y) {
+    for (int x = 0; x < bitmap.width; ++x) {
+      for (int d = -span; d <= span; ++d) {
+        const std::uint32_t pixel = bitmap.Row(y)[(x + d + bitmap.width) % bitmap.width];
+        const float lightness = 0.3f * static_cast<float>(pixel & 0xff) +
+                                0.59f * static_cast<float>((pixel >> 8) & 0xff) +
+                                0.11f * static_cast<float>((pixel >> 16) & 0xff);
+        across[y][x] += weights[d + span] * lightness / 255 / total;
+      }
+    }
+  }
+  std::vector<std::vector<float>> blurred(bitmap.height, std::vector<float>(bitmap.width));
+  for (int y = 0; y < bitmap.height; ++y) {
+    float weight = 0;
+    for (int d = -span; d <= span; ++d) {
+      if (y + d < 0 || y + d >= bitmap.height) continue;
+      weight += weights[d + span];
+      for (int x = 0; x < bitmap.width; ++x) blurred[y][x] += weights[d + span] * across[y + d][x];
+    }
+    for (float& value : blurred[y]) value /= weight;
+  }
+  return blurred;
+}
+
+// The room that goes on beside a world's picture repeats at every picture's width, so nothing in it may
+// stand out as a thing of its own: skylines, hills and mountains keep to the picture.
+TEST_F(FieldTest, TheRoomBesideEveryWorldRepeatsNothingOfItsOwn) {
+  constexpr int kWidth = 250;
+  constexpr float kEven = 0.019f;
+  BootToMainScreen();
+  for (const Themes::Theme& theme : Data().theme.listthemeRow) {
+    const Picture* room = engine().pictures().Find(theme.img_name + "_room");
+    ASSERT_NE(room, nullptr) << theme.img_name;
+    const Vec2 size = room->size();
+    const auto rows = BroadLightness(room->Rasterise(kWidth, static_cast<int>(kWidth * size.y / size.x)));
+    for (int y = 0; y < std::ssize(rows); ++y) {
+      const auto [lowest, highest] = std::ranges::minmax(rows[y]);
+      EXPECT_LT(highest - lowest, kEven) << theme.img_name << " at " << y * size.x / kWidth;
+    }
+  }
+}
 
 class WideWindowTest : public FieldTest, public testing::WithParamInterface<Vec2> {};
 

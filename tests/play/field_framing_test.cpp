@@ -128,7 +128,8 @@ TEST_P(WindowShapeTest, EveryWorldShowsItsPictureOnceInARoomThatFillsTheWindow) 
     const std::vector<Shown> shown = Background();
     EXPECT_EQ(std::ranges::count(shown, theme.img_name, &Shown::picture), 1);
     for (const Shown& piece : shown)
-      EXPECT_THAT(piece.picture, testing::AnyOf(theme.img_name, theme.img_name + "_room"));
+      EXPECT_THAT(piece.picture,
+                  testing::AnyOf(theme.img_name, theme.img_name + "_room", theme.img_name + "_floor"));
     const Rect bin = Find(kBin).area;
     for (const Vec2 edge : {Vec2{0, bin.Center().y}, Vec2{engine().canvasSize().x, bin.Center().y}}) {
       EXPECT_TRUE(std::ranges::any_of(shown, [&](const Shown& piece) { return piece.area.Contains(edge); }))
@@ -138,11 +139,54 @@ TEST_P(WindowShapeTest, EveryWorldShowsItsPictureOnceInARoomThatFillsTheWindow) 
   EXPECT_THAT(engine().pictures().missing(), testing::IsEmpty());
 }
 
+// Below the picture, and below the room beside it, the floor goes on to the bottom of the window, where the
+// tutorial's smaller world shows it.
+TEST_P(WindowShapeTest, TheFloorGoesOnBelowThePicture) {
+  windowSize = GetParam();
+  BootToMainScreen();
+  const Themes::Theme& theme = Data().theme.listthemeRow.front();
+  // The last bin of a world sees the most of it.
+  Hub().themeManager->ThemeChanger(theme.theme_id, theme.using_bin.back(), true);
+  Hub().onTutorial = true;
+  Wait(1);
+  std::vector<Rect> floors;
+  Rect middle;
+  for (const Shown& piece : Background()) {
+    if (piece.picture == theme.img_name) middle = piece.area;
+    if (piece.picture == theme.img_name + "_floor") floors.push_back(piece.area);
+  }
+  ASSERT_FALSE(middle.IsEmpty());
+  for (float x :
+       {middle.Center().x - middle.Size().x, middle.Center().x, middle.Center().x + middle.Size().x}) {
+    for (float y = middle.min.y - 10; y > 0; y -= 20) {
+      EXPECT_TRUE(std::ranges::any_of(floors,
+                                      [&](const Rect& floor) {
+                                        return floor.Contains({x, y});
+                                      }))
+          << x << "," << y;
+    }
+  }
+}
+
 TEST_P(WindowShapeTest, TheGuardianStandsAtTheBinsFoot) {
   windowSize = GetParam();
   BootToMainScreen();
   Wait(1);
   ExpectAtTheBinsFoot(Find("guardianParent").area, Find(kBin).area);
+}
+
+// With every page closed the bin stands just over the buttons that sell and press its load, however tall the
+// window, and trash still appears out of sight above it.
+TEST_P(WindowShapeTest, TheBinStandsOverItsButtonsAndTrashAppearsOutOfSight) {
+  constexpr float kOverTheButtons = 150;
+  windowSize = GetParam();
+  BootToMainScreen();
+  Wait(1);
+  const float gap = Find(kBin).area.min.y - Find("sellingBtn").area.max.y;
+  EXPECT_GT(gap, 0);
+  EXPECT_LT(gap, kOverTheButtons);
+  const Vec2 spawn = Camera::main().WorldToCanvas().Apply(Drop().spawnPoint->position());
+  EXPECT_GT(spawn.y, Find("topInfoTab").area.min.y) << spawn.y;
 }
 
 TEST_P(WindowShapeTest, TheTitleKeepsItsLogoOverTheBinAndItsGuardianAtItsFoot) {

@@ -61,14 +61,24 @@ void ExpectCovered(const Node& page, const Scenery& scenery) {
 struct Game {
   EventState event;
   std::vector<Scenery> scenery;
+  // The scenery's pictures that stand in a room of their own, and so show once, whatever the window.
+  std::vector<std::string> once;
 };
+
+// How many times the picture shows on the page's nodes, within the window.
+int TimesShown(const Node& page, const std::string& picture) {
+  const Rect window{{}, Engine::current().canvasSize()};
+  return static_cast<int>(std::ranges::count_if(PlacesOf(page, {{picture}}), [&window](const Rect& place) {
+    return !place.Intersection(window).IsEmpty();
+  }));
+}
 
 class EventBackdropTest : public EventTest, public testing::WithParamInterface<Game> {};
 
 // Tall and narrow, the usual, wide and flat, and further than any screen goes either way.
 constexpr Vec2 kWindows[] = {{540, 960}, {600, 1800}, {1600, 900}, {225, 2400}, {3840, 400}};
 
-TEST_P(EventBackdropTest, TheScenerySpansTheWindowAtEveryShape) {
+TEST_P(EventBackdropTest, TheScenerySpansTheWindowAndShowsItsPropsOnceAtEveryShape) {
   const Game& game = GetParam();
   BootWith(game.event);
   OpenEventGame(*this);
@@ -76,19 +86,22 @@ TEST_P(EventBackdropTest, TheScenerySpansTheWindowAtEveryShape) {
     SCOPED_TRACE(testing::Message() << window.x << "x" << window.y);
     engine().SetWindowSize(window);
     Wait(0.1);
-    for (const Scenery& layer : game.scenery) ExpectCovered(*EventGame::Of(game.event).page, layer);
+    const Node& page = *EventGame::Of(game.event).page;
+    for (const Scenery& layer : game.scenery) ExpectCovered(page, layer);
+    for (const std::string& picture : game.once) EXPECT_EQ(TimesShown(page, picture), 1) << picture;
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, EventBackdropTest,
-                         testing::Values(Game{EventState::Event2048, {{{"bath_wall"}}}},
-                                         Game{EventState::EventSuika, {{{"planet_sky"}}}},
-                                         Game{EventState::EventSnake, {{{"snake_meadow"}}}},
-                                         Game{
-                                             EventState::EventBook,
-                                             {{{"stack_stars"}}, {{"stack_library", "stack_hills"}, true}}}));
+INSTANTIATE_TEST_SUITE_P(
+    Games, EventBackdropTest,
+    testing::Values(Game{EventState::Event2048, {{{"bath_wall"}}}},
+                    Game{EventState::EventSuika, {{{"planet_sky", "planet_sky_room"}}}, {"planet_sky"}},
+                    Game{EventState::EventSnake, {{{"snake_meadow"}}}},
+                    Game{EventState::EventBook,
+                         {{{"stack_stars"}}, {{"stack_library", "stack_hills", "stack_hills_room"}, true}},
+                         {"stack_hills"}}));
 
-TEST_F(PlayTest, TheMetalYardSpansTheWindowAtEveryShape) {
+TEST_F(PlayTest, TheMetalYardSpansTheWindowAndShowsItsHeapsOnceAtEveryShape) {
   BootToMainScreen();
   OpenMetalCollect(*this);
   for (const Vec2 window : kWindows) {
@@ -96,6 +109,7 @@ TEST_F(PlayTest, TheMetalYardSpansTheWindowAtEveryShape) {
     engine().SetWindowSize(window);
     Wait(0.1);
     ExpectCovered(*Hub().metalCollectManager->page, {{"metal_yard", "metal_yard_room"}, true});
+    EXPECT_EQ(TimesShown(*Hub().metalCollectManager->page, "metal_yard"), 1);
   }
 }
 

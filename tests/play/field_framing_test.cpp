@@ -1,9 +1,11 @@
+#include <numeric>
 #include <string>
 #include <vector>
 
 #include "core/trash_can_changer.h"
 #include "dev/tutorial_player.h"
 #include "engine/camera.h"
+#include "engine/drawing/bitmap.h"
 #include "engine/drawing/image.h"
 #include "engine/drawing/pictures.h"
 #include "engine/engine.h"
@@ -126,7 +128,8 @@ TEST_P(WindowShapeTest, EveryWorldShowsItsPictureOnceInARoomThatFillsTheWindow) 
     const std::vector<Shown> shown = Background();
     EXPECT_EQ(std::ranges::count(shown, theme.img_name, &Shown::picture), 1);
     for (const Shown& piece : shown)
-      EXPECT_THAT(piece.picture, testing::AnyOf(theme.img_name, theme.img_name + "_room"));
+      EXPECT_THAT(piece.picture,
+                  testing::AnyOf(theme.img_name, theme.img_name + "_room", theme.img_name + "_floor"));
     const Rect bin = Find(kBin).area;
     for (const Vec2 edge : {Vec2{0, bin.Center().y}, Vec2{engine().canvasSize().x, bin.Center().y}}) {
       EXPECT_TRUE(std::ranges::any_of(shown, [&](const Shown& piece) { return piece.area.Contains(edge); }))
@@ -136,11 +139,54 @@ TEST_P(WindowShapeTest, EveryWorldShowsItsPictureOnceInARoomThatFillsTheWindow) 
   EXPECT_THAT(engine().pictures().missing(), testing::IsEmpty());
 }
 
+// Below the picture, and below the room beside it, the floor goes on to the bottom of the window, where the
+// tutorial's smaller world shows it.
+TEST_P(WindowShapeTest, TheFloorGoesOnBelowThePicture) {
+  windowSize = GetParam();
+  BootToMainScreen();
+  const Themes::Theme& theme = Data().theme.listthemeRow.front();
+  // The last bin of a world sees the most of it.
+  Hub().themeManager->ThemeChanger(theme.theme_id, theme.using_bin.back(), true);
+  Hub().onTutorial = true;
+  Wait(1);
+  std::vector<Rect> floors;
+  Rect middle;
+  for (const Shown& piece : Background()) {
+    if (piece.picture == theme.img_name) middle = piece.area;
+    if (piece.picture == theme.img_name + "_floor") floors.push_back(piece.area);
+  }
+  ASSERT_FALSE(middle.IsEmpty());
+  for (float x :
+       {middle.Center().x - middle.Size().x, middle.Center().x, middle.Center().x + middle.Size().x}) {
+    for (float y = middle.min.y - 10; y > 0; y -= 20) {
+      EXPECT_TRUE(std::ranges::any_of(floors,
+                                      [&](const Rect& floor) {
+                                        return floor.Contains({x, y});
+                                      }))
+          << x << "," << y;
+    }
+  }
+}
+
 TEST_P(WindowShapeTest, TheGuardianStandsAtTheBinsFoot) {
   windowSize = GetParam();
   BootToMainScreen();
   Wait(1);
   ExpectAtTheBinsFoot(Find("guardianParent").area, Find(kBin).area);
+}
+
+// With every page closed the bin stands just over the buttons that sell and press its load, however tall the
+// window, and trash still appears out of sight above it.
+TEST_P(WindowShapeTest, TheBinStandsOverItsButtonsAndTrashAppearsOutOfSight) {
+  constexpr float kOverTheButtons = 150;
+  windowSize = GetParam();
+  BootToMainScreen();
+  Wait(1);
+  const float gap = Find(kBin).area.min.y - Find("sellingBtn").area.max.y;
+  EXPECT_GT(gap, 0);
+  EXPECT_LT(gap, kOverTheButtons);
+  const Vec2 spawn = Camera::main().WorldToCanvas().Apply(Drop().spawnPoint->position());
+  EXPECT_GT(spawn.y, Find("topInfoTab").area.min.y) << spawn.y;
 }
 
 TEST_P(WindowShapeTest, TheTitleKeepsItsLogoOverTheBinAndItsGuardianAtItsFoot) {
@@ -164,6 +210,59 @@ TEST_P(WindowShapeTest, TheTitleKeepsItsLogoOverTheBinAndItsGuardianAtItsFoot) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, WindowShapeTest,
                          testing::Values(kNarrow, kPhone, kLaptop, kDesktop, kTall));
+
+// The lightness of a picture blurred over a fifth of its width, going round from its right edge to its left
+// across as its copies do, so that whatever repeats sooner, a fence, a wallpaper, a road's dashes or stars,
+// blurs away and only what is larger stays.
+std::vector<std::vector<float>> BroadLightness(const Bitmap& bitmap) {
+  const float reach = static_cast<float>(bitmap.width) / 5 / 3;
+  const int span = static_cast<int>(3 * reach);
+  std::vector<float> weights;
+  for (int d = -span; d <= span; ++d)
+    weights.push_back(std::exp(-static_cast<float>(d * d) / (2 * reach * reach)));
+  const float total = std::accumulate(weights.begin(), weights.end(), 0.0f);
+  std::vector<std::vector<float>> across(bitmap.height, std::vector<float>(bitmap.width));
+  for (int y = 0; y < bitmap.height; ++y) {
+    for (int x = 0; x < bitmap.width; ++x) {
+      for (int d = -span; d <= span; ++d) {
+        const std::uint32_t pixel = bitmap.Row(y)[(x + d + bitmap.width) % bitmap.width];
+        const float lightness = 0.3f * static_cast<float>(pixel & 0xff) +
+                                0.59f * static_cast<float>((pixel >> 8) & 0xff) +
+                                0.11f * static_cast<float>((pixel >> 16) & 0xff);
+        across[y][x] += weights[d + span] * lightness / 255 / total;
+      }
+    }
+  }
+  std::vector<std::vector<float>> blurred(bitmap.height, std::vector<float>(bitmap.width));
+  for (int y = 0; y < bitmap.height; ++y) {
+    float weight = 0;
+    for (int d = -span; d <= span; ++d) {
+      if (y + d < 0 || y + d >= bitmap.height) continue;
+      weight += weights[d + span];
+      for (int x = 0; x < bitmap.width; ++x) blurred[y][x] += weights[d + span] * across[y + d][x];
+    }
+    for (float& value : blurred[y]) value /= weight;
+  }
+  return blurred;
+}
+
+// The room that goes on beside a world's picture repeats at every picture's width, so nothing in it may
+// stand out as a thing of its own: skylines, hills and mountains keep to the picture.
+TEST_F(FieldTest, TheRoomBesideEveryWorldRepeatsNothingOfItsOwn) {
+  constexpr int kWidth = 250;
+  constexpr float kEven = 0.019f;
+  BootToMainScreen();
+  for (const Themes::Theme& theme : Data().theme.listthemeRow) {
+    const Picture* room = engine().pictures().Find(theme.img_name + "_room");
+    ASSERT_NE(room, nullptr) << theme.img_name;
+    const Vec2 size = room->size();
+    const auto rows = BroadLightness(room->Rasterise(kWidth, static_cast<int>(kWidth * size.y / size.x)));
+    for (int y = 0; y < std::ssize(rows); ++y) {
+      const auto [lowest, highest] = std::ranges::minmax(rows[y]);
+      EXPECT_LT(highest - lowest, kEven) << theme.img_name << " at " << y * size.x / kWidth;
+    }
+  }
+}
 
 class WideWindowTest : public FieldTest, public testing::WithParamInterface<Vec2> {};
 

@@ -54,9 +54,12 @@ def stars(width, height, count):
                   else circle(x, y, chance.choice((1.5, 2, 3)), WHITE, opacity=.6) for i, (x, y) in enumerate(spread)))
 
 
-def sky():
-    """Its left and right edges match, so that it can be repeated."""
+def sky(room=False):
+    """Its left and right edges match, so that its room, the night and the ground without the glows and the
+    craters, goes on beside it."""
     ground = path("M0 1420Q250 1370 500 1400T1000 1420V1800H0Z", gradient("#8f86d8", "#4d4597"))
+    if room:
+        return flat(rect(0, 0, 1000, 1800, NIGHT), stars(1000, 1380, 130), ground)
     craters = (ellipse(x, y, r, r / 3, "#5f56ab") for x, y, r in ((90, 1480, 50), (370, 1500, 36), (640, 1470, 30),
                                                                   (900, 1500, 56), (240, 1640, 70), (720, 1660, 60)))
     return flat(rect(0, 0, 1000, 1800, NIGHT), circle(280, 520, 280, glow("#5a45b8")),
@@ -98,6 +101,7 @@ def generate():
         edge = 8.5 / math.sqrt(level + .4)
         save(f"events/planet_{level}", 128, 128, body(level, 64, 64, 64 - edge / 2, edge))
     save("events/planet_sky", 1000, 1800, sky())
+    save("events/planet_sky_room", 1000, 1800, sky(room=True))
     save("events/planet_jar", 660, 720, jar(), outline=5)
     save("events/planet_saucer", 190, 220, place(saucer(), 95, 118), outline=4)
     save("events/planet_line", 560, 12, dashes(6, 560, WHITE))

@@ -65,9 +65,13 @@ def stars(width, height, count):
 
 
 def hills():
-    """A lawn with its trees that continues itself, mirrored, to either side."""
+    """A lawn with its trees, beside which the lawn alone goes on."""
     return ("".join(tree(x, 330, s) for x, s in ((100, .8), (300, .62), (905, .62), (1100, .8)))
             + path("M-10 330Q600 296 1210 330V650H-10Z", gradient(LIME, GREEN)))
+
+
+def lawn():
+    return rect(-10, 330, 1220, 320, gradient(LIME, GREEN))
 
 
 def library():
@@ -105,6 +109,7 @@ def generate():
     save("events/stack_worm", 140, 156, place(bookworm(), 70, 150), outline=4)
     save("events/stack_pointer", 56, 56, path("M8 8H48L28 48Z", gradient(WHITE, YELLOW)), outline=6)
     save("events/stack_hills", 1200, 640, hills(), outline=4)
+    save("events/stack_hills_room", 1200, 640, lawn(), outline=4)
     save("events/stack_library", 1200, 640, library(), outline=4)
     save("events/stack_stars", 400, 400, stars(400, 400, 26))
     props = {"cloud": cloud(0, 20, .75), "balloon": hot_air_balloon(0, -20, .7, RED), "planet": planet(PINK),

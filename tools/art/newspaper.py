@@ -5,7 +5,7 @@ from svg import *
 from world_figures import figure, outfits
 from world_motifs import motif
 from world_props import birds
-from world_themes import SCENES, layers
+from world_themes import SCENES, layers, pictured
 
 WIDTH, HEIGHT = 560, 360
 NEWSPRINT = "#fbf4e2"
@@ -101,7 +101,7 @@ def stories():
 
 
 def photograph(scene, ink, top, subject, outfit):
-    scenery = place(group("".join(layers(scene())).replace(INK, ink), stroke=ink, stroke_width=3), 0, -top * .56, .56)
+    scenery = place(group("".join(pictured(layers(scene()))).replace(INK, ink), stroke=ink, stroke_width=3), 0, -top * .56, .56)
     gleam = "".join(twinkle(x, y, size) for x, y, size in ((44, 236, 20), (300, 170, 24), (330, 320, 14), (510, 44, 18)))
     frame = rect(4, 4, WIDTH - 8, HEIGHT - 8, "none", 10)
     return clipped("frame", rect(4, 4, WIDTH - 8, HEIGHT - 8, WHITE, 10), scenery, subject, gleam,

@@ -14,6 +14,10 @@ class Room(str):
     WIDTH across, so that the picture and the room beside it meet without a seam; props stay in the picture."""
 
 
+class Beside(Room):
+    """Drawn in the room beside the picture only, in place of something that keeps to the picture."""
+
+
 def room(*parts):
     return Room("".join(parts))
 
@@ -22,6 +26,12 @@ def wrapped(content):
     """Content that lies between -WIDTH and 2 * WIDTH, with copies a WIDTH to either side: what leaves the
     picture at one side comes back at the other, so the room repeats across without a seam."""
     return room(place(content, -WIDTH), content, place(content, WIDTH))
+
+
+def landmark(content, beside):
+    """A skyline, hills or mountains, which would repeat at every picture's width in the room. They keep to
+    the picture, and beside it the room goes on with `beside`, flat, as they meet the picture's edge."""
+    return str(content), Beside(beside)
 
 
 def spaced(first, step, last=WIDTH):
@@ -97,7 +107,11 @@ def starfield(seed, count, bottom):
 def hills(y, height, colour, count=3, shift=0):
     step = WIDTH / max(1, round(WIDTH * count / (WIDTH + 400)))
     outline = f"M{number(shift - WIDTH)} {y}" + f"q{number(step / 2)} {-2 * height} {number(step)} 0" * round(3 * WIDTH / step)
-    return room(flat(path(outline + f"V{HORIZON + 40}H{number(shift - WIDTH)}Z", gradient(light(colour, .15), colour))))
+    fill = gradient(light(colour, .15), colour)
+    along = (WIDTH - shift) % step / step
+    edge = y - 4 * height * along * (1 - along)
+    return landmark(flat(path(outline + f"V{HORIZON + 40}H{number(shift - WIDTH)}Z", fill)),
+                    flat(rect(-10, number(edge), WIDTH + 20, number(HORIZON + 40 - edge), fill)))
 
 
 def window_grid(x, y, columns, rows, width, height, gap, fill, radius=3, **more):
@@ -117,7 +131,7 @@ def skyline(seed, lowest, highest, colour, lamp, base=HORIZON):
             dashes = " ".join(f"16 {dice.choice((14, 14, 14, 44))}" for _ in range(5))
             parts.append(line(f"M{x + 19 + column * 24} {top + 20}V{base}", lamp, 12, stroke_dasharray=dashes))
         x += width + dice.randint(-6, 14)
-    return wrapped(flat(*parts, stroke_linecap="butt"))
+    return landmark(wrapped(flat(*parts, stroke_linecap="butt")), flat(band(lowest, base, colour)))
 
 
 def tree(x, y, scale=1, colour=GREEN):

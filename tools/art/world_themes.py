@@ -1,15 +1,18 @@
 """The twelve backgrounds. The bin stands at (500, 1600), and the view zooms in on that point.
 
-Each is drawn twice: whole, and as the room alone (`<id>_room`), which a wide window shows to either side of it.
+Each is drawn three times: whole; as the room alone (`<id>_room`), which a wide window shows to either side of
+it; and as the room's lowest strip of floor (`<id>_floor`), which a tall window shows going on below.
 """
 
-from svg import INK, group, save
+from svg import INK, group, place, save
 from world_depths import cosmos, ocean, orbit
 from world_indoors import childs_room, factory, kitchen, school
 from world_outdoors import city, desert, funfair, harbour, street
-from world_props import HEIGHT, WIDTH, Room
+from world_props import HEIGHT, WIDTH, Beside, Room
 
 FIRST_ID = 3001
+# The floor's strip is the bottom of the room, where the floor has its one colour.
+FLOOR_HEIGHT = 300
 
 # Each scene has its own pale ink, so that the bin and the trash stand out in front of it.
 SCENES = (
@@ -27,12 +30,22 @@ def layers(parts):
             yield part
 
 
-def draw(name, parts, ink):
-    save(name, WIDTH, HEIGHT, group("".join(parts).replace(INK, ink), stroke=ink), outline=3)
+def pictured(parts):
+    """What the picture itself shows of a scene's parts."""
+    return [part for part in parts if not isinstance(part, Beside)]
+
+
+def draw(name, parts, ink, height=HEIGHT):
+    content = "".join(parts).replace(INK, ink)
+    if height != HEIGHT:
+        content = place(content, 0, height - HEIGHT)
+    save(name, WIDTH, height, group(content, stroke=ink), outline=3)
 
 
 def generate():
     for key, (scene, ink) in enumerate(SCENES, FIRST_ID):
         parts = list(layers(scene()))
-        draw(f"world/themes/{key}", parts, ink)
-        draw(f"world/themes/{key}_room", [part for part in parts if isinstance(part, Room)], ink)
+        draw(f"world/themes/{key}", pictured(parts), ink)
+        room = [part for part in parts if isinstance(part, Room)]
+        draw(f"world/themes/{key}_room", room, ink)
+        draw(f"world/themes/{key}_floor", room, ink, FLOOR_HEIGHT)

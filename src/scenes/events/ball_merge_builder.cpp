@@ -170,7 +170,8 @@ void BuildBallMerge(OnPlayScene& scene) {
                                               {"guide_ball_line", kLineGuideText}}});
   BIND(game, touchArea, view.backdrop);
   BIND(game, mergeEffects, Group(*view.popups.parent()));
-  Scenery(view.backdrop, "planet_sky");
+  // Its glows and craters show once, and the night goes on around them.
+  Scenery(view.backdrop, "planet_sky", Repeat::InItsRoomAllRound);
 
   Node& stage = Stage(view.field);
   BuildBoard(stage, game);

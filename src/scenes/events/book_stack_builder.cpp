@@ -86,7 +86,7 @@ BookItem& MakeBook(Node& parent) {
 
 void BuildTower(Node& field, BookStackGameManager& game) {
   Node& base = BIND(game, backgroundStackPoint, Origin(field));
-  Wallpaper(base, Place::Center(0, 320, 0, 0), "stack_hills", {1200, 640}, Repeat::MirrorsInARow);
+  Wallpaper(base, Place::Center(0, 320, 0, 0), "stack_hills", {1200, 640}, Repeat::InItsRoom);
   Icon(base, Place::Center(0, 320, 1200, 640), "stack_library");
   BIND(game, stackPoint,
        base.AddChild(Place::Center(0, kTableTop + BookStackGameManager::kBookHeight / 2, 0, 0)));

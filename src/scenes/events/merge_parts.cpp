@@ -11,8 +11,8 @@ Node& Stage(Node& parent) {
   return Group(parent, Place::Center(0, 0, 720, 1168));
 }
 
-void Scenery(Node& backdrop, const std::string& picture) {
-  Wallpaper(backdrop, Place::Fill(), picture, {1002, 1804}, Repeat::Mirrors);
+void Scenery(Node& backdrop, const std::string& picture, Repeat repeat) {
+  Wallpaper(backdrop, Place::Fill(), picture, {1002, 1804}, repeat);
 }
 
 RewardButtonIn2048& BuildItemButton(Node& parent, const Place& place, const std::string& picture,

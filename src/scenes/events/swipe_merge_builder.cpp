@@ -113,7 +113,7 @@ void BuildSwipeMerge(OnPlayScene& scene) {
                                             {{{"guide_swipe_slide", kSlideGuideText},
                                               {"guide_swipe_merge", kMergeGuideText},
                                               {"guide_swipe_full", kFullGuideText}}});
-  Scenery(view.backdrop, "bath_wall");
+  Scenery(view.backdrop, "bath_wall", Repeat::Mirrors);
   Group(view.backdrop, Place::BottomBar(0, 900))
       .Add<Particles>(ParticleStyle{.picture = "soap_bubble",
                                     .seconds = {5, 8},

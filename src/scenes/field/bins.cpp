@@ -67,12 +67,13 @@ void BuildSwap(OnPlayScene& scene, Node& space, Animator& squash) {
   Particles& confetti = kit::Confetti(kit::Hidden(ground.AddChild()), Place::Center(0, 380, 300, 20));
 
   const Curve away{{0, 0}, {0.45f, 1, Ease::InBack}};
-  const Curve height{{0.25f, 14}, {kLanding, 0, Ease::InQuad}};
+  const Curve height{{0.25f, 1}, {kLanding, 0, Ease::InQuad}};
   const auto pose = [&leaving, &arriving, away, height](float t) {
+    constexpr float kFallsFrom = 14;
     const float offScreen = Camera::main().Reach() + 4;
     leaving.SetLocalPosition({-offScreen * away(t), 3 * std::max(0.0f, away(t))});
     leaving.SetRotation(50 * away(t));
-    arriving.SetLocalPosition({0, height(t)});
+    arriving.SetLocalPosition({0, height(t) * (kFallsFrom + HeightAboveTheView())});
   };
   changer.myAnim = &center.Add<Animator>();
   changer.myAnim->AddClip("change", TrashCanChanger::kSwapSeconds, pose)

@@ -49,6 +49,10 @@ void RegisterTrashTemplates();
 // corner runs from the picture's bottom left (0, 0) to its top right (1, 1).
 void StandByTheBin(Node& node, Vec2 corner, Vec2 away);
 
+// How much more of the room a window taller than the reference canvas shows above the bin, in world units.
+// What comes into view from above starts that much higher, so that it still starts out of sight.
+float HeightAboveTheView();
+
 void BuildSellControls(OnPlayScene& scene);
 void BuildSkillButtons(OnPlayScene& scene);
 void BuildFraming(OnPlayScene& scene);

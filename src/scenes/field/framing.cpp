@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "core/game_manager.h"
+#include "core/object_drop_controller.h"
 #include "engine/ease.h"
 #include "engine/engine.h"
 #include "scenes/field/field.h"
@@ -92,11 +93,13 @@ class Framing : public Component {
   }
 
   // With every page closed the bin stands in the middle, on the ground where it stands at a zoom of 1, or
-  // higher where a smaller world would bring the place where trash appears down into view.
+  // higher where a smaller world would bring the place where trash appears down into view. A taller window
+  // keeps it there, by its buttons, and shows more of the room above it.
   static Rect Closed(Vec2 canvas, float zoom) {
+    const float height = kReferenceCanvas.y;
     const float spawnHidden =
-        canvas.y - layout::kTopBarHeight - (kSpawnY - kItemReach - kBinFloorY) * kCanvasUnits * zoom;
-    const float floor = std::max(canvas.y / 2 + kBinFloorY * kCanvasUnits, spawnHidden);
+        height - layout::kTopBarHeight - (kSpawnY - kItemReach - kBinFloorY) * kCanvasUnits * zoom;
+    const float floor = std::max(height / 2 + kBinFloorY * kCanvasUnits, spawnHidden);
     const float bottom = floor - (kBinFloorY - kBinPictureBottomY) * kCanvasUnits * zoom;
     return Rect::Around({canvas.x / 2, bottom + PictureSide(zoom) / 2}, Vec2{1, 1} * PictureSide(zoom));
   }
@@ -146,10 +149,28 @@ class Framing : public Component {
   float closedZoom_ = -1;
 };
 
+// Where trash appears follows the top of a tall window, so that it still appears out of sight.
+class SpawnAboveTheView : public Component {
+ public:
+  explicit SpawnAboveTheView(Node& spawnPoint) : spawnPoint_(spawnPoint), home_(spawnPoint.localPosition()) {}
+
+  void LateUpdate() override { spawnPoint_.SetLocalPosition(home_ + Vec2{0, HeightAboveTheView()}); }
+
+ private:
+  Node& spawnPoint_;
+  Vec2 home_;
+};
+
 }  // namespace
+
+float HeightAboveTheView() {
+  return std::max(0.0f, Engine::current().canvasSize().y - kReferenceCanvas.y) /
+         (kCanvasUnits * Camera::main().zoom);
+}
 
 void BuildFraming(OnPlayScene& scene) {
   scene.managers.AddChild().Add<Framing>(scene.hud);
+  scene.managers.AddChild().Add<SpawnAboveTheView>(*scene.hub.objectDrop->spawnPoint);
   StandByTheBin(scene.hud.guardian, {0, 0}, layout::kGuardianFromBin);
 }
 

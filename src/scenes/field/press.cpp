@@ -13,6 +13,7 @@ namespace {
 
 constexpr float kFootSize = 290;
 // Heights of the sole, in canvas units from the centre of the screen.
+constexpr float kSwoopFrom = 640;
 constexpr float kOutOfSight = 1100;
 constexpr float kPoised = 370;
 // How much of its height the pile seems to keep under the foot.
@@ -102,7 +103,8 @@ class Ram : public Component {
   // It swoops in, draws back and plunges.
   void WindUp(float t) {
     if (t == 0) landing_ = LandingHeight();
-    const Curve height{{0, 640},
+    const float above = HeightAboveTheView() * kCanvasUnits;
+    const Curve height{{0, kSwoopFrom + above},
                        {0.07f, kPoised, Ease::OutCubic},
                        {0.13f, kPoised + 50},
                        {SkillManager::kWindUpSeconds, landing_, Ease::InQuad}};
@@ -113,8 +115,8 @@ class Ram : public Component {
   void Grind(float lift, float sinceBlow, float flash) const {
     const Curve squash{{0, 0.1f}, {0.04f, 0.24f, Ease::OutQuad}, {0.2f, -0.03f}, {0.32f, 0}};
     const Curve sink{{0, 0}, {0.04f, 26, Ease::OutQuad}, {0.3f, 0}};
-    Pose(Lerp(landing_ - sink(sinceBlow), kOutOfSight, lift), squash(sinceBlow),
-         flash * std::max(0.0f, 1 - sinceBlow * 3));
+    Pose(Lerp(landing_ - sink(sinceBlow), kOutOfSight + HeightAboveTheView() * kCanvasUnits, lift),
+         squash(sinceBlow), flash * std::max(0.0f, 1 - sinceBlow * 3));
   }
 
   void Land(int force) const { impact_.Play(landing_, force); }

@@ -8,6 +8,9 @@ namespace gorvik::field {
 namespace {
 
 constexpr Vec2 kBackgroundSize{10, 21};
+// The strip of floor at the bottom of a room, which goes on below the picture in a tall window.
+constexpr Vec2 kFloorSize{10, 3};
+constexpr int kFloorsBelow = 6;
 // How far up the picture the bin stands.
 constexpr float kGroundShare = 500.0f / 2100;
 // The room goes on so far to either side of the picture, and over it, for the widest and tallest windows.
@@ -17,21 +20,33 @@ constexpr int kRoomsEachSide = 4;
 constexpr std::uint32_t kGroundColors[] = {0xd9a066, 0xf3e3c8, 0xc98f5a, 0x6b7394, 0x7ccb5e, 0xb98a5c,
                                            0x8c93ad, 0x565d80, 0xeebf78, 0xe8d29a, 0xaab4cf, 0x5b479c};
 
-// The theme's picture, once, in a room that goes on beside it and, reflected, above it, whatever the shape
-// of the window. The room is drawn so that its copies meet the picture and each other without a seam.
+// The theme's picture, once, in a room that goes on beside it, reflected above it and, by its floor, below
+// it, whatever the shape of the window. The room is drawn so that its copies meet the picture and each other
+// without a seam, and the floor's strips meet each other mirrored.
 void LoadBackground(ThemeObject& holder) {
-  constexpr Vec2 kPitch = kBackgroundSize * 0.998f;
+  constexpr float kOverlap = 0.998f;
+  constexpr Vec2 kPitch = kBackgroundSize * kOverlap;
   const std::string picture = ToText(holder.id);
   const std::string room = picture + "_room";
   Node& background = holder.node().AddChild({.sizeDelta = kBackgroundSize, .pivot = {0.5f, kGroundShare}});
-  for (int row = 0; row < 2; ++row) {
-    for (int column = -kRoomsEachSide; column <= kRoomsEachSide; ++column) {
-      const Vec2 cell{static_cast<float>(column), static_cast<float>(row)};
+  for (int column = -kRoomsEachSide; column <= kRoomsEachSide; ++column) {
+    const float x = static_cast<float>(column) * kPitch.x;
+    for (int row = 0; row < 2; ++row) {
       const bool middle = row == 0 && column == 0;
-      Node& tile = kit::Icon(background, {.anchoredPosition = cell * kPitch, .sizeDelta = kBackgroundSize},
+      Node& tile = kit::Icon(background,
+                             {.anchoredPosition = {x, static_cast<float>(row) * kPitch.y},
+                              .sizeDelta = kBackgroundSize},
                              middle ? picture : room)
                        .node();
       if (row == 1) tile.SetScale({1, -1});
+    }
+    for (int strip = 0; strip < kFloorsBelow; ++strip) {
+      const float y =
+          -(kBackgroundSize.y + kFloorSize.y) / 2 - static_cast<float>(strip) * kFloorSize.y * kOverlap;
+      Node& floor =
+          kit::Icon(background, {.anchoredPosition = {x, y}, .sizeDelta = kFloorSize}, picture + "_floor")
+              .node();
+      if (strip % 2 == 0) floor.SetScale({1, -1});
     }
   }
 }

@@ -40,21 +40,20 @@ class Papering : public Component {
     const Vec2 pitch = size_ * 0.998f;
     const Vec2 window = Engine::current().canvasSize();
     const int columns = std::max(columns_, Reach(window.x, pitch.x));
-    const bool inARow = repeat_ == Repeat::MirrorsInARow || repeat_ == Repeat::InItsRoom;
-    const int rows = inARow ? 0 : std::max(rows_, Reach(window.y, pitch.y));
+    const int rows = repeat_ == Repeat::InItsRoom ? 0 : std::max(rows_, Reach(window.y, pitch.y));
+    const bool inItsRoom = repeat_ == Repeat::InItsRoom || repeat_ == Repeat::InItsRoomAllRound;
+    const bool mirrorsAcross = repeat_ == Repeat::Mirrors;
+    const bool mirrorsUp = mirrorsAcross || repeat_ == Repeat::InItsRoomAllRound;
+    const auto flip = [](int index, bool mirrors) { return mirrors && index % 2 != 0 ? -1.0f : 1.0f; };
     for (int row = -rows; row <= rows; ++row) {
       for (int column = -columns; column <= columns; ++column) {
         if (std::abs(row) <= rows_ && std::abs(column) <= columns_) continue;
         const Vec2 cell{static_cast<float>(column), static_cast<float>(row)};
-        const bool room = repeat_ == Repeat::InItsRoom && column != 0;
+        const bool room = inItsRoom && (column != 0 || row != 0);
         Node& copy = Icon(node(), Place::Center(cell.x * pitch.x, cell.y * pitch.y, size_.x, size_.y),
                           room ? picture_ + "_room" : picture_)
                          .node();
-        const auto flip = [this](int index) {
-          const bool mirrors = repeat_ == Repeat::Mirrors || repeat_ == Repeat::MirrorsInARow;
-          return mirrors && index % 2 != 0 ? -1.0f : 1.0f;
-        };
-        copy.SetScale({flip(column), flip(row)});
+        copy.SetScale({flip(column, mirrorsAcross), flip(row, mirrorsUp)});
       }
     }
     columns_ = columns;

@@ -45,11 +45,11 @@ enum class Repeat {
   Tiles,
   // Each copy mirrors its neighbours, so that any picture meets them without a seam.
   Mirrors,
-  // Mirrored side by side only, for a ground or a skyline.
-  MirrorsInARow,
   // Once, with the room drawn for it, "<picture>_room", going on to either side, for a scene whose props
   // must not repeat.
   InItsRoom,
+  // The same, with the room going on above and below too, mirrored, for a scene that fills the window.
+  InItsRoomAllRound,
 };
 
 // Lays copies of a picture around the middle of `place` until they cover the window, whatever its shape, and

@@ -105,6 +105,9 @@ void CheckThemes(AssetCheck& check) {
     check.OneOf(row.theme_id, {id++});
     check.Text(row.theme_name);
     check.Picture(row.img_name);
+    // A wide window shows the room beside the picture, and a tall one its floor below it.
+    check.Picture(row.img_name, row.img_name + "_room");
+    check.Picture(row.img_name, row.img_name + "_floor");
     check.Picture(row.user_img);
     check.Require(row.img_name, TryParseInt(row.img_name).has_value(), "must be a number");
     for (const int* width :

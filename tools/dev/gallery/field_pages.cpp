@@ -69,15 +69,26 @@ void OpenTheTrashPage(Driver& game) {
   game.Tap("bottomMenuButtons[1].myBtn");
 }
 
-// Each world's room in a maximised window, which it must widen without repeating what stands in it.
-GalleryPage WideRoom(int themeIndex) {
-  return {.name = "field-wide-room-" + std::to_string(3001 + themeIndex),
+// Each world's room in a maximised window, which it must widen without repeating what stands in it, and in
+// a window stood on end, whose floor goes on below the picture.
+GalleryPage RoomIn(const std::string& shape, Vec2 window, int themeIndex) {
+  return {.name = "field-" + shape + "-room-" + std::to_string(3001 + themeIndex),
           .prepare = [themeIndex](Player& record) { AtTheLastBin(record, themeIndex); },
-          .windowSize = kWideWindow};
+          .windowSize = window};
+}
+
+GalleryPage WideRoom(int themeIndex) {
+  return RoomIn("wide", kWideWindow, themeIndex);
+}
+
+GalleryPage TallRoom(int themeIndex) {
+  return RoomIn("tall", kTallWindow, themeIndex);
 }
 
 const GalleryPages kWideRooms{WideRoom(0), WideRoom(1), WideRoom(2), WideRoom(3), WideRoom(4),  WideRoom(5),
                               WideRoom(6), WideRoom(7), WideRoom(8), WideRoom(9), WideRoom(10), WideRoom(11)};
+const GalleryPages kTallRooms{TallRoom(0), TallRoom(1), TallRoom(2), TallRoom(3), TallRoom(4),  TallRoom(5),
+                              TallRoom(6), TallRoom(7), TallRoom(8), TallRoom(9), TallRoom(10), TallRoom(11)};
 
 const GalleryPages kOddWindows{
     {.name = "field-wide-filling", .prepare = ThreeKinds, .reach = Fill, .windowSize = kWideWindow},

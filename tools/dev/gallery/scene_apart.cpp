@@ -20,6 +20,8 @@ constexpr const char* kBin = "TrashCan.canImage";
 constexpr float kStep = 60;
 // The widest gap between a bin beside a page and the press button on it.
 constexpr float kBeside = 40;
+// The highest that the bin stands over the sell button with the pages closed.
+constexpr float kOverTheButtons = 150;
 
 void GuardianAtTheFoot(const Driver& driver, const std::string& guardian, const Rect& bin, Flaws& flaws) {
   if (!driver.IsVisible(guardian)) return;
@@ -36,12 +38,21 @@ void BinBesideItsButtons(const Driver& driver, const Rect& bin, Flaws& flaws) {
     flaws.push_back("the bin stands away from its buttons");
 }
 
+// With the pages closed, outside the tutorial's smaller world, the bin stands just over its buttons.
+void BinOverItsButtons(const Driver& driver, const Rect& bin, Flaws& flaws) {
+  if (Hub().onTutorial || !driver.IsVisible("sellingBtn")) return;
+  if (bin.min.y - driver.Find("sellingBtn").area.max.y > kOverTheButtons)
+    flaws.push_back("the bin stands away from its buttons");
+}
+
 void PictureOnce(const Driver& driver, Flaws& flaws) {
   const Rect screen{{}, driver.engine().canvasSize()};
   int shown = 0;
   for (const DrawnGraphic& drawn : driver.engine().Frame()) {
     const auto* image = dynamic_cast<const Image*>(drawn.graphic);
-    if (image == nullptr || image->picture() == nullptr || image->picture()->key().ends_with("_room"))
+    if (image == nullptr || image->picture() == nullptr) continue;
+    // The room beside the picture and the floor below it are drawn again and again.
+    if (const std::string& key = image->picture()->key(); key.ends_with("_room") || key.ends_with("_floor"))
       continue;
     bool inBackground = false;
     for (const Node* up = &image->node(); up != nullptr && !inBackground; up = up->parent())
@@ -64,6 +75,7 @@ std::vector<std::string> FindSceneApart(const Driver& driver) {
     // While the bins change, the leaving one is carried off and the guardian waits for the next.
     GuardianAtTheFoot(driver, "guardianParent", bin, flaws);
     GuardianAtTheFoot(driver, "DatabaseManager.guardian", bin, flaws);
+    BinOverItsButtons(driver, bin, flaws);
   }
   PictureOnce(driver, flaws);
   return flaws;

@@ -1,6 +1,8 @@
 #include "core/game_manager.h"
 #include "data/currency.h"
 #include "data/tables/row_search.h"
+#include "engine/drawing/image.h"
+#include "engine/drawing/text.h"
 #include "platform/platform.h"
 #include "platform/stand_ins/stand_ins.h"
 #include "play/play_test.h"
@@ -172,6 +174,28 @@ TEST_F(GuideMissionTest, ALitMissionSurvivesAWeakerHitAndTheLastOneHidesThePanel
   EXPECT_FALSE(IsVisible(kPanel));
   EXPECT_EQ(Record().missionClearCount, 14);
 }
+
+class MissionTextTest : public PlayTest, public testing::WithParamInterface<std::string> {};
+
+// Every mission's text, in every language, stays clear of the prize beside it.
+TEST_P(MissionTextTest, EveryMissionsTextStaysClearOfItsPrize) {
+  options.language = GetParam();
+  BootToMainScreen();
+  MissionManager& missions = *Hub().missionManager;
+  const Rect prize = missions.rewardIcon->node().parent()->WorldRect();
+  for (const Missions::Mission& mission : Data().mission.listmissionRow) {
+    missions.SetComment(mission.id);
+    const Text& comment = *missions.comment;
+    const Vec2 middle = comment.node().rect().Center();
+    const Rect ink = comment.Layout().ink();
+    const Rect letters = comment.node().toWorld().Bounds({ink.min + middle, ink.max + middle});
+    EXPECT_LT(letters.max.x, prize.min.x) << mission.id << ": " << comment.text();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, MissionTextTest,
+                         testing::Values("en", "ko", "jp", "zh_hant", "zh_hans", "es", "pt", "th", "vi",
+                                         "idn", "de"));
 
 }  // namespace
 }  // namespace gorvik

@@ -10,6 +10,7 @@ using kit::Tone;
 
 constexpr float kRadius = 24;
 constexpr float kPrizeWidth = 78;
+constexpr float kPrizeMargin = 10;
 
 Node& BuildHalo(Node& card) {
   Node& halo = kit::Rounded(card, Place::Fill(-7), kit::kYellow.WithAlpha(0.85f), kRadius + 7).node();
@@ -17,7 +18,7 @@ Node& BuildHalo(Node& card) {
 }
 
 void BuildPrize(MissionManager& missions, Node& card) {
-  Node& well = kit::Well(card, Place::Right(10, 3, kPrizeWidth, 84), Tone::Night, 16).node();
+  Node& well = kit::Well(card, Place::Right(kPrizeMargin, 3, kPrizeWidth, 84), Tone::Night, 16).node();
   BIND(missions, rewardIcon, kit::Icon(well, Place::Top(0, 6, 48, 48), "gem"));
   BIND(missions, reward, kit::Label(well, Place::BottomBar(2, 32, 2), "", kit::kLight.Sized(24)));
 }
@@ -37,7 +38,8 @@ void BuildMissionPanel(OnPlayScene& scene) {
 
   BIND(missions, questNum, kit::Badge(card, Place::TopLeft(10, -8, 176, 34), "", Tone::Navy));
   BIND(missions, comment,
-       kit::Label(card, Place::Fill(12, 24, kPrizeWidth + 8, 4), "", kit::kBody.Sized(23).Left()));
+       kit::Label(card, Place::Fill(12, 24, kPrizeMargin + kPrizeWidth + 8, 4), "",
+                  kit::kBody.Sized(23).Left()));
   BuildPrize(missions, card);
   BIND(missions, notice, kit::Dot(card));
 }

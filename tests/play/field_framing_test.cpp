@@ -1,3 +1,4 @@
+#include <array>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -261,6 +262,82 @@ TEST_F(FieldTest, TheRoomBesideEveryWorldRepeatsNothingOfItsOwn) {
       const auto [lowest, highest] = std::ranges::minmax(rows[y]);
       EXPECT_LT(highest - lowest, kEven) << theme.img_name << " at " << y * size.x / kWidth;
     }
+  }
+}
+
+using Colour = std::array<float, 3>;
+
+// The rows around a row, which a thin outline crossing it counts for little among.
+constexpr int kAround = 3;
+
+Colour ColourAt(const Bitmap& bitmap, int x, int y) {
+  Colour colour;
+  for (int channel = 0; channel < 3; ++channel)
+    colour[channel] = static_cast<float>((bitmap.Row(y)[x] >> (8 * channel)) & 0xff);
+  return colour;
+}
+
+float Difference(const Colour& a, const Colour& b) {
+  float most = 0;
+  for (int channel = 0; channel < 3; ++channel) most = std::max(most, std::abs(a[channel] - b[channel]));
+  return most;
+}
+
+// A column of a picture about a row: its colour there, averaged over the rows around it, and how far those
+// rows stray from the first of them.
+struct Around {
+  Colour colour{};
+  float spread = 0;
+};
+
+Around AroundRow(const Bitmap& bitmap, int x, int y) {
+  const int first = std::max(0, y - kAround);
+  const int last = std::min(bitmap.height - 1, y + kAround);
+  Around around;
+  for (int row = first; row <= last; ++row) {
+    const Colour colour = ColourAt(bitmap, x, row);
+    around.spread = std::max(around.spread, Difference(colour, ColourAt(bitmap, x, first)));
+    for (int channel = 0; channel < 3; ++channel)
+      around.colour[channel] += colour[channel] / static_cast<float>(last - first + 1);
+  }
+  return around;
+}
+
+// A world's sky, walls and floor go on round from the picture's right edge to its left, and the room beside
+// the picture goes on with them. So wherever the picture's two edges meet as its copies would, with nothing
+// of the picture's own standing at either, the room shows at its edges the very colours of the picture's.
+TEST_F(FieldTest, TheRoomBesideEveryWorldMeetsItsPictureWithoutASeam) {
+  constexpr int kWidth = 250;
+  // A step of this much between the picture's edges is something of its own standing at one of them, and
+  // a column that strays this much over a few rows has a prop's outline or a star in it.
+  constexpr float kOwnThing = 6;
+  constexpr float kUneven = 24;
+  constexpr float kSeam = 5;
+  BootToMainScreen();
+  for (const Themes::Theme& theme : Data().theme.listthemeRow) {
+    const Picture* picture = engine().pictures().Find(theme.img_name);
+    const Picture* room = engine().pictures().Find(theme.img_name + "_room");
+    ASSERT_NE(picture, nullptr) << theme.img_name;
+    ASSERT_NE(room, nullptr) << theme.img_name;
+    const int height = static_cast<int>(kWidth * picture->size().y / picture->size().x);
+    const Bitmap inside = picture->Rasterise(kWidth, height);
+    const Bitmap beside = room->Rasterise(kWidth, height);
+    int plain = 0;
+    for (int y = 0; y < height; ++y) {
+      bool edgesMeet = true;
+      for (int row = std::max(0, y - kAround); row <= std::min(height - 1, y + kAround); ++row)
+        edgesMeet &= Difference(ColourAt(inside, 0, row), ColourAt(inside, kWidth - 1, row)) <= kOwnThing;
+      for (const int x : {0, kWidth - 1}) {
+        const Around edge = AroundRow(inside, x, y);
+        if (!edgesMeet || edge.spread > kUneven) continue;
+        ++plain;
+        EXPECT_LT(Difference(edge.colour, AroundRow(beside, x, y).colour), kSeam)
+            << theme.img_name << " at " << x * picture->size().x / kWidth << ","
+            << y * picture->size().x / kWidth;
+      }
+    }
+    // Most of every world's edges are sky, wall or floor.
+    EXPECT_GT(plain, height) << theme.img_name;
   }
 }
 

@@ -121,20 +121,22 @@ def crystals(x, y, scale, colour):
 NEBULAE = ((120, 560, 460, PINK), (920, 860, 460, TEAL), (620, 280, 380, BLUE), (500, 1440, 560, "#ff9ec8"))
 
 
-def haze(index, x, y, radius, colour):
-    """A glow as it crosses the picture's edge, where its copies meet, drawn on across the whole width."""
-    dx = min(abs(x), abs(WIDTH - x))
+def haze(name, x, y, radius, colour):
+    """A glow centred at (x, y) as it crosses the picture's left edge, drawn on across the whole width."""
+    if abs(x) >= radius:
+        return ""
     stops = "".join(tag("stop", offset=number(i / 20), stop_color=colour,
-                        stop_opacity=number(.5 * max(0, 1 - math.hypot(dx, radius * (i / 10 - 1)) / radius)))
+                        stop_opacity=number(.5 * max(0, 1 - math.hypot(x, radius * (i / 10 - 1)) / radius)))
                     for i in range(21))
-    name = f"haze-{index}"
     return (tag("linearGradient", stops, id=name, x2=0, y2=1)
             + rect(-10, y - radius, WIDTH + 20, 2 * radius, f"url(#{name})", stroke="none"))
 
 
 def cosmos():
+    # The picture's edge meets the nebulae and their copies a WIDTH to the left, in the order they are drawn.
+    copies = [(x + offset, y, r, c) for offset in (-WIDTH, 0) for x, y, r, c in NEBULAE]
     nebulae = landmark(wrapped(flat(*(circle(x, y, r, glow(c), opacity=.5) for x, y, r, c in NEBULAE))),
-                       flat(*(haze(i, *nebula) for i, nebula in enumerate(NEBULAE))))
+                       flat(*(haze(f"haze-{i}", *nebula) for i, nebula in enumerate(copies))))
     comet = flat(path("M250 800L20 660L236 826Z", GLASS, opacity=.5), circle(246, 814, 44, glow(SKY)),
                  circle(246, 814, 15, WHITE))
     corners = ((400, 560), (450, 480), (530, 500), (560, 420), (480, 380))
@@ -145,7 +147,7 @@ def cosmos():
                    + ellipse(0, 6, 78, 21, soft(SILVER)) + "".join(circle(x, 8, 6, YELLOW) for x in (-44, 0, 44)),
                    900, 1090)
     ridge = landmark(flat(path("M0 1330L70 1260L150 1390L230 1350L330 1450L480 1400L640 1450L760 1340L840 1400L940 1290L1000 1330V1490H0Z", gradient("#8c6cd0", "#b48ce0"))),
-                     flat(band(1330, 1490, gradient("#9472d4", "#b48ce0"))))
+                     flat(band_below(1330, 1260, 1490, "#8c6cd0", "#b48ce0")))
     craters = wrapped("".join(ellipse(x, y, 24 + s * 40, 8 + s * 12, "#4b3a88", stroke="#8570c4", stroke_width=4)
                       for x, y, s in scatter(14, 18, 1530, 2060)))
     return (sky("#17123f", "#3a2580", "#6c3fa8"), nebulae, starfield(12, 210, 1400), constellation,

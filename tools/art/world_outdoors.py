@@ -188,6 +188,24 @@ def mountain(x, top, half, colour):
                                (cap * .25, snow * .7)], NAVY, opacity=.14)), x, top)
 
 
+def mountain_beside(x, top, half, colour):
+    """The slope of the mountain whose peak is at x as it crosses the picture's left edge, going on flat."""
+    reach = -x
+    if abs(reach) >= half:
+        return ""
+    if abs(reach) < half * .26:
+        raise ValueError(f"the snow of the mountain at {x} lies across the picture's edge")
+    y = top + (HORIZON - top) * abs(reach) / half
+    shade = band(y, HORIZON, NAVY, opacity=.14) if reach > 0 else ""
+    return band_below(y, top, HORIZON, colour, light(colour, .5)) + shade
+
+
+def mountains(colour, *peaks):
+    """Mountains that keep to the picture, copied a WIDTH to either side as they cross its edges."""
+    beside = (mountain_beside(x + offset, top, half, colour) for offset in (-WIDTH, 0) for x, top, half in peaks)
+    return landmark(wrapped("".join(mountain(x, top, half, colour) for x, top, half in peaks)), flat(*beside))
+
+
 def mesa(x, y, scale, flip=False):
     return place(path("M-150 0L-96-110L-84-330Q-84-346-66-346H30Q46-346 48-330L54-230H84L98-100L160 0Z",
                       gradient("#e8865c", "#f4b078"))
@@ -209,8 +227,7 @@ def desert():
     return (sky("#4aa8ec", "#a8dff5", "#ffe6b8"), sun(270, 640, 80), cloud(800, 560, 1.1),
             hot_air_balloon(620, 700, .8, ORANGE),
             hot_air_balloon(760, 800, .4, TEAL), birds(400, 500, NAVY),
-            landmark(wrapped(mountain(170, 860, 460, "#a9b4e8") + mountain(850, 840, 480, "#a9b4e8")),
-                     flat(band(1040, HORIZON, gradient(mix("#a9b4e8", "#d4daf4", .3), "#d4daf4")))),
+            mountains("#a9b4e8", (170, 860, 460), (850, 840, 480)),
             cloud(250, 1060, .8), mountain(500, 970, 440, "#8c96d8"), cloud(690, 1130, .6),
             hills(1380, 50, "#a0cfa4", 4),
             *(pine(x, 1372, s) for x, s in ((260, .55), (310, .7), (370, .5), (450, .6), (760, .55))),

@@ -45,6 +45,12 @@ def band(top, bottom, fill, **more):
     return room(rect(-10, top, WIDTH + 20, bottom - top, fill, **more))
 
 
+def band_below(y, top, bottom, first, last):
+    """What lies below y of a shape from top to bottom filled from the first colour to the last: the band
+    that goes on beside the picture from where its edge meets the shape."""
+    return band(y, bottom, gradient(mix(first, last, (y - top) / (bottom - top)), last))
+
+
 def sky(*colours):
     return room(flat(band(0, HORIZON + 40, gradient(*colours))))
 
@@ -107,11 +113,11 @@ def starfield(seed, count, bottom):
 def hills(y, height, colour, count=3, shift=0):
     step = WIDTH / max(1, round(WIDTH * count / (WIDTH + 400)))
     outline = f"M{number(shift - WIDTH)} {y}" + f"q{number(step / 2)} {-2 * height} {number(step)} 0" * round(3 * WIDTH / step)
-    fill = gradient(light(colour, .15), colour)
     along = (WIDTH - shift) % step / step
     edge = y - 4 * height * along * (1 - along)
-    return landmark(flat(path(outline + f"V{HORIZON + 40}H{number(shift - WIDTH)}Z", fill)),
-                    flat(rect(-10, number(edge), WIDTH + 20, number(HORIZON + 40 - edge), fill)))
+    return landmark(flat(path(outline + f"V{HORIZON + 40}H{number(shift - WIDTH)}Z",
+                              gradient(light(colour, .15), colour))),
+                    flat(band_below(edge, y - height, HORIZON + 40, light(colour, .15), colour)))
 
 
 def window_grid(x, y, columns, rows, width, height, gap, fill, radius=3, **more):
@@ -120,18 +126,21 @@ def window_grid(x, y, columns, rows, width, height, gap, fill, radius=3, **more)
 
 
 def skyline(seed, lowest, highest, colour, lamp, base=HORIZON):
-    dice, x, parts = random.Random(seed), -30, []
+    dice, x, parts, tops = random.Random(seed), -30, [], []
     while x < WIDTH:
         columns, top = dice.randint(3, 5), dice.randint(highest, lowest)
         width = columns * 24 + 14
         parts.append(rect(x, top, width, base - top, colour, 4) + rect(x + 22, top - 18, width - 44, 20, colour))
+        # The buildings, and their copies a WIDTH to the left, that stand across the picture's left edge.
+        tops += [top - 18 if left + 22 <= 0 <= left + width - 22 else top
+                 for left in (x, x - WIDTH) if left <= 0 <= left + width]
         if dice.random() < .35:
             parts.append(rect(x + width // 2 - 2, top - 70, 5, 60, colour))
         for column in range(columns):
             dashes = " ".join(f"16 {dice.choice((14, 14, 14, 44))}" for _ in range(5))
             parts.append(line(f"M{x + 19 + column * 24} {top + 20}V{base}", lamp, 12, stroke_dasharray=dashes))
         x += width + dice.randint(-6, 14)
-    return landmark(wrapped(flat(*parts, stroke_linecap="butt")), flat(band(lowest, base, colour)))
+    return landmark(wrapped(flat(*parts, stroke_linecap="butt")), flat(band(min(tops), base, colour)))
 
 
 def tree(x, y, scale=1, colour=GREEN):

@@ -341,6 +341,41 @@ TEST_F(FieldTest, TheRoomBesideEveryWorldMeetsItsPictureWithoutASeam) {
   }
 }
 
+// In a tall window the room is reflected above the picture, so its top row meets the picture's: there, too,
+// the sky goes on with the very colours of the picture's top, save where a prop of the picture reaches it.
+TEST_F(FieldTest, TheSkyOverEveryWorldMeetsItsPictureWithoutASeam) {
+  constexpr int kWidth = 250;
+  constexpr float kUneven = 24;
+  constexpr float kSeam = 5;
+  BootToMainScreen();
+  for (const Themes::Theme& theme : Data().theme.listthemeRow) {
+    const Picture* picture = engine().pictures().Find(theme.img_name);
+    const Picture* room = engine().pictures().Find(theme.img_name + "_room");
+    ASSERT_NE(picture, nullptr) << theme.img_name;
+    ASSERT_NE(room, nullptr) << theme.img_name;
+    const int height = static_cast<int>(kWidth * picture->size().y / picture->size().x);
+    const Bitmap inside = picture->Rasterise(kWidth, height);
+    const Bitmap above = room->Rasterise(kWidth, height);
+    int plain = 0;
+    for (int x = kAround; x < kWidth - kAround; ++x) {
+      Colour edge{};
+      Colour sky{};
+      float spread = 0;
+      for (int column = x - kAround; column <= x + kAround; ++column) {
+        spread = std::max(spread, Difference(ColourAt(inside, column, 1), ColourAt(inside, x - kAround, 1)));
+        for (int channel = 0; channel < 3; ++channel) {
+          edge[channel] += ColourAt(inside, column, 1)[channel] / (2 * kAround + 1);
+          sky[channel] += ColourAt(above, column, 1)[channel] / (2 * kAround + 1);
+        }
+      }
+      if (spread > kUneven) continue;
+      ++plain;
+      EXPECT_LT(Difference(edge, sky), kSeam) << theme.img_name << " at " << x * picture->size().x / kWidth;
+    }
+    EXPECT_GT(plain, kWidth / 2) << theme.img_name;
+  }
+}
+
 class WideWindowTest : public FieldTest, public testing::WithParamInterface<Vec2> {};
 
 // In a wide window the bin steps beside an open page, and there it keeps next to the buttons that press and

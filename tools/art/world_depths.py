@@ -26,8 +26,8 @@ def jellyfish(x, y, scale):
 
 
 def ocean():
-    rays = flat(*(path(f"M{x} 0h{w}l{w - 260} 1450h{-3 * w}Z", WHITE, opacity=.09)
-                  for x, w in ((240, 60), (500, 90), (780, 50), (930, 70))))
+    rays = faded_at_top("rays", flat(*(path(f"M{x} 0h{w}l{w - 260} 1450h{-3 * w}Z", WHITE, opacity=.09)
+                                       for x, w in ((240, 60), (500, 90), (780, 50), (930, 70)))))
     whale = place(path("M200 0C200-120-20-120-110-30Q-160 10-190-40Q-170-80-190-104Q-216-90-218-66Q-250-80-274-60Q-250-30-220-30C-200 110 200 130 200 0Z", soft("#5c96e0"))
                   + flat(path("M194 26C150 104-40 96-120 56Q40 60 194 26Z", "#d0ecff"), circle(120, -12, 8, INK),
                          circle(108, 12, 11, PINK))
@@ -135,8 +135,9 @@ def haze(name, x, y, radius, colour):
 def cosmos():
     # The picture's edge meets the nebulae and their copies a WIDTH to the left, in the order they are drawn.
     copies = [(x + offset, y, r, c) for offset in (-WIDTH, 0) for x, y, r, c in NEBULAE]
-    nebulae = landmark(wrapped(flat(*(circle(x, y, r, glow(c), opacity=.5) for x, y, r, c in NEBULAE))),
-                       flat(*(haze(f"haze-{i}", *nebula) for i, nebula in enumerate(copies))))
+    nebulae = landmark(faded_at_top("nebulae", wrapped(flat(*(circle(x, y, r, glow(c), opacity=.5)
+                                                                 for x, y, r, c in NEBULAE)))),
+                       faded_at_top("hazes", flat(*(haze(f"haze-{i}", *nebula) for i, nebula in enumerate(copies)))))
     comet = flat(path("M250 800L20 660L236 826Z", GLASS, opacity=.5), circle(246, 814, 44, glow(SKY)),
                  circle(246, 814, 15, WHITE))
     corners = ((400, 560), (450, 480), (530, 500), (560, 420), (480, 380))

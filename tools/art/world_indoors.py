@@ -24,7 +24,8 @@ def window(name, x, y, width, height, curtain=None):
 
 
 def pendant(x, y, colour, scale=1):
-    return line(f"M{x} 0V{y}", width=5) + place(
+    """A lamp on a cord from a rose above what a portrait window shows, so that a tall one sees it hang."""
+    return line(f"M{x} 150V{y}", width=5) + rect(x - 18, 140, 36, 14, SILVER, 5) + place(
         flat(circle(0, 70, 150, glow("#fff8c8"))) + circle(0, 62, 22, "#fff3a8")
         + path("M-72 60Q-66 0 0-4Q66 0 72 60Z", soft(colour)) + shine(-30, 22, 16, 7, -35), x, y, scale)
 
@@ -173,8 +174,10 @@ def factory():
                     line("".join(f"M{number(x)} 1196V{HORIZON}" for x in spaced(60, 176)), "#6a668f", 4))
     hoist = (rect(610, 530, 90, 40, soft(YELLOW), 10) + line("M655 570V690l-44 46M655 690l44 46", width=5)
              + crate(655, 836, 104))
-    pipes = (tube("M40 -10V970q0 40 40 40H250q40 0 40 40V1330", "#74c9cf", 30, 3)
-             + tube("M960 -10V1000q0 40-40 40H760q-40 0-40 40V1330", "#f09a8e", 30, 3)
+    # They come out of the wall above what a portrait window shows, so that a tall one sees where they begin.
+    pipes = (tube("M40 150V970q0 40 40 40H250q40 0 40 40V1330", "#74c9cf", 30, 3)
+             + tube("M960 150V1000q0 40-40 40H760q-40 0-40 40V1330", "#f09a8e", 30, 3)
+             + "".join(rect(x - 24, y, 48, 17, SILVER, 5) for x, y in ((40, 150), (960, 150)))
              + "".join(rect(x - 24, y, 48, 17, SILVER, 5) for x in (290, 720) for y in (1110, 1250))
              + place(circle(0, 0, 28, "none", stroke=RED, stroke_width=9) + spokes(28, 5, RED, 6), 290, 1190))
     gears = group(motif("gear", 450, 1110, 1.8, 8, 1.6), place(gear(GOLD), 582, 1168, 1.25),

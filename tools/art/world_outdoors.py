@@ -152,7 +152,8 @@ def neon(x, y, emblem, colour):
 
 
 def city():
-    searchlights = flat(path("M380 1300L40 0H270ZM620 1300L745 0H970Z", WHITE, opacity=.1))
+    searchlights = faded_at_top("searchlights", flat(path("M380 1300L40 0H270ZM620 1300L745 0H970Z", WHITE,
+                                                          opacity=.1)))
     spire = (path("M440 1480V1010H462V930H482L500 770L518 930H538V1010H560V1480Z", soft("#a58ad6"))
              + line("M472 1030V1480M500 950V1480M528 1030V1480", "#ffe9a0", 10, stroke_dasharray="14 24")
              + flat(circle(500, 770, 30, glow(RED))))

@@ -69,6 +69,16 @@ def faded_at_sides(name, content):
             + group(content, mask=f"url(#{name})"))
 
 
+def faded_at_top(name, content, reach=220):
+    """Content that fades out over the picture's top, which lies off screen in a portrait window: a tall
+    window shows the room reflected above the picture, plain where the content would be cut off."""
+    stops = "".join(tag("stop", offset=number(offset), stop_color=colour)
+                    for offset, colour in ((0, "#000000"), (reach / HEIGHT, "#ffffff"), (1, "#ffffff")))
+    return (tag("linearGradient", stops, id=f"{name}-top", x2=0, y2=1)
+            + tag("mask", rect(-WIDTH, 0, 3 * WIDTH, HEIGHT, f"url(#{name}-top)", stroke="none"), id=name)
+            + group(content, mask=f"url(#{name})"))
+
+
 def scatter(seed, count, top, bottom, margin=0):
     """Repeatable points across the picture, each with a share from 0 to 1 to vary it by."""
     dice = random.Random(seed)

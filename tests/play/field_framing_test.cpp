@@ -313,6 +313,7 @@ TEST_F(FieldTest, TheRoomBesideEveryWorldMeetsItsPictureWithoutASeam) {
   constexpr float kOwnThing = 6;
   constexpr float kUneven = 24;
   constexpr float kSeam = 5;
+  constexpr int kCutRows = 6;
   BootToMainScreen();
   for (const Themes::Theme& theme : Data().theme.listthemeRow) {
     const Picture* picture = engine().pictures().Find(theme.img_name);
@@ -323,21 +324,30 @@ TEST_F(FieldTest, TheRoomBesideEveryWorldMeetsItsPictureWithoutASeam) {
     const Bitmap inside = picture->Rasterise(kWidth, height);
     const Bitmap beside = room->Rasterise(kWidth, height);
     int plain = 0;
+    std::array<int, 2> cut{};
     for (int y = 0; y < height; ++y) {
       bool edgesMeet = true;
       for (int row = std::max(0, y - kAround); row <= std::min(height - 1, y + kAround); ++row)
         edgesMeet &= Difference(ColourAt(inside, 0, row), ColourAt(inside, kWidth - 1, row)) <= kOwnThing;
       for (const int x : {0, kWidth - 1}) {
         const Around edge = AroundRow(inside, x, y);
-        if (!edgesMeet || edge.spread > kUneven) continue;
+        if (edge.spread > kUneven) continue;
+        const bool seam = Difference(edge.colour, AroundRow(beside, x, y).colour) >= kSeam;
+        if (!edgesMeet) {
+          cut[x == 0 ? 0 : 1] += seam ? 1 : 0;
+          continue;
+        }
         ++plain;
-        EXPECT_LT(Difference(edge.colour, AroundRow(beside, x, y).colour), kSeam)
-            << theme.img_name << " at " << x * picture->size().x / kWidth << ","
-            << y * picture->size().x / kWidth;
+        EXPECT_FALSE(seam) << theme.img_name << " at " << x * picture->size().x / kWidth << ","
+                           << y * picture->size().x / kWidth;
       }
     }
     // Most of every world's edges are sky, wall or floor.
     EXPECT_GT(plain, height) << theme.img_name;
+    // And no prop of the picture is cut off by them, as a cloud or a tree would be: no more than the windows
+    // of a far skyline.
+    EXPECT_LE(cut[0], kCutRows) << theme.img_name << " at its left edge";
+    EXPECT_LE(cut[1], kCutRows) << theme.img_name << " at its right edge";
   }
 }
 

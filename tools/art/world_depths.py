@@ -27,7 +27,7 @@ def jellyfish(x, y, scale):
 
 def ocean():
     rays = faded_at_top("rays", flat(*(path(f"M{x} 0h{w}l{w - 260} 1450h{-3 * w}Z", WHITE, opacity=.09)
-                                       for x, w in ((240, 60), (500, 90), (780, 50), (930, 70)))))
+                                       for x, w in ((330, 60), (500, 90), (780, 50), (930, 70)))))
     whale = place(path("M200 0C200-120-20-120-110-30Q-160 10-190-40Q-170-80-190-104Q-216-90-218-66Q-250-80-274-60Q-250-30-220-30C-200 110 200 130 200 0Z", soft("#5c96e0"))
                   + flat(path("M194 26C150 104-40 96-120 56Q40 60 194 26Z", "#d0ecff"), circle(120, -12, 8, INK),
                          circle(108, 12, 11, PINK))

@@ -43,9 +43,9 @@ def street():
             tree(610, 1440, 1.15, LIME),
             house(390, 220, 260, "#fff0c4", TEAL), house(176, 190, 356, "#ffd98a", RED, "apple"),
             house(640, 190, 356, "#bfe8d6", PURPLE, "cup"),
-            house(8, 196, 452, "#ffab94", NAVY, "candy"), house(826, 166, 452, "#ffbcd9", BLUE, "book"),
+            house(24, 196, 452, "#ffab94", NAVY, "candy"), house(800, 166, 452, "#ffbcd9", BLUE, "book"),
             ground("#e8dcc8"), floor_lines("#d3c4ac", 110, (1550,)), road("#6b7394", "#c3bab0"),
-            bush(80, 1530, 1), bush(920, 1530, 1, berry=YELLOW), lamp_post(120, 1590, 1.1), tree(900, 1590, .85),
+            bush(80, 1530, 1), bush(905, 1530, 1, berry=YELLOW), lamp_post(120, 1590, 1.1), tree(880, 1590, .85),
             hydrant, postbox)
 
 
@@ -78,11 +78,11 @@ def funfair():
                  "".join(path(f"M{number(x)} 1484v-62l11-14l11 14v62Z", WHITE) for x in spaced(0, 38)))
     meadow = "".join(motif("flower", x, y, .24) if size > .6 else tuft(x, y, "#5bb04c")
                      for x, y, size in scatter(5, 60, 1510, 2050, 30))
-    return (sky("#56b8f7", "#a5e0ff", "#fff0e0"), rainbow, cloud(820, 800, 1.2), cloud(140, 720, 1.1),
+    return (sky("#56b8f7", "#a5e0ff", "#fff0e0"), rainbow, cloud(820, 800, 1.2), cloud(175, 720, 1.1),
             cloud(560, 440, .9),
             balloon(300, 760, RED, .8), balloon(380, 860, YELLOW, .6), hot_air_balloon(760, 540, .75, PURPLE),
             hills(1330, 90, "#bfe9b0"), coaster, ferris_wheel(660, 1090, 225), hills(1440, 50, "#9cdc84", 4),
-            tree(900, 1470, 1.1, PINK),
+            tree(855, 1470, 1.1, PINK),
             fence, ground("#7ccb5e"), meadow,
             flat(ellipse(500, 1610, 400, 84, "#f3dfae"), path("M400 1660L280 2100H720L600 1660Z", "#f3dfae")),
             tent(160, 1520, 1, RED), tent(880, 1530, .75, BLUE), bush(280, 1520, .7), bush(730, 1524, .6, berry=YELLOW),
@@ -168,7 +168,7 @@ def city():
                    + "".join(circle(0, -222 + i * 31, 12, c) for i, c in enumerate((RED, YELLOW, GREEN))), 722, 1570)
     return (sky("#35408f", "#7c66c4", "#f79bb4", "#ffd9a0"), starfield(8, 60, 760), sun(740, 620, 54, CREAM),
             searchlights,
-            cloud(850, 720, .9, "#d8aee0", .7), cloud(130, 480, 1, "#a996dc", .7), airship,
+            cloud(850, 720, .9, "#d8aee0", .7), cloud(150, 480, 1, "#a996dc", .7), airship,
             skyline(2, 1080, 880, "#c694cf", "#e6b8d8"),
             skyline(9, 1260, 1080, "#9c7fc8", "#ffdcb0"), spire, monorail, tower(165, 160, 1010, "#6fa6d8"),
             tower(680, 160, 1060, "#e08cae"),

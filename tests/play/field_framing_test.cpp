@@ -303,26 +303,47 @@ Around AroundRow(const Bitmap& bitmap, int x, int y) {
   return around;
 }
 
+// A world's picture and its room, drawn at one size.
+struct WorldDrawn {
+  std::string name;
+  Bitmap picture;
+  Bitmap room;
+  // Picture units to a pixel.
+  float scale = 1;
+};
+
+constexpr int kDrawnWidth = 250;
+// A column that strays this much over a few rows has a prop's outline or a star in it.
+constexpr float kUneven = 24;
+// The least step of colour that shows as a seam.
+constexpr float kSeam = 5;
+
+std::vector<WorldDrawn> DrawEveryWorld(Pictures& pictures) {
+  std::vector<WorldDrawn> worlds;
+  for (const Themes::Theme& theme : Data().theme.listthemeRow) {
+    const Picture* picture = pictures.Find(theme.img_name);
+    const Picture* room = pictures.Find(theme.img_name + "_room");
+    EXPECT_NE(picture, nullptr) << theme.img_name;
+    EXPECT_NE(room, nullptr) << theme.img_name;
+    if (picture == nullptr || room == nullptr) continue;
+    const int height = static_cast<int>(kDrawnWidth * picture->size().y / picture->size().x);
+    worlds.push_back({theme.img_name, picture->Rasterise(kDrawnWidth, height),
+                      room->Rasterise(kDrawnWidth, height), picture->size().x / kDrawnWidth});
+  }
+  return worlds;
+}
+
 // A world's sky, walls and floor go on round from the picture's right edge to its left, and the room beside
 // the picture goes on with them. So wherever the picture's two edges meet as its copies would, with nothing
 // of the picture's own standing at either, the room shows at its edges the very colours of the picture's.
 TEST_F(FieldTest, TheRoomBesideEveryWorldMeetsItsPictureWithoutASeam) {
-  constexpr int kWidth = 250;
-  // A step of this much between the picture's edges is something of its own standing at one of them, and
-  // a column that strays this much over a few rows has a prop's outline or a star in it.
+  constexpr int kWidth = kDrawnWidth;
+  // A step of this much between the picture's edges is something of its own standing at one of them.
   constexpr float kOwnThing = 6;
-  constexpr float kUneven = 24;
-  constexpr float kSeam = 5;
   constexpr int kCutRows = 6;
   BootToMainScreen();
-  for (const Themes::Theme& theme : Data().theme.listthemeRow) {
-    const Picture* picture = engine().pictures().Find(theme.img_name);
-    const Picture* room = engine().pictures().Find(theme.img_name + "_room");
-    ASSERT_NE(picture, nullptr) << theme.img_name;
-    ASSERT_NE(room, nullptr) << theme.img_name;
-    const int height = static_cast<int>(kWidth * picture->size().y / picture->size().x);
-    const Bitmap inside = picture->Rasterise(kWidth, height);
-    const Bitmap beside = room->Rasterise(kWidth, height);
+  for (const auto& [name, inside, beside, scale] : DrawEveryWorld(engine().pictures())) {
+    const int height = inside.height;
     int plain = 0;
     std::array<int, 2> cut{};
     for (int y = 0; y < height; ++y) {
@@ -338,34 +359,24 @@ TEST_F(FieldTest, TheRoomBesideEveryWorldMeetsItsPictureWithoutASeam) {
           continue;
         }
         ++plain;
-        EXPECT_FALSE(seam) << theme.img_name << " at " << x * picture->size().x / kWidth << ","
-                           << y * picture->size().x / kWidth;
+        EXPECT_FALSE(seam) << name << " at " << x * scale << "," << y * scale;
       }
     }
     // Most of every world's edges are sky, wall or floor.
-    EXPECT_GT(plain, height) << theme.img_name;
+    EXPECT_GT(plain, height) << name;
     // And no prop of the picture is cut off by them, as a cloud or a tree would be: no more than the windows
     // of a far skyline.
-    EXPECT_LE(cut[0], kCutRows) << theme.img_name << " at its left edge";
-    EXPECT_LE(cut[1], kCutRows) << theme.img_name << " at its right edge";
+    EXPECT_LE(cut[0], kCutRows) << name << " at its left edge";
+    EXPECT_LE(cut[1], kCutRows) << name << " at its right edge";
   }
 }
 
 // In a tall window the room is reflected above the picture, so its top row meets the picture's: there, too,
 // the sky goes on with the very colours of the picture's top, save where a prop of the picture reaches it.
 TEST_F(FieldTest, TheSkyOverEveryWorldMeetsItsPictureWithoutASeam) {
-  constexpr int kWidth = 250;
-  constexpr float kUneven = 24;
-  constexpr float kSeam = 5;
+  constexpr int kWidth = kDrawnWidth;
   BootToMainScreen();
-  for (const Themes::Theme& theme : Data().theme.listthemeRow) {
-    const Picture* picture = engine().pictures().Find(theme.img_name);
-    const Picture* room = engine().pictures().Find(theme.img_name + "_room");
-    ASSERT_NE(picture, nullptr) << theme.img_name;
-    ASSERT_NE(room, nullptr) << theme.img_name;
-    const int height = static_cast<int>(kWidth * picture->size().y / picture->size().x);
-    const Bitmap inside = picture->Rasterise(kWidth, height);
-    const Bitmap above = room->Rasterise(kWidth, height);
+  for (const auto& [name, inside, above, scale] : DrawEveryWorld(engine().pictures())) {
     int plain = 0;
     for (int x = kAround; x < kWidth - kAround; ++x) {
       Colour edge{};
@@ -380,9 +391,9 @@ TEST_F(FieldTest, TheSkyOverEveryWorldMeetsItsPictureWithoutASeam) {
       }
       if (spread > kUneven) continue;
       ++plain;
-      EXPECT_LT(Difference(edge, sky), kSeam) << theme.img_name << " at " << x * picture->size().x / kWidth;
+      EXPECT_LT(Difference(edge, sky), kSeam) << name << " at " << x * scale;
     }
-    EXPECT_GT(plain, kWidth / 2) << theme.img_name;
+    EXPECT_GT(plain, kWidth / 2) << name;
   }
 }
 

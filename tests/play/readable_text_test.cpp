@@ -3,9 +3,11 @@
 #include <ranges>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "dev/gallery/gallery.h"
 #include "dev/gallery/text_sizes.h"
+#include "dev/overlaps.h"
 #include "dev/widgets.h"
 #include "engine/drawing/text.h"
 #include "engine/engine.h"
@@ -20,11 +22,13 @@ using Page = std::tuple<std::string, std::string>;
 
 class ReadableTextTest : public PlayTest, public testing::WithParamInterface<Page> {};
 
-// Pages where texts were once drawn too small, or where a video button's label came out smaller than its
-// plain neighbour's: the late Korean weights on the rows and the sale, the machines' descriptions, the player
-// id, the quests' claims, the popups with a video button beside a plain one, the vehicles' capacity, the
-// balance and the best sale.
-TEST_P(ReadableTextTest, NoTextIsDrawnTooSmallAndEachRowOfButtonsHasOneLabelSize) {
+// Pages where texts were once drawn too small, cut or covered, or where a video button's label came out
+// smaller than its plain neighbour's: the late Korean weights on the rows and the sale, the machines'
+// descriptions beside their question buttons, the player id, the quests' claims, the popups with a video
+// button beside a plain one, the vehicles' capacity and their owned mark, the balance and the best sale, the
+// unlock caption beside its dot, the forever badge of a granted pack, the packs' long goods and the free
+// draw of the tutorial.
+TEST_P(ReadableTextTest, NoTextIsDrawnTooSmallCutOrCoveredAndEachRowOfButtonsHasOneLabelSize) {
   const auto& [pageName, language] = GetParam();
   const GalleryPage& page = GalleryPageNamed(pageName);
   options.language = language;
@@ -33,6 +37,12 @@ TEST_P(ReadableTextTest, NoTextIsDrawnTooSmallAndEachRowOfButtonsHasOneLabelSize
   Reach(page, *this);
   EXPECT_THAT(FindSmallTexts(Engine::current()), testing::IsEmpty());
   EXPECT_THAT(FindUnevenLabels(Engine::current()), testing::IsEmpty());
+  std::vector<std::string> cut;
+  for (const Widget& widget : Screen()) {
+    if (widget.IsClipped()) cut.push_back(widget.names.front() + " " + widget.ShownText());
+  }
+  EXPECT_THAT(cut, testing::IsEmpty());
+  EXPECT_THAT(FindOverlaps(Engine::current()), testing::IsEmpty());
 }
 
 class ClaimLabelTest : public PlayTest, public testing::WithParamInterface<std::string> {};
@@ -66,10 +76,13 @@ INSTANTIATE_TEST_SUITE_P(Languages, ClaimLabelTest, testing::Values("en", "ko", 
 
 INSTANTIATE_TEST_SUITE_P(
     Pages, ReadableTextTest,
-    testing::Combine(testing::Values("menu-late-trash", "gacha-early", "options-page", "daily-quests",
-                                     "daily-offline-income", "challenge-reward", "hub-quit",
-                                     "estate-records-late", "hub-level-reward", "research-late"),
-                     testing::Values("en", "ko", "jp", "de", "es", "vi")));
+    testing::Combine(testing::Values("menu-late-trash", "gacha-early", "gacha-talismans-maxed",
+                                     "options-page", "daily-quests", "daily-offline-income",
+                                     "challenge-reward", "hub-quit", "estate-records-late",
+                                     "hub-level-reward", "research-late", "menu-early-vehicles",
+                                     "menu-closing", "shop-granted", "boosts-power-ups", "boosts-autopilot",
+                                     "tutorial-06-free-draw"),
+                     testing::Values("en", "ko", "jp", "de", "es", "pt", "vi", "idn")));
 
 }  // namespace
 }  // namespace gorvik

@@ -14,8 +14,10 @@ constexpr int kTalismansText = 1090003;
 
 constexpr std::array kTones{Tone::Orange, Tone::Blue, Tone::Purple, Tone::Teal};
 constexpr std::array kPictures{"machine_guardian", "machine_foot", "machine_artifact", "machine_talisman"};
-constexpr float kShowcaseWidth = 172;
-constexpr float kButtonGap = 6;
+// Narrow enough to leave the four draw buttons room for "Miễn phí" at their labels' size.
+constexpr float kShowcaseWidth = 156;
+constexpr float kButtonGap = 4;
+constexpr Vec2 kQuestionSize{58, 62};
 
 void BuildShowcase(Node& card, int machine) {
   Node& well = kit::Well(card, Place::Left(12, 3, kShowcaseWidth, 238), kTones[machine]).node();
@@ -33,7 +35,8 @@ GachaButton& AddDrawButton(GachaContentsBox& card, Node& row, const Place& place
        kit::Label(view.face, Place::TopBar(2, 38), Format(GameManager::format_MultiCount, count),
                   kit::kBold.Sized(28)));
   Image& icon = kit::Icon(view.face, Place::Center(0, -1, 52, 44), isVideo ? "video" : "gem");
-  Text& amount = kit::Label(view.face, Place::BottomBar(2, 34, 4), "", kit::kBold.Sized(25));
+  // The whole width of the face, for the longest word that stands for a price.
+  Text& amount = kit::Label(view.face, Place::BottomBar(2, 34), "", kit::kBold.Sized(25));
   if (isVideo) {
     BIND(button, rvIcon, icon);
     BIND(button, rvCount, amount);
@@ -94,9 +97,13 @@ void BuildMachineCard(Node& parent, GatchaManager& manager, int machine) {
   BIND(card, title,
        kit::Label(details, Place::TopLeft(2, 2, 260, 46), Tr(isTalisman ? kTalismansText : kArtifactsText),
                   kit::kHeading.Sized(31).Left()));
+  // The blurb runs up to where a touch would reach the question button, which is wider than it looks.
+  const float questionReach = 2 + (kQuestionSize.x + std::max(kQuestionSize.x, kit::kTouchSize)) / 2;
   BIND(card, blurb,
-       kit::Label(details, Place::TopLeft(2, 48, 424, 52), "", kit::kNote.Sized(24).Left().Wrapped()));
-  BIND(card, questionBtn, kit::IconButton(details, Place::TopRight(2, 2, 58, 62), "question").button);
+       kit::Label(details, Place::TopLeft(2, 48, details.size().x - questionReach - 6, 52), "",
+                  kit::kNote.Sized(24).Left().Wrapped()));
+  BIND(card, questionBtn,
+       kit::IconButton(details, Place::TopRight(2, 2, kQuestionSize.x, kQuestionSize.y), "question").button);
   if (!isTalisman) {
     const kit::PriceView tickets =
         kit::Counter(details, Place::TopRight(72, 6, 140, 42), gacha::TicketPicture(machine));

@@ -26,7 +26,8 @@ Text& PriceLabel(Node& face) {
 }  // namespace
 
 Text& ActionCaption(Node& face, const std::string& text) {
-  return kit::Label(face, Place::TopBar(5, 30, 10), text, kit::kCaption);
+  // A little to the left, so that a caption as long as "Desbloquear" ends where the dot on the corner begins.
+  return kit::Label(face, Place::Fill(4, 5, 16, face.size().y - 35), text, kit::kCaption);
 }
 
 Place ActionIconPlace() {

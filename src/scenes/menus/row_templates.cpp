@@ -120,7 +120,7 @@ ContentsBar& BuildVehicleRow(Node& row) {
   const kit::PriceView capacity = kit::Counter(*bar.options, Place::BottomLeft(8, 18, 240, 46), "weight");
   BIND(bar, nowOption, capacity.label);
   kit::Icon(*bar.closePanel, Place::Right(68, 3, 64, 64), "lock");
-  BIND(bar, equippedMark, CheckMark(parts.action(), Place::Fill(24, 30, 0, 30), Tr(kOwnedText)));
+  BIND(bar, equippedMark, CheckMark(parts.action(), Place::Fill(0, 30, 0, 30), Tr(kOwnedText)));
   parts.AddUnlockButton(Tr(kBuyText), "coin");
   return parts.Finish();
 }

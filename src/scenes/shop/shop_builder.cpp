@@ -123,7 +123,9 @@ void BuildRewardLine(Node& root) {
   const kit::SlotView slot = kit::Slot(root, Place::Fill(), "", "", Tone::Gold);
   BIND(line, icon, slot.icon);
   BIND(line, count, slot.amount);
-  Text& forever = kit::Badge(slot.frame.node(), Place::BottomBar(-16, 38, 4), Tr(kForeverText), Tone::Purple);
+  // A little wider than the slot, and still clear of the next one's.
+  Text& forever =
+      kit::Badge(slot.frame.node(), Place::BottomBar(-16, 38, -2), Tr(kForeverText), Tone::Purple);
   BIND(line, autoIcon, *forever.node().parent());
   const Curve scale{{0, 0}, {0.15f, 0}, {0.5f, 1, Ease::OutBack}};
   root.Add<Animator>().AddDefaultClip("appear", 0.5f,

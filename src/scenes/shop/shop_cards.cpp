@@ -32,7 +32,7 @@ ItemShopSlot& BuildLine(Node& column, float height) {
   slot.bonusColor = Color::Hex(0xffeaa6);
   BIND(slot, icon, kit::Icon(root, Place::Left(4, 0, height, height)));
   BIND(slot, count,
-       kit::Label(root, Place::Fill(height + 12, 1, 6, 1), "",
+       kit::Label(root, Place::Fill(height + 10, 1, 6, 1), "",
                   kit::kHeading.Sized(std::min(height * 0.58f, 27.0f)).Left().Wrapped()));
   BIND(slot, autoIcon, kit::Icon(slot.icon->node(), Place::BottomLeft(-10, -4, 34, 22), "forever"));
   return slot;
@@ -83,7 +83,8 @@ ItemShopPanel& BuildPackCard(Node& parent, const Place& place, int lines) {
   kit::Rays(body, art, kit::kWhite.WithAlpha(0.8f)).SetScale(1.15f);
   BIND(card, icon, kit::Icon(body, art));
 
-  LayoutGroup& column = kit::Column(body, Place::Fill(side + 10, 0, kButtonWidth + 12, 0), kLineGap);
+  // Up to near the button, for goods as long as "Bônus de guardião x2".
+  LayoutGroup& column = kit::Column(body, Place::Fill(side + 10, 0, kButtonWidth + 6, 0), kLineGap);
   BIND(card, itemSlot, column);
   column.verticalAlign = Align::Center;
   const float lineHeight =

@@ -28,6 +28,8 @@ void FlyRewards(Driver&) {
 // does.
 void FailTheSaves(Driver& game) {
   const Files& files = game.app().platform().files;
+  // A save still being written would have its draft where the folder goes.
+  files.Drain();
   std::filesystem::create_directories(files.Folder() / "Load.json.tmp" / "kept");
   Data().SaveData();
   files.Drain();
